@@ -1,0 +1,125 @@
+#include "app/Profile.h"
+
+#include <QFile>
+#include <nlohmann/json.hpp>
+
+namespace cardroom {
+
+using K = ProfileKey::Kind;
+
+const std::vector<ProfileKey>& Profile::Keys() {
+    static const std::vector<ProfileKey> keys = {
+        // build profile
+        {"appName", K::Text, QStringLiteral("cardroom"), {}},
+        {"codeName", K::Text, QStringLiteral("cardroom"), {}},
+        {"serverURL", K::Text, QString(), {}},
+        {"serverTournaURL", K::Text, QString(), {}},
+        {"WWWRoot", K::Text, QString(), {}},
+        {"testServerURL", K::Text, QString(), {}},
+        {"testServerTournaURL", K::Text, QString(), {}},
+        {"testWWWRoot", K::Text, QString(), {}},
+        {"orientation", K::Enum, 0, {QStringLiteral("Landscape"), QStringLiteral("Potrait")}},
+        {"connection",
+         K::Enum,
+         2,
+         {QStringLiteral("GameServer"), QStringLiteral("TestServer"), QStringLiteral("LocalServer")}},
+        {"testMobile", K::Bool, false, {}},
+        {"bundleVersion", K::Int, 1, {}},
+        // feature switches
+        {"useAvatarFlag", K::Bool, true, {}},
+        {"useMobileStarter", K::Bool, false, {}},
+        {"useLoginBox", K::Bool, true, {}},
+        {"notUsePreFoldButton", K::Bool, false, {}},
+        {"exitUseHistoryBack", K::Bool, false, {}},
+        // start screen
+        {"security", K::Bool, false, {}},
+        {"directGoGame", K::Bool, false, {}},
+        {"isPublic", K::Bool, false, {}},
+        // where the client runs
+        {"platform",
+         K::Enum,
+         0,
+         {QStringLiteral("desktop"), QStringLiteral("android"), QStringLiteral("ios"), QStringLiteral("browser")}},
+    };
+    return keys;
+}
+
+Profile Profile::Defaults() {
+    Profile p;
+    for (const auto& k : Keys()) p.values_.insert(QString::fromLatin1(k.name), k.fallback);
+    return p;
+}
+
+static const char* KindName(K kind) {
+    switch (kind) {
+        case K::Bool:
+            return "true or false";
+        case K::Int:
+            return "a whole number";
+        case K::Text:
+            return "a text";
+        case K::Enum:
+            return "one of the names";
+    }
+    return "";
+}
+
+std::optional<Profile> Profile::Parse(const std::string& text, QString* error) {
+    auto fail = [&](const QString& line) -> std::optional<Profile> {
+        if (error) *error = line;
+        return std::nullopt;
+    };
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) return fail(QStringLiteral("not valid JSON"));
+    if (!doc.is_object()) return fail(QStringLiteral("the profile must be one JSON object"));
+
+    Profile p = Defaults();
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const auto& name = it.key();
+        const auto key =
+            std::find_if(Keys().begin(), Keys().end(), [&](const ProfileKey& k) { return name == k.name; });
+        const QString qname = QString::fromStdString(name);
+        if (key == Keys().end()) return fail(QStringLiteral("unknown key \"%1\"").arg(qname));
+        const auto& v = it.value();
+        QVariant value;
+        switch (key->kind) {
+            case K::Bool:
+                if (v.is_boolean()) value = v.get<bool>();
+                break;
+            case K::Int:
+                if (v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX)
+                    value = int(v.get<long long>());
+                break;
+            case K::Text:
+                if (v.is_string()) value = QString::fromStdString(v.get<std::string>());
+                break;
+            case K::Enum:
+                if (v.is_string()) {
+                    const int i = key->names.indexOf(QString::fromStdString(v.get<std::string>()));
+                    if (i >= 0) value = i;
+                }
+                break;
+        }
+        if (!value.isValid()) {
+            QString want = QString::fromLatin1(KindName(key->kind));
+            if (key->kind == K::Enum) want += QStringLiteral(" ") + key->names.join(QStringLiteral(", "));
+            return fail(QStringLiteral("key \"%1\" must be %2").arg(qname, want));
+        }
+        p.values_.insert(qname, value);
+    }
+    return p;
+}
+
+std::optional<Profile> Profile::Load(const QString& path, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
+        return std::nullopt;
+    }
+    QString why;
+    auto p = Parse(f.readAll().toStdString(), &why);
+    if (!p && error) *error = QStringLiteral("%1: %2").arg(path, why);
+    return p;
+}
+
+}  // namespace cardroom

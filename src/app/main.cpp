@@ -1,0 +1,87 @@
+// cardroom [--profile FILE] [LAUNCH_ARGUMENT]
+#include "app/Profile.h"
+#include "engine/Component.h"
+#include "engine/FrameClock.h"
+#include "engine/Input.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
+
+namespace {
+
+struct Arguments {
+    QString profilePath;
+    QString launch;  // the first argument that is no option
+    bool help = false;
+    QString error;
+};
+
+Arguments ParseArguments(int argc, char** argv) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            a.help = true;
+        } else if (arg == QLatin1String("--profile")) {
+            if (i + 1 >= argc) {
+                a.error = QStringLiteral("--profile needs a file");
+                return a;
+            }
+            a.profilePath = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg.startsWith(QLatin1String("--profile="))) {
+            a.profilePath = arg.mid(10);
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            a.error = QStringLiteral("unknown option %1").arg(arg);
+            return a;
+        } else if (a.launch.isEmpty()) {
+            a.launch = arg;
+        }
+    }
+    return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace cardroom;
+    const Arguments args = ParseArguments(argc, argv);
+    if (args.help) {
+        std::puts("usage: cardroom [--profile FILE] [LAUNCH_ARGUMENT]");
+        return 0;
+    }
+    if (!args.error.isEmpty()) {
+        std::fprintf(stderr, "cardroom: %s\n", qPrintable(args.error));
+        return 2;
+    }
+    QString error;
+    std::optional<Profile> profile =
+        args.profilePath.isEmpty() ? Profile::Defaults() : Profile::Load(args.profilePath, &error);
+    if (!profile) {
+        std::fprintf(stderr, "cardroom: profile %s\n", qPrintable(error));
+        return 2;
+    }
+
+    // Animations follow the frame clock; that needs the single-threaded render loop.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("cardroom"));
+    QGuiApplication::setOrganizationName(QStringLiteral("cardroom"));
+
+    Input::Instance().Attach();
+    FrameClock::Instance().RunRealtime();
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Cardroom/App/Main.qml")));
+    if (engine.rootObjects().isEmpty()) return 1;
+    if (!Component::LoadErrors().isEmpty()) {
+        for (const auto& e : Component::LoadErrors()) std::fprintf(stderr, "cardroom: missing %s\n", qPrintable(e));
+        return 1;
+    }
+    return app.exec();
+}

@@ -1,0 +1,101 @@
+#include "engine/Component.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QQmlContext>
+
+Q_LOGGING_CATEGORY(lcComponent, "cardroom.component")
+
+namespace cardroom {
+
+static QHash<const QMetaObject*, QList<Component*>>& Types() {
+    static QHash<const QMetaObject*, QList<Component*>> types;
+    return types;
+}
+
+static QStringList& Errors() {
+    static QStringList errors;
+    return errors;
+}
+
+const QStringList& Component::LoadErrors() {
+    return Errors();
+}
+void Component::ClearLoadErrors() {
+    Errors().clear();
+}
+
+Component::Component(QQuickItem* parent) : QQuickItem(parent) {}
+
+Component::~Component() {
+    RemoveFromRegistry();
+    FrameClock::Instance().Unregister(this);
+}
+
+QList<Component*>& Component::Registry(const QMetaObject* type) {
+    return Types()[type];
+}
+
+void Component::AddToRegistry() {
+    for (const QMetaObject* m = metaObject(); m; m = m->superClass()) {
+        Types()[m].append(this);
+        registeredAs_.append(m);
+        if (m == &Component::staticMetaObject) break;
+    }
+}
+
+void Component::RemoveFromRegistry() {
+    for (const QMetaObject* m : std::as_const(registeredAs_)) Types()[m].removeOne(this);
+    registeredAs_.clear();
+}
+
+void Component::componentComplete() {
+    QQuickItem::componentComplete();
+    completed_ = true;
+    AddToRegistry();
+    shown_ = isVisible();
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible() == shown_) return;
+        shown_ = isVisible();
+        if (shown_)
+            OnShown();
+        else
+            OnHidden();
+    });
+    FrameClock::Instance().Register(this);
+    Awake();
+}
+
+bool Component::RunStart() {
+    if (started_) return true;
+    if (!IsActive()) return false;
+    started_ = true;
+    Start();
+    return true;
+}
+
+void Component::ReportMissing(QStringView path, const char* type) {
+    const QString line = QStringLiteral("%1/%2 (%3)").arg(PathOf(this), path, QString::fromLatin1(type));
+    Errors().append(line);
+    qCCritical(lcComponent).noquote() << "Missing child:" << line;
+}
+
+QQuickItem* Component::Instantiate(QQmlComponent* tmpl, QQuickItem* parent, const QVariantMap& properties) {
+    if (!tmpl) {
+        ReportMissing(u"<template>", "QQmlComponent");
+        return nullptr;
+    }
+    QQmlContext* ctx = tmpl->creationContext() ? tmpl->creationContext() : qmlContext(this);
+    QObject* o = tmpl->createWithInitialProperties(properties, ctx);
+    auto* item = qobject_cast<QQuickItem*>(o);
+    if (!item) {
+        for (const auto& e : tmpl->errors()) qCCritical(lcComponent).noquote() << "Template:" << e.toString();
+        delete o;
+        return nullptr;
+    }
+    item->setParent(parent);
+    item->setParentItem(parent);
+    return item;
+}
+
+}  // namespace cardroom

@@ -1,0 +1,2 @@
+// The platform layer.
+#pragma once

@@ -1,0 +1,2 @@
+// The game packet protocol.
+#pragma once

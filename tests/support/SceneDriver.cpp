@@ -1,0 +1,289 @@
+#include "support/SceneDriver.h"
+
+#include "engine/FrameClock.h"
+#include "engine/ItemPath.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QTest>
+#include <algorithm>
+
+namespace cardroom::test {
+
+namespace {
+
+QMutex gMutex;
+QStringList gWarnings;
+QtMessageHandler gPrevious = nullptr;
+int gDrivers = 0;
+
+void Handler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        QMutexLocker lock(&gMutex);
+        gWarnings.append(msg);
+    }
+    if (gPrevious) gPrevious(type, ctx, msg);
+}
+
+}  // namespace
+
+SceneDriver::SceneDriver() : engine_(std::make_unique<QQmlEngine>()) {
+    if (gDrivers++ == 0) gPrevious = qInstallMessageHandler(Handler);
+    engine_->addImportPath(QStringLiteral("qrc:/"));
+    FrameClock::Instance().RunManual();
+}
+
+SceneDriver::~SceneDriver() {
+    ExpectNoWarnings();
+    created_.reset();
+    ownWindow_.reset();
+    engine_.reset();
+    // Deferred deletions of the scene's objects run now, before the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (--gDrivers == 0) qInstallMessageHandler(gPrevious);
+}
+
+bool SceneDriver::Load(const QUrl& url, QSize size) {
+    QQmlComponent component(engine_.get(), url);
+    if (component.isError()) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return false;
+    }
+    QObject* o = component.create();
+    if (!o) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return false;
+    }
+    if (!Place(o)) return false;
+    Resize(size);
+    Step();
+    return true;
+}
+
+bool SceneDriver::LoadSource(const QByteArray& qml, QSize size) {
+    QQmlComponent component(engine_.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Inline.qml")));
+    if (component.isError()) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return false;
+    }
+    QObject* o = component.create();
+    if (!o) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return false;
+    }
+    if (!Place(o)) return false;
+    Resize(size);
+    Step();
+    return true;
+}
+
+bool SceneDriver::Place(QObject* created) {
+    created_.reset(created);
+    if (auto* w = qobject_cast<QQuickWindow*>(created)) {
+        window_ = w;
+        root_ = w->contentItem();
+    } else if (auto* item = qobject_cast<QQuickItem*>(created)) {
+        ownWindow_ = std::make_unique<QQuickWindow>();
+        window_ = ownWindow_.get();
+        root_ = item;
+        item->setParentItem(window_->contentItem());
+    } else {
+        ADD_FAILURE() << "the scene's root is neither an Item nor a Window";
+        return false;
+    }
+    window_->show();
+    return true;
+}
+
+void SceneDriver::Resize(QSize size) {
+    if (!window_) return;
+    window_->resize(size);
+    if (ownWindow_ && root_) {
+        root_->setWidth(size.width());
+        root_->setHeight(size.height());
+    }
+    QCoreApplication::processEvents();
+}
+
+void SceneDriver::Step(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) {
+        QCoreApplication::processEvents();
+        FrameClock::Instance().Step(dt);
+    }
+    QCoreApplication::processEvents();
+}
+
+void SceneDriver::RunFor(double seconds, double dt) {
+    const int frames = std::max(1, int(seconds / dt + 0.5));
+    Step(frames, dt);
+}
+
+bool SceneDriver::RunUntil(const std::function<bool()>& done, double maxSeconds, double dt) {
+    for (double t = 0; t <= maxSeconds; t += dt) {
+        if (done()) return true;
+        Step(1, dt);
+    }
+    return done();
+}
+
+QObject* SceneDriver::FindObject(const QString& nameOrPath) const {
+    if (!root_) return nullptr;
+    QObject* top = window_ ? static_cast<QObject*>(window_->contentItem()) : root_.data();
+    if (nameOrPath.contains(u'/')) {
+        if (QObject* o = FindByPath(root_, nameOrPath)) return o;
+        return FindByPath(top, nameOrPath);
+    }
+    if (root_->objectName() == nameOrPath) return root_;
+    return FindByName(top, nameOrPath);
+}
+
+QQuickItem* SceneDriver::Find(const QString& nameOrPath) const {
+    return qobject_cast<QQuickItem*>(FindObject(nameOrPath));
+}
+
+QQuickItem* SceneDriver::TopmostAt(QQuickItem* item, QPointF scenePos) const {
+    if (!item->isVisible()) return nullptr;
+    const QPointF local = item->mapFromScene(scenePos);
+    if (item->clip() && !item->contains(local)) return nullptr;
+    auto kids = item->childItems();
+    std::stable_sort(kids.begin(), kids.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (QQuickItem* hit = TopmostAt(*it, scenePos)) return hit;
+    if (item->contains(local) && (item->acceptedMouseButtons() & Qt::LeftButton)) return item;
+    return nullptr;
+}
+
+bool SceneDriver::Click(const QString& nameOrPath) {
+    QQuickItem* item = Find(nameOrPath);
+    if (!item) {
+        ADD_FAILURE() << "no item " << qPrintable(nameOrPath);
+        return false;
+    }
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) {
+        ADD_FAILURE() << qPrintable(nameOrPath) << " is not shown";
+        return false;
+    }
+    if (!item->isEnabled()) {
+        ADD_FAILURE() << qPrintable(nameOrPath) << " is disabled";
+        return false;
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QRectF view(QPointF(0, 0), QSizeF(window_->size()));
+    if (!view.contains(centre)) {
+        ADD_FAILURE() << qPrintable(nameOrPath) << " lies outside the window";
+        return false;
+    }
+    QQuickItem* top = TopmostAt(window_->contentItem(), centre);
+    if (top && top != item && !item->isAncestorOf(top)) {
+        ADD_FAILURE() << qPrintable(nameOrPath) << " is covered by " << qPrintable(PathOf(top));
+        return false;
+    }
+    return ClickAt(centre);
+}
+
+bool SceneDriver::ClickAt(QPointF scenePos) {
+    QTest::mouseMove(window_, scenePos.toPoint());
+    QTest::mousePress(window_, Qt::LeftButton, Qt::NoModifier, scenePos.toPoint());
+    Step();
+    QTest::mouseRelease(window_, Qt::LeftButton, Qt::NoModifier, scenePos.toPoint());
+    Step();
+    return true;
+}
+
+void SceneDriver::Wheel(const QString& nameOrPath, int notches) {
+    QQuickItem* item = Find(nameOrPath);
+    if (!item) {
+        ADD_FAILURE() << "no item " << qPrintable(nameOrPath);
+        return;
+    }
+    const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QWheelEvent ev(c, window_->mapToGlobal(c), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window_, &ev);
+    Step(10);
+}
+
+void SceneDriver::Drag(const QString& nameOrPath, QPointF delta, int steps) {
+    QQuickItem* item = Find(nameOrPath);
+    if (!item) {
+        ADD_FAILURE() << "no item " << qPrintable(nameOrPath);
+        return;
+    }
+    const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mousePress(window_, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(window_, (from + delta * (double(i) / steps)).toPoint());
+        Step();
+    }
+    QTest::mouseRelease(window_, Qt::LeftButton, Qt::NoModifier, (from + delta).toPoint());
+    Step(10);
+}
+
+void SceneDriver::Type(const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
+            QTest::keyClick(window_, char(ch.unicode()));
+        } else {
+            QObject* focus = window_->focusObject();
+            if (!focus) {
+                ADD_FAILURE() << "nothing has focus to type into";
+                return;
+            }
+            QInputMethodEvent ev;
+            ev.setCommitString(QString(ch));
+            QCoreApplication::sendEvent(focus, &ev);
+        }
+    }
+    Step();
+}
+
+void SceneDriver::Key(int key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window_, Qt::Key(key), modifiers);
+    Step();
+}
+
+QString SceneDriver::Text(const QString& nameOrPath) const {
+    QObject* o = FindObject(nameOrPath);
+    if (!o) {
+        ADD_FAILURE() << "no item " << qPrintable(nameOrPath);
+        return {};
+    }
+    return o->property("text").toString();
+}
+
+bool SceneDriver::Visible(const QString& nameOrPath) const {
+    QQuickItem* item = Find(nameOrPath);
+    return item && item->isVisible() && item->opacity() > 0;
+}
+
+QImage SceneDriver::Grab() {
+    Step();
+    return window_ ? window_->grabWindow() : QImage();
+}
+
+QString SceneDriver::Screenshot(const QString& name) {
+    QString dir = qEnvironmentVariable("CARDROOM_SCREENSHOT_DIR");
+    if (dir.isEmpty()) dir = QDir::current().filePath(QStringLiteral("screenshots"));
+    QDir().mkpath(dir);
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    Grab().save(path);
+    return path;
+}
+
+QStringList SceneDriver::TakeWarnings() {
+    QMutexLocker lock(&gMutex);
+    return std::exchange(gWarnings, {});
+}
+
+void SceneDriver::ExpectNoWarnings() {
+    const QStringList w = TakeWarnings();
+    for (const QString& line : w) ADD_FAILURE() << "QML warning: " << qPrintable(line);
+}
+
+}  // namespace cardroom::test

@@ -1,0 +1,20 @@
+// The main of every test program: a GUI application without a display, the
+// frame clock stepped by hand and random numbers seeded.
+#include "engine/FrameClock.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    cardroom::FrameClock::Instance().RunManual();
+    cardroom::Input::Instance().Attach();
+    cardroom::Random::Instance().Seed(1);
+    return RUN_ALL_TESTS();
+}
