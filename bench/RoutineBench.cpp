@@ -1,8 +1,8 @@
 // The cost of the frame loop: many routines waiting on the clock.
 #include "engine/FrameClock.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/Profile.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace cardroom {
 namespace {
