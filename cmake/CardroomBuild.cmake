@@ -47,8 +47,8 @@ function(cardroom_test name)
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
+  # The test main sets the offscreen platform and the asset folder itself.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${ARG_LABELS}"
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QSG_RENDER_LOOP=basic;CARDROOM_ASSET_DIR=${PROJECT_BINARY_DIR}/assets")
+    PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
