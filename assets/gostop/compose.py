@@ -70,8 +70,8 @@ MONTHS = [
     # August, pampas hill
     [["face", "sky-red", "moon", "hill", "kwang"],
      ["face", "sky-red", "geese", "hill"],
-     ["face", "hill"],
-     ["face", "hill|" + MIRROR]],
+     ["face", "pampas", "hill"],
+     ["face", "pampas|" + MIRROR, "hill|" + MIRROR]],
     # September, chrysanthemum
     [["face", "chrys", "sakecup"],
      ["face", "chrys", "ribbon-cheong"],
@@ -106,19 +106,22 @@ CARDS = [layers for month in MONTHS for layers in month] + EXTRA_CARDS
 
 def mission_picture(m):
     # Month missions show the month's plant and its number; the set missions their name.
-    plants = ["pine", "plum", "cherry", "blackclover", "iris", "peony", "redclover", "hill", "chrys",
-              "maple", "paulownia-leaves", "willow"]
+    plants = [("pine", 0), ("plum", 0), ("cherry", 0), ("blackclover", 0), ("iris", -6), ("peony", -20),
+              ("redclover", 0), ("hill", -22), ("chrys", -14), ("maple", 0), ("paulownia-leaves", -40),
+              ("willow", 6)]
     if m < 12:
-        return ["mission-panel", f"{plants[m]}|translate(4,8) scale(0.46)",
-                text(140, 78, f"{m + 1}월", 44, "#fbf6e9", extra='stroke="#3a1010" stroke-width="1.5"')]
+        plant, dy = plants[m]
+        return ["mission-panel", "mission-window",
+                f'<g clip-path="url(#mission-clip)"><use href="#{plant}" transform="translate(10,{dy}) scale(0.4)"/></g>',
+                text(144, 66, f"{m + 1}월", 44 if m < 9 else 38, "#fbf6e9")]
     name, colour = [("삼광", "#f2c200"), ("초단", "#e23b3b"), ("청단", "#4f86e8"), ("홍단", "#e23b3b"),
                     ("고도리", "#7ccf5b")][m - 12]
-    return ["mission-panel", text(100, 80, name, 52, colour, extra='stroke="#fbf6e9" stroke-width="2"')]
+    return ["mission-panel", text(100, 68, name, 50, colour, extra='stroke="#fbf6e9" stroke-width="1.5"')]
 
 
 def mark(label, colour, small=""):
     layers = ["mark-disc", f'<circle cx="48" cy="48" r="38" fill="{colour}"/>',
-              text(48, 63 if not small else 58, label, 40 if len(label) < 3 else 28, "#fbf6e9")]
+              text(48, 62 if not small else 57, label, {1: 42, 2: 32}.get(len(label), 24), "#fbf6e9")]
     if small:
         layers.append(text(48, 80, small, 16, "#fbf6e9"))
     return layers
@@ -135,9 +138,9 @@ PACKS = [
     ("Mark", 96, (96, 96), [
         ("똥1", mark("뻑", "#8a4b1c", "1")),
         ("똥2", mark("뻑", "#8a4b1c", "2")),
-        ("흔들기1", mark("흔", "#2d7a46", "x2")),
-        ("흔들기2", mark("흔", "#2d7a46", "x4")),
-        ("흔들기3", mark("흔", "#2d7a46", "x8")),
+        ("흔들기1", mark("흔들", "#2d7a46", "1")),
+        ("흔들기2", mark("흔들", "#2d7a46", "2")),
+        ("흔들기3", mark("흔들", "#2d7a46", "3")),
     ] + [(f"{n}고", mark(f"{n}고", "#c8202e")) for n in range(1, 7)] + [
         ("선", mark("선", "#1d4fa3")),
         ("피박", mark("피박", "#5b5b5b")),
