@@ -127,9 +127,11 @@ def mark(label, colour, small=""):
     return layers
 
 
+# Render widths: cards lie 70 to 130 px wide on a 1080p table and a played
+# card rises to a larger scale, so 200 px keeps them sharp without costing more
+# than 256 KB a card. Hint marks sit on a hand card's corner, seat marks beside
+# the avatar; both are drawn well below their render size.
 PACKS = [
-    # Sharp at the raised scale of a played card and in the zoom view; a card
-    # at rest on the table is drawn at a third of this.
     ("Cards", 200, (200, 320), [(f"{n:02d}", layers) for n, layers in enumerate(CARDS)]),
     ("CardMark", 64, (96, 96), [
         ("match", ["hint-match"]),  # hint 1: the card has a partner on the floor
