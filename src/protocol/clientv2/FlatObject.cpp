@@ -74,6 +74,8 @@ template <class... F>
 struct Overload : F... {
     using F::operator()...;
 };
+template <class... F>
+Overload(F...) -> Overload<F...>;
 
 // Nearest integer, a half going to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double RoundHalfEven(double x) {
