@@ -20,7 +20,9 @@ public:
     bool Pop(std::string&) override { return false; }
 };
 
-bool Same(double a, double b) { return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0; }
+bool Same(double a, double b) {
+    return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
+}
 template <class T>
 bool Same(const T& a, const T& b) {
     return a == b;
@@ -32,9 +34,9 @@ void ReadsBackAsWritten(std::string_view text) {
     if (!first) return;
     const auto again = Reader::Read<Record>(Writer::Write(*first));
     if (!again) std::abort();
-    const bool same = std::apply(
-        [&](const auto&... key) { return (Same((*first).*key.member, (*again).*key.member) && ...); },
-        Row<Record>::keys);
+    const bool same =
+        std::apply([&](const auto&... key) { return (Same((*first).*key.member, (*again).*key.member) && ...); },
+                   Row<Record>::keys);
     if (!same) std::abort();
 }
 
