@@ -44,3 +44,60 @@ function(cardroom_asset_target pack)
   add_dependencies(assets assets_${pack})
   install(DIRECTORY ${CARDROOM_ASSET_DIR}/${pack} DESTINATION ${CMAKE_INSTALL_DATADIR}/cardroom/assets)
 endfunction()
+
+# cardroom_generated_pack(PACK name WIDTH px SCRIPT gen.py [FILES names...]
+#                         [DEPENDS files...])
+# WIDTH 0 renders each picture at the pixel size its SVG states.
+# Like cardroom_svg_pack, for packs whose SVGs a Python generator composes
+# from motif libraries and a table (see assets/common/svgkit.py). The entry
+# names come from `gen.py --list PACK` at configure time; the generated SVGs
+# go to the build tree and only the PNGs land in <Pack>/. FILES names extra
+# files the generator writes straight into <Pack>/ (text resources); they are
+# not listed in index.txt. DEPENDS adds motif libraries and other inputs.
+function(cardroom_generated_pack)
+  cmake_parse_arguments(A "" "PACK;WIDTH;SCRIPT" "FILES;DEPENDS" ${ARGN})
+  set(script ${CMAKE_CURRENT_SOURCE_DIR}/${A_SCRIPT})
+  set(dir ${CARDROOM_ASSET_DIR}/${A_PACK})
+  set(svgdir ${PROJECT_BINARY_DIR}/svg/${A_PACK})
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${script} --list ${A_PACK}
+    OUTPUT_VARIABLE names RESULT_VARIABLE failed
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  if(failed)
+    message(FATAL_ERROR "${A_SCRIPT} --list ${A_PACK} failed")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+  string(REGEX REPLACE "\n$" "" names "${names}")
+  string(REPLACE "\n" ";" names "${names}")
+  set(svgs "")
+  set(pngs "")
+  set(index "")
+  foreach(base IN LISTS names)
+    list(APPEND svgs ${svgdir}/${base}.svg)
+  endforeach()
+  set(size "")
+  if(A_WIDTH)
+    set(size -w ${A_WIDTH})
+  endif()
+  set(extra "")
+  foreach(f IN LISTS A_FILES)
+    list(APPEND extra ${dir}/${f})
+  endforeach()
+  add_custom_command(OUTPUT ${svgs} ${extra}
+    COMMAND ${Python3_EXECUTABLE} ${script} --pack ${A_PACK} --out ${svgdir} --extra-out ${dir}
+    DEPENDS ${script} ${A_DEPENDS}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    COMMENT "Composing the ${A_PACK} pictures"
+    VERBATIM)
+  foreach(base IN LISTS names)
+    set(out ${dir}/${base}.png)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${RSVG_CONVERT} ${size} -o ${out} ${svgdir}/${base}.svg
+      DEPENDS ${svgdir}/${base}.svg
+      VERBATIM)
+    list(APPEND pngs ${out})
+    string(APPEND index "${base}.png\n")
+  endforeach()
+  file(MAKE_DIRECTORY ${dir})
+  file(GENERATE OUTPUT ${dir}/index.txt CONTENT "${index}")
+  cardroom_asset_target(${A_PACK} ${pngs} ${extra})
+endfunction()
