@@ -19,6 +19,8 @@ def lib(name):
 
 SUITS = lib("suits.svg")
 COURTS = lib("courts.svg")
+BACKS = lib("backs.svg")
+TABLE = lib("table.svg")
 
 # ---------------------------------------------------------------- cards
 # A card code is 0..51: suit = code / 13, rank index = code % 13 (0 the ace).
@@ -148,7 +150,63 @@ def deck_pack(name):
     return entries
 
 
+# ---------------------------------------------------------------- backs
+BACK_COUNT = 4  # the table-look choices of the card back
+
+
+def card_back():
+    for i in range(BACK_COUNT):
+        yield f"{i}", document(CW, CH, use(f"back-{i}", 0, 0, CW, CH), SUITS + BACKS)
+
+
+def fanned_back(i, cards):
+    """A face-down hand: `cards` backs fanned about a point below the hand."""
+    w, h, px, py, top = 480, 420, 240, 484, 24
+    spread = 10 if cards == 2 else 8
+    body = ""
+    for n in range(cards):
+        angle = (n - (cards - 1) / 2) * spread
+        body += (f'<g transform="rotate({angle:g} {px} {py})">'
+                 f'<rect x="{px - CW / 2 + 3:g}" y="{top + 6}" width="{CW}" height="{CH}" rx="16" fill="#000" opacity="0.25"/>'
+                 + use(f"back-{i}", px - CW / 2, top, CW, CH) + "</g>")
+    return document(w, h, body, SUITS + BACKS)
+
+
+def card_back2():
+    # Index = back choice for two-card games, back choice + 4 for four-card.
+    for cards in (2, 4):
+        for i in range(BACK_COUNT):
+            yield f"{cards}x{i}", fanned_back(i, cards)
+
+
+# ---------------------------------------------------------------- felts
+# Index = table colour (the four choices of the table look); 4 dresses the
+# table during the boss-shot bonus.
+FELTS = [("green", "#1d7440", "#d6f2df"), ("blue", "#1b4f96", "#d3e2ff"),
+         ("red", "#7e1a28", "#ffd9dd"), ("black", "#2a2e35", "#dfe3ea"),
+         ("boss", "#4b1f78", "#f3c75a")]
+
+
+def felt():
+    for i, (name, cloth, mark) in enumerate(FELTS):
+        body = use("table-rail", 0, 0, 1600, 900)
+        body += f'<g color="{cloth}">' + use("table-cloth", 0, 0, 1600, 900) + "</g>"
+        if name == "boss":
+            rays = "".join(
+                f'<path d="M800 450 L{800 + 900 * math.cos(math.radians(a)):.1f} {450 + 900 * math.sin(math.radians(a)):.1f} '
+                f'L{800 + 900 * math.cos(math.radians(a + 7)):.1f} {450 + 900 * math.sin(math.radians(a + 7)):.1f} Z"/>'
+                for a in range(0, 360, 15))
+            body += (f'<clipPath id="felt-clip"><use href="#table-felt"/></clipPath>'
+                     f'<g clip-path="url(#felt-clip)" fill="{mark}" opacity="0.13">{rays}</g>')
+            body += f'<use href="#table-line" fill="none" stroke="{mark}" stroke-opacity="0.8" stroke-width="6"/>'
+        # Four faint suits mark the middle, where the board cards lie.
+        for n, suit in enumerate(SUIT_IDS):
+            body += f'<g color="{mark}" opacity="0.10">' + pip(suit, 620 + n * 120, 450, 70) + "</g>"
+        yield f"{i}_{name}", document(1600, 900, body, SUITS + TABLE)
+
+
 PACKS = {name: deck_pack(name) for name in DECKS}
+PACKS.update({"CardBack": card_back, "CardBack2": card_back2, "Felt": felt})
 
 if __name__ == "__main__":
     svgkit.run(PACKS)
