@@ -21,6 +21,8 @@ SUITS = lib("suits.svg")
 COURTS = lib("courts.svg")
 BACKS = lib("backs.svg")
 TABLE = lib("table.svg")
+CHIPS = lib("chips.svg")
+MARKS = lib("marks.svg")
 
 # ---------------------------------------------------------------- cards
 # A card code is 0..51: suit = code / 13, rank index = code % 13 (0 the ace).
@@ -205,8 +207,244 @@ def felt():
         yield f"{i}_{name}", document(1600, 900, body, SUITS + TABLE)
 
 
+# ---------------------------------------------------------------- chips
+# Index = denomination entry: one chip of 1, 10, 100, 1,000, 10,000 and
+# 100,000 (and every higher power of ten). Colour and value both tell them
+# apart: white, red, green, black, purple, gold.
+CHIP_FACES = [
+    ("1", "#eceff3", "#3a76c4", "#ffffff", "#1f2a36"),
+    ("10", "#c8202f", "#ffffff", "#fff3f3", "#8c1220"),
+    ("100", "#1c8a4a", "#ffffff", "#f2fff6", "#0d5a2d"),
+    ("1K", "#23262c", "#e9c25a", "#fbf7ea", "#111317"),
+    ("10K", "#6b2fb5", "#ffd34d", "#f8f1ff", "#44167d"),
+    ("100K", "#e3a41c", "#7a1020", "#fff8e6", "#7a4a00"),
+]
+
+
+def chip_style(spot, inlay, text):
+    return (f".spot{{fill:{spot}}}.inlay{{fill:{inlay}}}.ring{{stroke:{spot}}}"
+            f".value{{fill:{text};font-family:NanumSquareRound;font-weight:bold}}")
+
+
+def chips():
+    for i, (value, base, spot, inlay, text) in enumerate(CHIP_FACES):
+        size = 58 if len(value) <= 2 else 44 if len(value) == 3 else 40
+        body = (f'<g color="{base}">' + use("chip-face", 0, 0, 200, 200) + "</g>"
+                f'<text class="value" x="100" y="{100 + size * 0.36:g}" font-size="{size}" text-anchor="middle">{value}</text>')
+        yield f"{i}_{value}", document(200, 200, body, CHIPS, chip_style(spot, inlay, text))
+
+
+def chip_edges():
+    for i, (value, base, spot, inlay, text) in enumerate(CHIP_FACES):
+        body = f'<g color="{base}">' + use("chip-edge", 0, 0, 200, 24) + "</g>"
+        yield f"{i}_{value}", document(200, 24, body, CHIPS, chip_style(spot, inlay, text))
+
+
+# ---------------------------------------------------------------- balloons
+# Index = betting action code (RaceAttrib 0..10). The seat prints the action
+# word and the amount over the balloon, so the balloon itself carries colour
+# only.
+BALLOONS = [("check", "#2e9e6a"), ("bbing", "#3a8fd6"), ("ttadang", "#c25a2c"),
+            ("quater", "#b8901c"), ("half", "#e8702a"), ("full", "#d23a5e"),
+            ("call", "#2f6fd6"), ("die", "#6b7280"), ("small", "#f0822e"),
+            ("big", "#7f6ae8"), ("allin", "#d11f2f")]
+
+
+def balloons():
+    for i, (name, colour) in enumerate(BALLOONS):
+        edge = "#f6d36b" if name == "allin" else "#ffffff"
+        opacity = 1 if name == "allin" else 0.55
+        body = f'<g color="{colour}" filter="url(#shadow)">' + use("balloon", 0, 0, 240, 90) + "</g>"
+        yield f"{i:02d}_{name}", document(240, 96, body, MARKS, f".edge{{stroke:{edge};stroke-opacity:{opacity}}}")
+
+
+# ---------------------------------------------------------------- marks
+def letters(text, size, fill, y, font="NanumSquare"):
+    return (f'<text x="50" y="{y:g}" font-family="{font}" font-weight="bold" font-size="{size}" '
+            f'fill="{fill}" text-anchor="middle">{text}</text>')
+
+
+def blind_marks():
+    # Light marks: the seat tints them (small blind orange, big blind violet).
+    for i, word in enumerate(["SB", "BB"]):
+        body = ('<g color="#ffffff">' + use("badge", 0, 0, 100, 100) + "</g>"
+                + '<circle cx="50" cy="50" r="36" fill="none" stroke="#9aa0aa" stroke-width="2" stroke-dasharray="5 4"/>'
+                + letters(word, 36, "#1b1e24", 63))
+        yield f"{i}_{word.lower()}", document(100, 100, body, MARKS, ".edge{stroke:#c3c8d0}")
+
+
+def table_marks():
+    icons = {
+        "dealer": ('<g color="#fbfbfb">' + use("badge", 0, 0, 100, 100) + "</g>"
+                   + letters("D", 54, "#16181d", 69)),
+        # away: a crescent moon on night blue
+        "away": ('<g color="#34508a">' + use("badge", 0, 0, 100, 100) + "</g>"
+                 '<path fill="#ffe28a" d="M58 22 C40 24 28 38 28 54 C28 70 42 80 58 80 C46 74 40 64 40 52 C40 38 48 28 58 22 Z"/>'
+                 + use("sparkle", 60, 40, 14, 14, 'color="#ffe28a"') + use("sparkle", 66, 58, 9, 9, 'color="#ffe28a"')),
+        # leave reserved: an arrow out of a door
+        "exit": ('<g color="#b8323c">' + use("badge", 0, 0, 100, 100) + "</g>"
+                 '<path fill="none" stroke="#ffffff" stroke-width="6" stroke-linejoin="round" d="M50 28 L30 28 L30 72 L50 72"/>'
+                 '<path fill="#ffffff" d="M44 46 L62 46 L62 36 L78 50 L62 64 L62 54 L44 54 Z"/>'),
+        # an empty seat that can be taken
+        "reserve": ('<circle cx="50" cy="50" r="44" fill="#000" fill-opacity="0.35" stroke="#ffffff" stroke-opacity="0.8" '
+                    'stroke-width="4" stroke-dasharray="10 7"/>'
+                    '<path fill="#ffffff" d="M45 28 L55 28 L55 45 L72 45 L72 55 L55 55 L55 72 L45 72 L45 55 L28 55 L28 45 L45 45 Z"/>'),
+        "gain": ('<g color="#1f9d55">' + use("badge", 0, 0, 100, 100) + "</g>"
+                 '<path fill="#ffffff" d="M50 20 L76 52 L60 52 L60 78 L40 78 L40 52 L24 52 Z"/>'),
+        "loss": ('<g color="#c62f3a">' + use("badge", 0, 0, 100, 100) + "</g>"
+                 '<path fill="#ffffff" d="M50 80 L76 48 L60 48 L60 22 L40 22 L40 48 L24 48 Z"/>'),
+    }
+    for i, (name, body) in enumerate(icons.items()):
+        yield f"{i}_{name}", document(100, 100, body, MARKS, ".edge{stroke:#ffffff;stroke-opacity:0.8}")
+
+
+def timer_ring():
+    # The turn timer turns two half rings about the middle of the picture:
+    # 0 is the first half (plenty of time), 1 the second half (hurry).
+    half = 'M80 8 A72 72 0 0 1 80 152'
+    for i, (name, c1, c2) in enumerate([("calm", "#7cf08a", "#2fbf71"), ("hurry", "#ff8a5c", "#e3262f")]):
+        body = (f'<linearGradient id="ring{i}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{c1}"/>'
+                f'<stop offset="1" stop-color="{c2}"/></linearGradient>'
+                f'<path d="{half}" fill="none" stroke="#000" stroke-opacity="0.35" stroke-width="16"/>'
+                f'<path d="{half}" fill="none" stroke="url(#ring{i})" stroke-width="11" stroke-linecap="butt"/>')
+        yield f"{i}_{name}", document(160, 160, body)
+    body = ('<circle cx="80" cy="80" r="72" fill="none" stroke="#000" stroke-opacity="0.45" stroke-width="16"/>'
+            '<circle cx="80" cy="80" r="72" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="11"/>')
+    yield "2_track", document(160, 160, body)
+
+
+def glow_ring(colour, inner):
+    return (f'<circle cx="120" cy="120" r="{inner + 14}" fill="none" stroke="{colour}" stroke-width="22" '
+            f'filter="url(#blur6)" opacity="0.9"/>'
+            f'<circle cx="120" cy="120" r="{inner + 10}" fill="none" stroke="{colour}" stroke-width="5"/>')
+
+
+def seat_fx():
+    # 0 the winner highlight around the avatar, 1 the own turn ring, 2 the
+    # starting-hand glow behind the cards (white: the seat tints it), 3 the
+    # chat balloon (stretched as a bordered image).
+    body = glow_ring("#ffd54a", 78)
+    body += "".join(use("sparkle", 120 + 100 * math.cos(math.radians(a)) - 9, 120 + 100 * math.sin(math.radians(a)) - 9,
+                        18, 18, 'color="#fff3b0"') for a in range(-90, 270, 45))
+    yield "0_winner", document(240, 240, body, MARKS)
+    yield "1_turn", document(240, 240, glow_ring("#5ee1ff", 78), MARKS)
+    body = ('<rect x="40" y="20" width="160" height="200" rx="18" fill="none" stroke="#ffffff" stroke-width="26" '
+            'filter="url(#blur6)"/><rect x="40" y="20" width="160" height="200" rx="18" fill="none" '
+            'stroke="#ffffff" stroke-width="6"/>')
+    yield "2_cardglow", document(240, 240, body, MARKS)
+    body = ('<path filter="url(#shadow)" fill="#ffffff" stroke="#c9ced6" stroke-width="3" d="M40 30 L200 30 C215 30 226 41 '
+            '226 56 L226 154 C226 169 215 180 200 180 L104 180 L72 214 L78 180 L40 180 C25 180 14 169 14 154 L14 56 '
+            'C14 41 25 30 40 30 Z"/>')
+    yield "3_chat", document(240, 240, body, MARKS)
+
+
+# ---------------------------------------------------------------- effects
+WIN_FRAMES = 12
+
+
+def win_fx():
+    """The winner effect: a gold burst that opens, turns and fades, played
+    as a frame strip."""
+    for f in range(WIN_FRAMES):
+        t = f / (WIN_FRAMES - 1)
+        grow = 0.35 + 0.62 * math.sin(min(t * 1.6, 1) * math.pi / 2)
+        fade = 1 if t < 0.6 else 1 - (t - 0.6) / 0.4 * 0.9
+        r = 120 * grow
+        body = (f'<g opacity="{fade:.3f}">'
+                f'<circle cx="128" cy="128" r="{r * 0.72:.1f}" fill="#ffcf3a" opacity="0.35" filter="url(#blur6)"/>'
+                f'<g transform="rotate({f * 6} 128 128)">'
+                + use("burst", 128 - r, 128 - r, 2 * r, 2 * r, 'color="#ffd54a" opacity="0.8"')
+                + "</g>"
+                f'<g transform="rotate({-f * 4 + 11} 128 128)">'
+                + use("burst", 128 - r * 0.7, 128 - r * 0.7, 1.4 * r, 1.4 * r, 'color="#fff6c8" opacity="0.9"')
+                + "</g>")
+        for k in range(8):
+            a = math.radians(k * 45 + f * 9)
+            d = r * (0.55 + 0.35 * ((k * 37 + f * 13) % 10) / 10)
+            size = 22 * (1 - t * 0.5)
+            body += use("sparkle", 128 + d * math.cos(a) - size / 2, 128 + d * math.sin(a) - size / 2, size, size,
+                        'color="#ffffff"')
+        body += "</g>"
+        yield f"{f:02d}", document(256, 256, body, MARKS)
+
+
+def banner(word, colour, size, sub="", text_fill="url(#gold)"):
+    body = f'<g color="{colour}" filter="url(#shadow)">' + use("ribbon", 0, 0, 360, 140) + "</g>"
+    y = 84 if not sub else 78
+    body += (f'<text x="180" y="{y}" font-family="NanumSquare" font-weight="bold" font-size="{size}" fill="{text_fill}" '
+             f'stroke="#4a2a00" stroke-width="1.5" text-anchor="middle">{word}</text>')
+    if sub:
+        body += (f'<text x="180" y="102" font-family="NanumSquare" font-weight="bold" font-size="17" fill="#ffffff" '
+                 f'fill-opacity="0.9" text-anchor="middle" letter-spacing="3">{sub}</text>')
+    return body
+
+
+def hand_fx():
+    # Named after the children of the seat's hand effect: pocket aces, kings,
+    # queens, jacks, tens, and "9" for any other pair.
+    pairs = [("AA", "A A", "#b3162c"), ("KK", "K K", "#6b2fb5"), ("QQ", "Q Q", "#1b4f96"),
+             ("JJ", "J J", "#1d7440"), ("10", "10 10", "#c25a2c"), ("9", "PAIR", "#3a4150")]
+    for name, word, colour in pairs:
+        yield name, document(360, 140, banner(word, colour, 50 if len(word) <= 5 else 44, "POCKET"), MARKS)
+
+
+def jackpot_fx():
+    # 0 four of a kind, 1 straight flush, 2 royal flush (the seat's Fx children).
+    words = [("fourcard", "FOUR CARD", "#7a1f9e"), ("stiple", "STRAIGHT FLUSH", "#b3162c"),
+             ("rotiple", "ROYAL FLUSH", "#0f5a8a")]
+    for i, (name, word, colour) in enumerate(words):
+        body = (f'<g color="#ffd54a" opacity="0.55">' + use("burst", 140, 0, 200, 200) + "</g>"
+                f'<g transform="translate(60 40)">' + banner(word, colour, 40 if len(word) < 12 else 31, "JACKPOT") + "</g>")
+        yield f"{i}_{name}", document(480, 200, body, MARKS)
+
+
+# ---------------------------------------------------------------- tournament
+def tourna():
+    """Emblems of the tournament and Sit&Go panels; their texts are the
+    scene's."""
+    def disc(colour):
+        return (f'<circle cx="128" cy="128" r="118" fill="{colour}"/><circle cx="128" cy="128" r="118" fill="url(#gloss)"/>'
+                '<circle cx="128" cy="128" r="112" fill="none" stroke="url(#gold)" stroke-width="6"/>')
+
+    arrows = ''.join(f'<path fill="url(#gold)" d="M128 {y} L176 {y + 40} L150 {y + 40} L150 {y + 60} L106 {y + 60} '
+                     f'L106 {y + 40} L80 {y + 40} Z"/>' for y in (48, 112))
+    hourglass = ('<path fill="url(#gold)" d="M80 50 L176 50 L176 62 L168 62 C168 96 140 112 140 128 C140 144 168 160 168 194 '
+                 'L176 194 L176 206 L80 206 L80 194 L88 194 C88 160 116 144 116 128 C116 112 88 96 88 62 L80 62 Z"/>'
+                 '<path fill="#3a2a10" d="M100 66 L156 66 C154 90 136 104 128 116 C120 104 102 90 100 66 Z M128 150 '
+                 'C136 160 152 172 154 190 L102 190 C104 172 120 160 128 150 Z" opacity="0.8"/>')
+    clock = ('<circle cx="128" cy="128" r="74" fill="#fbf7ea" stroke="url(#gold)" stroke-width="8"/>'
+             '<path d="M128 128 L128 78 M128 128 L164 146" stroke="#23262c" stroke-width="9" stroke-linecap="round"/>'
+             '<circle cx="128" cy="128" r="8" fill="#23262c"/>')
+    flag = ('<path d="M84 52 L84 206" stroke="url(#gold)" stroke-width="10" stroke-linecap="round"/>'
+            '<path fill="#ffffff" d="M90 56 C120 44 140 72 178 60 L178 132 C140 144 120 116 90 128 Z"/>'
+            '<path fill="#23262c" d="M90 56 C100 52 108 52 116 54 L116 80 C108 78 100 78 90 82 Z M142 70 C150 70 160 68 178 60 '
+            'L178 86 C160 92 150 94 142 94 Z M116 80 C126 82 134 92 142 94 L142 118 C134 116 126 106 116 104 Z M90 106 '
+            'C100 102 108 102 116 104 L116 128 C108 126 100 126 90 130 Z M142 118 C150 118 160 116 178 110 L178 132 C160 '
+            '140 150 142 142 142 Z" opacity="0.9"/>')
+    broken = ('<g color="#4a4f59">' + use("chip-face", 48, 48, 160, 160) + "</g>"
+              '<path d="M118 40 L140 100 L112 128 L146 168 L128 222" fill="none" stroke="#1b1e24" stroke-width="10" '
+              'stroke-linejoin="round"/>')
+    medal = ('<path fill="#c8202f" d="M92 30 L124 30 L140 110 L108 110 Z"/><path fill="#2f6fd6" d="M164 30 L132 30 L116 110 '
+             'L148 110 Z"/><circle cx="128" cy="152" r="62" fill="url(#gold)"/><circle cx="128" cy="152" r="48" fill="none" '
+             'stroke="#7a4a00" stroke-width="3" opacity="0.6"/>' + use("suit-s", 100, 124, 56, 56, 'color="#7a4a00"'))
+    grey_medal = ('<path fill="#5a606b" d="M92 30 L124 30 L140 110 L108 110 Z"/><path fill="#707784" d="M164 30 L132 30 '
+                  'L116 110 L148 110 Z"/><circle cx="128" cy="152" r="62" fill="#9aa1ad"/><circle cx="128" cy="152" r="48" '
+                  'fill="none" stroke="#4a4f59" stroke-width="3"/>' + use("suit-s", 100, 124, 56, 56, 'color="#4a4f59"'))
+    items = [("blindup", disc("#b3162c") + arrows), ("wait", disc("#1b4f96") + hourglass),
+             ("breaktime", disc("#1d7440") + clock), ("ready", disc("#23262c") + flag),
+             ("eliminated", disc("#2a2e35") + broken),
+             ("winner", disc("#6b2fb5") + use("trophy", 38, 34, 180, 180)),
+             ("sitgo_winner", disc("#b8901c") + medal), ("sitgo_loser", disc("#3a4150") + grey_medal)]
+    for i, (name, body) in enumerate(items):
+        yield f"{i}_{name}", document(256, 256, body, SUITS + CHIPS + MARKS)
+
+
 PACKS = {name: deck_pack(name) for name in DECKS}
-PACKS.update({"CardBack": card_back, "CardBack2": card_back2, "Felt": felt})
+PACKS.update({"CardBack": card_back, "CardBack2": card_back2, "Felt": felt,
+              "Chips": chips, "ChipEdge": chip_edges,
+              "Balloon": balloons, "BB": blind_marks, "TableMark": table_marks, "Timer": timer_ring,
+              "SeatFx": seat_fx, "WinFx": win_fx, "HandFx": hand_fx, "JackpotFx": jackpot_fx,
+              "Tourna": tourna})
 
 if __name__ == "__main__":
     svgkit.run(PACKS)
