@@ -29,13 +29,17 @@ def motifs(path):
     return found.group(1)
 
 
-def document(width, height, body, defs="", style=""):
-    """One standalone SVG picture of width x height user units."""
+def document(width, height, body, defs="", style="", px=None):
+    """One standalone SVG picture of width x height user units; `px` gives
+    its own pixel width (for packs rendered at each picture's own size)."""
     css = f"<style>{style}</style>" if style else ""
+    size = f'width="{width}" height="{height}"'
+    if px:
+        size = f'width="{px}" height="{px * height / width:g}"'
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" '
         'xmlns:xlink="http://www.w3.org/1999/xlink" '
-        f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">'
+        f'{size} viewBox="0 0 {width} {height}">'
         f"{css}<defs>{defs}</defs>{body}</svg>\n"
     )
 

@@ -17,7 +17,7 @@ def lib(name):
     return svgkit.motifs(os.path.join(HERE, "motifs", name))
 
 
-SUITS = lib("suits.svg")
+SUITS = svgkit.motifs(os.path.join(HERE, "..", "common", "motifs", "suits.svg"))
 COURTS = lib("courts.svg")
 BACKS = lib("backs.svg")
 TABLE = lib("table.svg")
