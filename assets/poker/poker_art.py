@@ -49,7 +49,7 @@ PIPS = {
 DECKS = {
     "Cards1": dict(  # classic: two colours, serif index, pips and court figures
         face="#fffdf8", border="#c9c3b4", ink=["#1b1b1f", "#c8102e", "#c8102e", "#1b1b1f"],
-        font="NanumMyeongjo", weight="bold", rank_size=64, suit_size=36, layout="pips", inset=0.96,
+        font="NanumMyeongjo", weight="bold", rank_size=76, suit_size=36, layout="pips", inset=0.84, pip=40, court=0.78,
         court_bg="#fbf3dc", style=".robe{fill:currentColor}.skin{fill:#f7d9bd}.hair{fill:#5b3a1e}.gold{fill:#e2ac2f}"
         ".trim{fill:#ffffff}.eye{fill:#1b1b1f}.mouth{fill:none;stroke:#8a3a2a;stroke-width:1.6}"
         ".fig path,.fig ellipse,.fig rect{stroke:#1b1b1f;stroke-width:1.4}"),
@@ -61,13 +61,13 @@ DECKS = {
         ".fig path,.fig ellipse,.fig rect{stroke:#111418;stroke-width:2}"),
     "Cards3": dict(  # four colours: the whole face in the suit's colour
         face=None, border="#ffffff", ink=["#22262e", "#d62f3a", "#1d63d0", "#1c8c40"],
-        font="NanumSquare", weight="bold", rank_size=84, suit_size=46, layout="pips", inset=0.78,
+        font="NanumSquare", weight="bold", rank_size=84, suit_size=46, layout="pips", inset=0.74,
         court_bg="#ffffff", style=".robe{fill:currentColor}.skin{fill:#f7d9bd}.hair{fill:#4a3320}.gold{fill:#f2b632}"
         ".trim{fill:#ffffff}.eye{fill:#1b1b1f}.mouth{fill:none;stroke:#8a3a2a;stroke-width:1.6}"
         ".fig path,.fig ellipse,.fig rect{stroke:#1b1b1f;stroke-width:1.4}"),
     "Cards4": dict(  # dark: charcoal face, light and coral inks, rounded index
         face="#1e2229", border="#4a5261", ink=["#eef1f6", "#ff5f6d", "#ff5f6d", "#eef1f6"],
-        font="NanumSquareRound", weight="bold", rank_size=80, suit_size=44, layout="pips", inset=0.8,
+        font="NanumSquareRound", weight="bold", rank_size=80, suit_size=44, layout="pips", inset=0.75,
         court_bg="#2a303a", style=".robe{fill:currentColor}.skin{fill:#d9c2ad}.hair{fill:#6d7686}.gold{fill:#d6b25e}"
         ".trim{fill:#1e2229}.eye{fill:#1e2229}.mouth{fill:none;stroke:#1e2229;stroke-width:1.6}"
         ".fig path,.fig ellipse,.fig rect{stroke:#0f1115;stroke-width:1.4}"),
@@ -80,10 +80,12 @@ def pip(suit, cx, cy, size, flip=False, extra=""):
 
 
 def rank_text(deck, rank, x, y, size, fill, anchor="middle"):
-    # "10" is squeezed so that it fits the width of the other ranks.
-    squeeze = ' textLength="{:g}" lengthAdjust="spacingAndGlyphs"'.format(size * 0.84) if rank == "10" else ""
+    # "10" is set smaller and tighter so that it takes the width of one rank.
+    spacing = ""
+    if rank == "10":
+        size, spacing = size * 0.8, ' letter-spacing="-0.06em"'
     return (f'<text x="{x:g}" y="{y:g}" font-family="{deck["font"]}" font-weight="{deck["weight"]}" '
-            f'font-size="{size}" fill="{fill}" text-anchor="{anchor}"{squeeze}>{rank}</text>')
+            f'font-size="{size:g}" fill="{fill}" text-anchor="{anchor}"{spacing}>{rank}</text>')
 
 
 def corner_index(deck, rank, suit, fill):
@@ -101,6 +103,9 @@ def court_panel(deck, rank, suit, ink, x, y, w, h):
     body = (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="6" fill="{deck["court_bg"]}" '
             f'stroke="{ink}" stroke-width="2.5"/>')
     body += (f'<g color="{ink}">' + use(f"court-{rank}", x + 4, y + (h - fig_h) / 2, fig_w, fig_h) + "</g>")
+    # The suit on the figure's sash, and in two corners of the frame.
+    body += (f'<circle cx="{x + w / 2:g}" cy="{y + h / 2:g}" r="{w * 0.09:g}" fill="#ffffff" stroke="{ink}" stroke-width="1.5"/>'
+             f'<g color="{ink}">' + pip(suit, x + w / 2, y + h / 2, w * 0.12) + "</g>")
     body += (f'<g color="{ink}">' + pip(suit, x + 16, y + 16, 20)
              + pip(suit, x + w - 16, y + h - 16, 20, flip=True) + "</g>")
     return body
@@ -133,14 +138,14 @@ def card(deck, code):
             if suit == "s":
                 body += f'<circle cx="125" cy="175" r="{92 * k:g}" fill="none" stroke="{mark}" stroke-width="2" stroke-dasharray="2 6"/>'
         elif rank in "JQK":
-            w, h = 134 * k, 262 * k
+            w, h = 134 * deck.get("court", k), 262 * deck.get("court", k)
             body += court_panel(deck, rank, suit, ink, 125 - w / 2, 175 - h / 2, w, h)
         else:
             # Decks with a larger index draw their pips closer to the middle.
             for cx, row in PIPS[n]:
                 cy = Y[row] if isinstance(row, str) else row
                 cx, cy = 125 + (cx - 125) * k, 175 + (cy - 175) * k
-                body += pip(suit, cx, cy, 46 * k, flip=cy > 176)
+                body += pip(suit, cx, cy, deck.get("pip", 46 * k), flip=cy > 176)
     body += "</g>"
     return document(CW, CH, body, SUITS + COURTS, deck["style"])
 
