@@ -52,8 +52,9 @@ endfunction()
 # from motif libraries and a table (see assets/common/svgkit.py). The entry
 # names come from `gen.py --list PACK` at configure time; the generated SVGs
 # go to the build tree and only the PNGs land in <Pack>/. FILES names extra
-# files the generator writes straight into <Pack>/ (text resources); they are
-# not listed in index.txt. DEPENDS adds motif libraries and other inputs.
+# files, relative to the asset folder, that the generator writes beside the
+# pictures (text resources such as "text/X.txt"). DEPENDS adds motif
+# libraries and other inputs.
 function(cardroom_generated_pack)
   cmake_parse_arguments(A "" "PACK;WIDTH;SCRIPT" "FILES;DEPENDS" ${ARGN})
   set(script ${CMAKE_CURRENT_SOURCE_DIR}/${A_SCRIPT})
@@ -80,10 +81,10 @@ function(cardroom_generated_pack)
   endif()
   set(extra "")
   foreach(f IN LISTS A_FILES)
-    list(APPEND extra ${dir}/${f})
+    list(APPEND extra ${CARDROOM_ASSET_DIR}/${f})
   endforeach()
   add_custom_command(OUTPUT ${svgs} ${extra}
-    COMMAND ${Python3_EXECUTABLE} ${script} --pack ${A_PACK} --out ${svgdir} --extra-out ${dir}
+    COMMAND ${Python3_EXECUTABLE} ${script} --pack ${A_PACK} --out ${svgdir} --extra-out ${CARDROOM_ASSET_DIR}
     DEPENDS ${script} ${A_DEPENDS}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     COMMENT "Composing the ${A_PACK} pictures"

@@ -72,7 +72,8 @@ def avatars():
 
 def avatar_sex(folder):
     """The text resource of the avatar sex list: line n is avatar n."""
-    with open(os.path.join(folder, "sex.txt"), "w", encoding="utf-8") as f:
+    os.makedirs(os.path.join(folder, "text"), exist_ok=True)
+    with open(os.path.join(folder, "text", "AvatarSex.txt"), "w", encoding="utf-8") as f:
         f.write("".join(f"{i}:{row[0]}\n" for i, row in enumerate(AVATAR_TABLE)))
 
 

@@ -51,14 +51,10 @@ def use(ref, x=0, y=0, w=None, h=None, extra=""):
     return f'<use href="#{ref}" x="{x:g}" y="{y:g}"{size} {extra}/>'
 
 
-def esc(text):
-    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-
-
 def run(packs, extras=None):
     """Command-line entry of a generator. `packs` maps a pack name to a
     function yielding (name, svg); `extras` maps a pack name to a function
-    that writes non-picture files of that pack into a folder."""
+    that writes non-picture files of that pack under the asset folder."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--list")
     parser.add_argument("--pack")

@@ -166,7 +166,7 @@ TEST(PokerArtTest, TintedMarksAreLightSoThatTheirTintShows) {
 }
 
 TEST(PokerArtTest, AvatarSexListHasOneLinePerAvatar) {
-    const QStringList lines = ReadLines(AssetDir().filePath("Avata/sex.txt"));
+    const QStringList lines = ReadLines(AssetDir().filePath("text/AvatarSex.txt"));
     const QStringList avatars = Entries("Avata");
     ASSERT_EQ(lines.size(), avatars.size());
     int female = 0;
