@@ -1,4 +1,4 @@
-"""Small helpers shared by the picture generators.
+"""What the picture generators share.
 
 A generator is a table of packs: each pack is a function that yields
 (entry name, SVG text) in index order. Motif libraries are SVG files whose
