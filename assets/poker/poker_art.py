@@ -98,11 +98,11 @@ def corner_index(deck, rank, suit, fill):
 
 
 def court_panel(deck, rank, suit, ink, x, y, w, h):
-    fig_w = w - 8
-    fig_h = fig_w * 230 / 150
+    fig_w = min(w - 8, (h - 8) * 130 / 230)
+    fig_h = fig_w * 230 / 130
     body = (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="6" fill="{deck["court_bg"]}" '
             f'stroke="{ink}" stroke-width="2.5"/>')
-    body += (f'<g color="{ink}">' + use(f"court-{rank}", x + 4, y + (h - fig_h) / 2, fig_w, fig_h) + "</g>")
+    body += (f'<g color="{ink}">' + use(f"court-{rank}", x + (w - fig_w) / 2, y + (h - fig_h) / 2, fig_w, fig_h) + "</g>")
     # The suit on the figure's sash, and in two corners of the frame.
     body += (f'<circle cx="{x + w / 2:g}" cy="{y + h / 2:g}" r="{w * 0.09:g}" fill="#ffffff" stroke="{ink}" stroke-width="1.5"/>'
              f'<g color="{ink}">' + pip(suit, x + w / 2, y + h / 2, w * 0.12) + "</g>")
