@@ -1,0 +1,220 @@
+#include "platform/WebSocketChannel.h"
+
+#include "platform/Log.h"
+
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QWebSocket>
+
+namespace cardroom {
+
+// Lives on the channel's thread and owns the socket there.
+class WebSocketWorker : public QObject {
+public:
+    explicit WebSocketWorker(WebSocketChannel* channel) : channel_(channel) {}
+
+    void Open(const QUrl& url, WebSocketChannel::Handlers handlers, quint64 generation);
+    void Send(const QString& text, quint64 generation);
+    void Close(int code, quint64 generation);
+    void Shutdown() { DropSocket(); }
+
+private:
+    bool Current() const { return generation_ == channel_->generation_.load(); }
+    void SetState(WebSocketChannel::State s) {
+        if (Current()) channel_->state_.store(int(s));
+    }
+    void DropSocket();
+    void OnConnected();
+    void OnDisconnected();
+    void OnError();
+    void OnTimeout();
+
+    WebSocketChannel* channel_;
+    WebSocketChannel::Handlers handlers_;
+    QWebSocket* socket_ = nullptr;
+    QTimer* connectTimer_ = nullptr;
+    quint64 generation_ = 0;
+    bool closedReported_ = false;
+};
+
+void WebSocketWorker::DropSocket() {
+    if (connectTimer_) {
+        delete connectTimer_;
+        connectTimer_ = nullptr;
+    }
+    if (socket_) {
+        socket_->disconnect(this);
+        socket_->abort();
+        delete socket_;
+        socket_ = nullptr;
+    }
+}
+
+void WebSocketWorker::Open(const QUrl& url, WebSocketChannel::Handlers handlers, quint64 generation) {
+    DropSocket();
+    generation_ = generation;
+    if (!Current()) return;  // a newer Open is already queued
+    handlers_ = std::move(handlers);
+    closedReported_ = false;
+
+    const auto& options = channel_->options_;
+    socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    socket_->setMaxAllowedIncomingMessageSize(quint64(options.maxMessageBytes));
+    socket_->setMaxAllowedIncomingFrameSize(quint64(options.maxMessageBytes));
+    if (url.scheme() == QLatin1String("wss")) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        if (!options.extraCaCertificates.isEmpty()) ssl.addCaCertificates(options.extraCaCertificates);
+        socket_->setSslConfiguration(ssl);
+    }
+    connect(socket_, &QWebSocket::connected, this, &WebSocketWorker::OnConnected);
+    connect(socket_, &QWebSocket::disconnected, this, &WebSocketWorker::OnDisconnected);
+    connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &WebSocketWorker::OnError);
+    connect(socket_, &QWebSocket::sslErrors, this, [](const QList<QSslError>& errors) {
+        // Reported through the error event that follows; never ignored.
+        for (const QSslError& e : errors) qCInfo(lcSocket).noquote() << "certificate refused:" << e.errorString();
+    });
+    connect(socket_, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+        if (Current() && handlers_.onMessage) handlers_.onMessage(text);
+    });
+    connect(socket_, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& bytes) {
+        if (Current() && handlers_.onMessage) handlers_.onMessage(QString::fromUtf8(bytes));
+    });
+
+    connectTimer_ = new QTimer(this);
+    connectTimer_->setSingleShot(true);
+    connect(connectTimer_, &QTimer::timeout, this, &WebSocketWorker::OnTimeout);
+    connectTimer_->start(std::max(1, options.connectTimeoutMs));
+    socket_->open(url);
+}
+
+void WebSocketWorker::Send(const QString& text, quint64 generation) {
+    if (generation != generation_ || !Current() || !socket_) return;
+    if (socket_->state() != QAbstractSocket::ConnectedState) return;  // its close event is on the way
+    const qint64 sent = socket_->sendTextMessage(text);
+    if (sent <= 0 && !text.isEmpty() && handlers_.onError) handlers_.onError(QStringLiteral("send failed"));
+}
+
+void WebSocketWorker::Close(int code, quint64 generation) {
+    if (generation != generation_ || !Current() || !socket_) return;
+    if (connectTimer_) connectTimer_->stop();
+    if (socket_->state() == QAbstractSocket::ConnectedState) {
+        socket_->close(QWebSocketProtocol::CloseCode(code));
+    } else {
+        socket_->abort();
+        OnDisconnected();  // an attempt that never opened has no close handshake
+    }
+}
+
+void WebSocketWorker::OnConnected() {
+    if (!Current()) return;
+    if (connectTimer_) connectTimer_->stop();
+    SetState(WebSocketChannel::State::Open);
+    if (handlers_.onOpen) handlers_.onOpen();
+}
+
+void WebSocketWorker::OnDisconnected() {
+    if (!Current() || closedReported_) return;
+    closedReported_ = true;
+    if (connectTimer_) connectTimer_->stop();
+    SetState(WebSocketChannel::State::Closed);
+    const int code = socket_ ? int(socket_->closeCode()) : int(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
+    if (handlers_.onClose) handlers_.onClose(code);
+}
+
+void WebSocketWorker::OnError() {
+    if (!Current() || !socket_) return;
+    if (connectTimer_) connectTimer_->stop();
+    const QString text = socket_->errorString();
+    if (socket_->state() != QAbstractSocket::ConnectedState) SetState(WebSocketChannel::State::Closed);
+    if (handlers_.onError) handlers_.onError(text);
+}
+
+void WebSocketWorker::OnTimeout() {
+    if (!Current() || !socket_ || socket_->state() == QAbstractSocket::ConnectedState) return;
+    SetState(WebSocketChannel::State::Closed);
+    socket_->disconnect(this);
+    socket_->abort();
+    closedReported_ = true;
+    if (handlers_.onError) handlers_.onError(QStringLiteral("connect timed out"));
+}
+
+WebSocketChannel::WebSocketChannel() : WebSocketChannel(Options{}) {}
+
+WebSocketChannel::WebSocketChannel(Options options) : options_(std::move(options)) {
+    thread_.setObjectName(QStringLiteral("websocket"));
+}
+
+WebSocketChannel::~WebSocketChannel() {
+    if (!worker_) return;
+    generation_.fetch_add(1);  // whatever is still queued is stale now
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_] { w->Shutdown(); }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+    delete worker_;
+}
+
+void WebSocketChannel::StartThread() {
+    if (worker_) return;
+    worker_ = new WebSocketWorker(this);
+    worker_->moveToThread(&thread_);
+    thread_.start();
+}
+
+bool WebSocketChannel::Open(const QUrl& url, Handlers handlers) {
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("ws") && scheme != QLatin1String("wss")) || url.host().isEmpty()) {
+        qCWarning(lcSocket).noquote() << "not a WebSocket address, scheme" << (scheme.isEmpty() ? "(none)" : scheme);
+        return false;
+    }
+    StartThread();
+    const quint64 generation = generation_.fetch_add(1) + 1;
+    state_.store(int(State::Connecting));
+    qCInfo(lcSocket).noquote() << "connecting to"
+                               << url.scheme() + "://" + url.host() + ":" +
+                                      QString::number(url.port(scheme == QLatin1String("wss") ? 443 : 80));
+    QMetaObject::invokeMethod(
+        worker_,
+        [w = worker_, url, h = std::move(handlers), generation]() mutable { w->Open(url, std::move(h), generation); },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool WebSocketChannel::Send(const QString& text) {
+    if (!IsOpen()) {
+        if (notOpenHook_) notOpenHook_();
+        return false;
+    }
+    const quint64 generation = generation_.load();
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, text, generation] { w->Send(text, generation); }, Qt::QueuedConnection);
+    return true;
+}
+
+void WebSocketChannel::Close(int code) {
+    if (!worker_) return;
+    const State s = GetState();
+    if (s == State::Open || s == State::Connecting) state_.store(int(State::Closing));
+    const quint64 generation = generation_.load();
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, code, generation] { w->Close(code, generation); }, Qt::QueuedConnection);
+}
+
+QString WebSocketChannel::StateName() const {
+    switch (GetState()) {
+        case State::Idle:
+            return QStringLiteral("Idle");
+        case State::Connecting:
+            return QStringLiteral("Connecting");
+        case State::Open:
+            return QStringLiteral("Open");
+        case State::Closing:
+            return QStringLiteral("Closing");
+        case State::Closed:
+            return QStringLiteral("Closed");
+    }
+    return {};
+}
+
+}  // namespace cardroom
