@@ -121,7 +121,8 @@ std::function<void()> Http::Send(const QUrl& url, const QByteArray& verb, const 
     if (url.scheme().toLower() == QLatin1String("https")) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        if (!extraCa_.isEmpty()) ssl.addCaCertificates(extraCa_);
+        // Setting the whole list: added to the on-demand system list they go unused.
+        if (!extraCa_.isEmpty()) ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() + extraCa_);
         request.setSslConfiguration(ssl);
     }
 
@@ -160,10 +161,16 @@ std::function<void()> Http::Send(const QUrl& url, const QByteArray& verb, const 
             out.error = state->failure;
         } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
             out.error = QStringLiteral("Request timed out after %1 s").arg(timeoutMs_ / 1000.0);
+        } else if (out.status >= 300 && out.status < 400) {
+            out.error = QStringLiteral("Redirect refused");  // to a scheme the stack will not follow
         } else if (out.status != 0 && (out.status < 200 || out.status >= 300)) {
             out.error = QStringLiteral("HTTP %1").arg(out.status);
         } else if (error != QNetworkReply::NoError) {
-            out.error = WithoutAddress(reply->errorString(), url);
+            // A resend refused by the body reads as "Unknown error" in Qt's words.
+            const bool closed = error == QNetworkReply::RemoteHostClosedError ||
+                                error == QNetworkReply::ContentReSendError;
+            out.error = closed ? QStringLiteral("Connection closed without an answer")
+                               : WithoutAddress(reply->errorString(), url);
         }
         if (out.error.isEmpty()) out.body = reply->readAll();
         if (!out.error.isEmpty()) qCInfo(lcHttp).noquote() << what << "failed:" << out.error;

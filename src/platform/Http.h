@@ -57,7 +57,8 @@ public:
     void SetTimeoutMs(int ms) { timeoutMs_ = std::max(1, ms); }
     int TimeoutMs() const { return timeoutMs_; }
     void SetMaxReplyBytes(qint64 bytes) { maxReplyBytes_ = bytes; }
-    // Trusted in addition to the system store (tests use their own CA).
+    // Trusted in addition to the system store (tests use their own CA). Set
+    // before the first https request: the manager keeps its first handshake.
     void AddCaCertificates(const QList<QSslCertificate>& certificates) { extraCa_ += certificates; }
 
     // "a=1&b=%2B": names and values percent-encoded as UTF-8.
