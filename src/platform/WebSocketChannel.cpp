@@ -64,7 +64,8 @@ void WebSocketWorker::Open(const QUrl& url, WebSocketChannel::Handlers handlers,
     if (url.scheme() == QLatin1String("wss")) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        if (!options.extraCaCertificates.isEmpty()) ssl.addCaCertificates(options.extraCaCertificates);
+        if (!options.extraCaCertificates.isEmpty())
+            ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() + options.extraCaCertificates);
         socket_->setSslConfiguration(ssl);
     }
     connect(socket_, &QWebSocket::connected, this, &WebSocketWorker::OnConnected);
