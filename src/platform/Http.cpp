@@ -167,8 +167,8 @@ std::function<void()> Http::Send(const QUrl& url, const QByteArray& verb, const 
             out.error = QStringLiteral("HTTP %1").arg(out.status);
         } else if (error != QNetworkReply::NoError) {
             // A resend refused by the body reads as "Unknown error" in Qt's words.
-            const bool closed = error == QNetworkReply::RemoteHostClosedError ||
-                                error == QNetworkReply::ContentReSendError;
+            const bool closed =
+                error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError;
             out.error = closed ? QStringLiteral("Connection closed without an answer")
                                : WithoutAddress(reply->errorString(), url);
         }

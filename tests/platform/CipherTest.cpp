@@ -5,19 +5,21 @@
 namespace cardroom {
 namespace {
 
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray Hex(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
 
 // NIST SP 800-38A, F.2.1 (CBC-AES128.Encrypt): four blocks, no padding in the
 // vector; PKCS7 adds one whole block after them.
 TEST(CipherTest, AesMatchesThePublishedCbcVectors) {
     const QByteArray key = Hex("2b7e151628aed2a6abf7158809cf4f3c");
     const QByteArray iv = Hex("000102030405060708090a0b0c0d0e0f");
-    const QByteArray plain = Hex(
-        "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-    const QByteArray expected = Hex(
-        "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
-        "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7");
+    const QByteArray plain =
+        Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+            "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+    const QByteArray expected =
+        Hex("7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
+            "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7");
     const auto encrypted = Cipher::AesEncrypt(plain, key, iv);
     ASSERT_TRUE(encrypted);
     ASSERT_EQ(encrypted->size(), 80);
@@ -56,9 +58,9 @@ TEST(CipherTest, Base64FollowsTheStandardAndRefusesJunk) {
         EXPECT_EQ(Cipher::Base64Encode(plain), QString::fromLatin1(encoded));
         EXPECT_EQ(Cipher::Base64Decode(QString::fromLatin1(encoded)), QByteArray(plain)) << encoded;
     }
-    for (const QString& junk : {QStringLiteral("Zm9v!"), QStringLiteral("Zm9"), QStringLiteral("Zg"),
-                               QStringLiteral("Zg=a"), QStringLiteral("Zm9v\n"), QStringLiteral("Z===")
-                               , QStringLiteral("Zh=="), QStringLiteral("한국어다")})
+    for (const QString& junk :
+         {QStringLiteral("Zm9v!"), QStringLiteral("Zm9"), QStringLiteral("Zg"), QStringLiteral("Zg=a"),
+          QStringLiteral("Zm9v\n"), QStringLiteral("Z==="), QStringLiteral("Zh=="), QStringLiteral("한국어다")})
         EXPECT_FALSE(Cipher::Base64Decode(junk)) << junk.toStdString();
 }
 

@@ -37,12 +37,10 @@ public:
         server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(64 * 1024, 'x'), "text/plain");
         });
-        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/passwd");
-        });
-        server_.Get("/to-echo", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/echo?q=moved");
-        });
+        server_.Get("/to-file",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+        server_.Get("/to-echo",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo?q=moved"); });
         QImage image(7, 5, QImage::Format_RGB32);
         image.fill(Qt::red);
         QBuffer buffer(&png_);

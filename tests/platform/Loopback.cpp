@@ -39,8 +39,8 @@ TlsIdentity MakeIdentity() {
     X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert, name);
     AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
@@ -88,9 +88,8 @@ RawHttpServer::RawHttpServer(Mode mode, bool tls) : mode_(mode), tls_(tls) {
         config.setPrivateKey(LoopbackIdentity().key);
         config.setPeerVerifyMode(QSslSocket::VerifyNone);
         ssl->setSslConfiguration(config);
-        connect(ssl, &QSslServer::errorOccurred, this, [this](QSslSocket*, QAbstractSocket::SocketError) {
-            ++handshakeErrors_;
-        });
+        connect(ssl, &QSslServer::errorOccurred, this,
+                [this](QSslSocket*, QAbstractSocket::SocketError) { ++handshakeErrors_; });
         server_ = ssl;
     } else {
         server_ = new QTcpServer(this);

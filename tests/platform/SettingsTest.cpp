@@ -90,7 +90,9 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideWithOneLogLine) {
 // The child of the kill test: writes the settings over and over until killed.
 // Each write pairs a counter with a blob made from it, so a file mixed from
 // two writes would show.
-QString Blob(int n) { return QString(20000, QLatin1Char('a' + n % 26)) + QString::number(n); }
+QString Blob(int n) {
+    return QString(20000, QLatin1Char('a' + n % 26)) + QString::number(n);
+}
 
 TEST(SettingsKillChild, WritesUntilKilled) {
     const QString path = qEnvironmentVariable("CARDROOM_SETTINGS_CHILD");

@@ -96,8 +96,7 @@ TEST(WebSocketChannelTest, OpensEchoesKoreanAndClosesWithTheServersCode) {
     EXPECT_TRUE(channel.Send(QStringLiteral("{\"protocol\":12,\"user_nick\":\"김철수\"}")));
     EXPECT_TRUE(channel.Send(QStringLiteral("close:4001")));
     ASSERT_TRUE(WaitUntil([&] { return events.Has(QStringLiteral("close:")); }));
-    EXPECT_EQ(events.Log(),
-              QStringList({"open", "message:{\"protocol\":12,\"user_nick\":\"김철수\"}", "close:4001"}));
+    EXPECT_EQ(events.Log(), QStringList({"open", "message:{\"protocol\":12,\"user_nick\":\"김철수\"}", "close:4001"}));
     EXPECT_TRUE(events.AllOnOtherThreads());
     EXPECT_FALSE(channel.IsOpen());
 }
@@ -182,7 +181,8 @@ TEST(WebSocketChannelTest, ANewOpenSilencesThePreviousSocket) {
     ASSERT_TRUE(WaitUntil([&] { return current.Has(QStringLiteral("open")); }));
     // The first server sees its connection dropped; nobody hears of it.
     ASSERT_TRUE(WaitUntil([&] {
-        return !first.peers_.isEmpty() && (!first.peers_[0] || first.peers_[0]->state() != QAbstractSocket::ConnectedState);
+        return !first.peers_.isEmpty() &&
+               (!first.peers_[0] || first.peers_[0]->state() != QAbstractSocket::ConnectedState);
     }));
     test::Drain(50);
     EXPECT_EQ(old.Log(), QStringList({"open"}));
