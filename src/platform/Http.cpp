@@ -40,6 +40,15 @@ private:
     qint64 pos_ = 0;
 };
 
+// Why we aborted a reply ourselves (too large, redirect refused, cancelled),
+// kept on the reply for its finished handler.
+const char* const kFailure = "cardroomFailure";
+
+void FailReply(QNetworkReply* reply, const QString& why) {
+    if (!reply->property(kFailure).isValid()) reply->setProperty(kFailure, why);
+    reply->abort();
+}
+
 bool IsWebScheme(const QUrl& url) {
     const QString s = url.scheme().toLower();
     return s == QLatin1String("http") || s == QLatin1String("https");
@@ -58,7 +67,11 @@ Http::Http(QObject* parent) : QObject(parent) {
     manager_.setAutoDeleteReplies(false);
 }
 
-Http::~Http() = default;
+Http::~Http() {
+    // Whoever still waits hears of it now, while this object is whole.
+    for (QNetworkReply* reply : manager_.findChildren<QNetworkReply*>())
+        if (reply->isRunning()) FailReply(reply, QStringLiteral("Request aborted"));
+}
 
 QByteArray Http::EncodeFields(const HttpFields& fields) {
     QByteArray out;
@@ -82,11 +95,6 @@ QUrl Http::BuildUrl(const QString& base, const HttpFields& query) {
     }
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
-
-// What one request has come to, shared by its handlers and its abort.
-struct HttpRequestState {
-    QString failure;  // set by our own aborts: too large, redirect refused, cancelled
-};
 
 // Qt's error texts quote the whole address, query and all; keep the path only.
 static QString WithoutAddress(QString text, const QUrl& url) {
@@ -130,11 +138,7 @@ std::function<void()> Http::Send(const QUrl& url, const QByteArray& verb, const 
     QNetworkReply* reply = manager_.sendCustomRequest(request, verb, device);
     device->setParent(reply);
 
-    auto state = std::make_shared<HttpRequestState>();
-    auto failWith = [reply, state](const QString& why) {
-        if (state->failure.isEmpty()) state->failure = why;
-        reply->abort();
-    };
+    auto failWith = [reply](const QString& why) { FailReply(reply, why); };
     const qint64 cap = maxReplyBytes_;
     connect(reply, &QNetworkReply::redirected, reply, [reply, what, failWith](const QUrl& next) {
         const bool downgrade = reply->url().scheme().toLower() == QLatin1String("https") &&
@@ -153,12 +157,12 @@ std::function<void()> Http::Send(const QUrl& url, const QByteArray& verb, const 
     connect(reply, &QNetworkReply::downloadProgress, reply, [failWith, cap](qint64 received, qint64) {
         if (received > cap) failWith(QStringLiteral("Reply too large"));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, what, state, finish = std::move(finish)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, what, finish = std::move(finish)] {
         Outcome out;
         out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const auto error = reply->error();
-        if (!state->failure.isEmpty()) {
-            out.error = state->failure;
+        if (const QVariant failure = reply->property(kFailure); failure.isValid()) {
+            out.error = failure.toString();
         } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
             out.error = QStringLiteral("Request timed out after %1 s").arg(timeoutMs_ / 1000.0);
         } else if (out.status >= 300 && out.status < 400) {
@@ -178,10 +182,8 @@ std::function<void()> Http::Send(const QUrl& url, const QByteArray& verb, const 
         finish(std::move(out));
     });
     QPointer<QNetworkReply> guard(reply);
-    return [guard, state] {
-        if (!guard) return;
-        if (state->failure.isEmpty()) state->failure = QStringLiteral("Request aborted");
-        guard->abort();
+    return [guard] {
+        if (guard) FailReply(guard, QStringLiteral("Request aborted"));
     };
 }
 

@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <QEventLoop>
+#include <QSocketNotifier>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <QWebSocket>
@@ -11,14 +15,16 @@ namespace cardroom {
 // Lives on the channel's thread and owns the socket there.
 class WebSocketWorker : public QObject {
 public:
-    explicit WebSocketWorker(WebSocketChannel* channel) : channel_(channel) {}
+    WebSocketWorker(WebSocketChannel* channel, QEventLoop* loop) : channel_(channel), loop_(loop) {}
+    ~WebSocketWorker() override { DropSocket(); }
 
+    // Runs every command queued so far; a shutdown ends the thread's loop.
+    void Drain();
+
+private:
     void Open(const QUrl& url, WebSocketChannel::Handlers handlers, quint64 generation);
     void Send(const QString& text, quint64 generation);
     void Close(int code, quint64 generation);
-    void Shutdown() { DropSocket(); }
-
-private:
     bool Current() const { return generation_ == channel_->generation_.load(); }
     void SetState(WebSocketChannel::State s) {
         if (Current()) channel_->state_.store(int(s));
@@ -30,12 +36,39 @@ private:
     void OnTimeout();
 
     WebSocketChannel* channel_;
+    QEventLoop* loop_;
     WebSocketChannel::Handlers handlers_;
     QWebSocket* socket_ = nullptr;
     QTimer* connectTimer_ = nullptr;
     quint64 generation_ = 0;
     bool closedReported_ = false;
 };
+
+void WebSocketWorker::Drain() {
+    std::deque<WebSocketChannel::Command> batch;
+    {
+        std::lock_guard lock(channel_->queue_->mutex);
+        batch.swap(channel_->queue_->commands);
+    }
+    using Kind = WebSocketChannel::Command::Kind;
+    for (auto& c : batch) {
+        switch (c.kind) {
+            case Kind::Open:
+                Open(c.url, std::move(c.handlers), c.generation);
+                break;
+            case Kind::Send:
+                Send(c.text, c.generation);
+                break;
+            case Kind::Close:
+                Close(c.code, c.generation);
+                break;
+            case Kind::Shutdown:
+                DropSocket();
+                loop_->quit();
+                return;
+        }
+    }
+}
 
 void WebSocketWorker::DropSocket() {
     if (connectTimer_) {
@@ -142,25 +175,42 @@ void WebSocketWorker::OnTimeout() {
 
 WebSocketChannel::WebSocketChannel() : WebSocketChannel(Options{}) {}
 
-WebSocketChannel::WebSocketChannel(Options options) : options_(std::move(options)) {
-    thread_.setObjectName(QStringLiteral("websocket"));
-}
+WebSocketChannel::WebSocketChannel(Options options) : options_(std::move(options)) {}
 
 WebSocketChannel::~WebSocketChannel() {
-    if (!worker_) return;
+    if (!thread_.joinable()) return;
     generation_.fetch_add(1);  // whatever is still queued is stale now
-    QMetaObject::invokeMethod(
-        worker_, [w = worker_] { w->Shutdown(); }, Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
-    delete worker_;
+    Post({Command::Kind::Shutdown});
+    thread_.join();
+    ::close(queue_->wakeFd);
 }
 
 void WebSocketChannel::StartThread() {
-    if (worker_) return;
-    worker_ = new WebSocketWorker(this);
-    worker_->moveToThread(&thread_);
-    thread_.start();
+    if (thread_.joinable()) return;
+    queue_->wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (queue_->wakeFd < 0) qFatal("websocket: no eventfd");
+    thread_ = std::thread([this] { RunThread(); });
+}
+
+void WebSocketChannel::RunThread() {
+    QEventLoop loop;  // gives this thread its event dispatcher
+    WebSocketWorker worker(this, &loop);
+    QSocketNotifier wake(qintptr(queue_->wakeFd), QSocketNotifier::Read);
+    QObject::connect(&wake, &QSocketNotifier::activated, &worker, [this, &worker] {
+        eventfd_t count = 0;
+        ::eventfd_read(queue_->wakeFd, &count);
+        worker.Drain();
+    });
+    worker.Drain();
+    loop.exec();
+}
+
+void WebSocketChannel::Post(Command command) {
+    {
+        std::lock_guard lock(queue_->mutex);
+        queue_->commands.push_back(std::move(command));
+    }
+    ::eventfd_write(queue_->wakeFd, 1);
 }
 
 bool WebSocketChannel::Open(const QUrl& url, Handlers handlers) {
@@ -175,10 +225,10 @@ bool WebSocketChannel::Open(const QUrl& url, Handlers handlers) {
     qCInfo(lcSocket).noquote() << "connecting to"
                                << url.scheme() + "://" + url.host() + ":" +
                                       QString::number(url.port(scheme == QLatin1String("wss") ? 443 : 80));
-    QMetaObject::invokeMethod(
-        worker_,
-        [w = worker_, url, h = std::move(handlers), generation]() mutable { w->Open(url, std::move(h), generation); },
-        Qt::QueuedConnection);
+    Command c{Command::Kind::Open, generation};
+    c.url = url;
+    c.handlers = std::move(handlers);
+    Post(std::move(c));
     return true;
 }
 
@@ -187,19 +237,19 @@ bool WebSocketChannel::Send(const QString& text) {
         if (notOpenHook_) notOpenHook_();
         return false;
     }
-    const quint64 generation = generation_.load();
-    QMetaObject::invokeMethod(
-        worker_, [w = worker_, text, generation] { w->Send(text, generation); }, Qt::QueuedConnection);
+    Command c{Command::Kind::Send, generation_.load()};
+    c.text = text;
+    Post(std::move(c));
     return true;
 }
 
 void WebSocketChannel::Close(int code) {
-    if (!worker_) return;
+    if (!thread_.joinable()) return;
     const State s = GetState();
     if (s == State::Open || s == State::Connecting) state_.store(int(State::Closing));
-    const quint64 generation = generation_.load();
-    QMetaObject::invokeMethod(
-        worker_, [w = worker_, code, generation] { w->Close(code, generation); }, Qt::QueuedConnection);
+    Command c{Command::Kind::Close, generation_.load()};
+    c.code = code;
+    Post(std::move(c));
 }
 
 QString WebSocketChannel::StateName() const {

@@ -14,10 +14,13 @@
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
-#include <QThread>
 #include <QUrl>
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace cardroom {
 
@@ -65,15 +68,34 @@ public:
 
 private:
     friend class WebSocketWorker;
+    // What the owner's thread asks of the socket thread. Commands pass under
+    // a standard mutex and a wake-up descriptor rather than Qt's event queue,
+    // so that the hand-over is plain to see for the thread checker too.
+    struct Command {
+        enum class Kind { Open, Send, Close, Shutdown } kind;
+        quint64 generation = 0;
+        QUrl url;
+        Handlers handlers;
+        QString text;
+        int code = 0;
+    };
+    void Post(Command command);
     void StartThread();
+    void RunThread();
 
     Options options_;
     std::function<void()> notOpenHook_;
     std::atomic<int> state_{int(State::Idle)};
     // The socket generation the owner asked for last; older ones are stale.
     std::atomic<quint64> generation_{0};
-    QThread thread_;
-    WebSocketWorker* worker_ = nullptr;
+    struct Queue {
+        std::mutex mutex;
+        std::deque<Command> commands;
+        int wakeFd = -1;
+    };
+    // On the heap: a fresh lock for each channel, wherever the channel lives.
+    std::unique_ptr<Queue> queue_ = std::make_unique<Queue>();
+    std::thread thread_;
 };
 
 }  // namespace cardroom

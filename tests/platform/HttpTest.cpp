@@ -204,6 +204,17 @@ TEST(HttpTest, AStoppedRoutineAbortsItsRequest) {
     EXPECT_FALSE(owner.reply);
 }
 
+TEST(HttpTest, ARequestStillRunningWhenHttpGoesEndsAborted) {
+    RawHttpServer server(RawHttpServer::Mode::NeverReply);
+    auto http = std::make_unique<Http>();
+    Fetcher owner;
+    owner.StartRoutine(owner.Fetch(http.get(), server.Url()));
+    ASSERT_TRUE(WaitUntil([&] { return server.Requests() == 1; }));
+    http.reset();
+    ASSERT_TRUE(WaitUntil([&] { return owner.reply.has_value(); }));
+    EXPECT_EQ(owner.reply->error, QStringLiteral("Request aborted"));
+}
+
 TEST(HttpTest, HttpsRefusesAnUntrustedCertificateAndAcceptsATrustedOne) {
     RawHttpServer server(RawHttpServer::Mode::Answer, /*tls=*/true);
     Http http;
