@@ -63,7 +63,7 @@ Http& Http::Instance() {
 }
 
 Http::Http(QObject* parent) : QObject(parent) {
-    // Requests are limited one by one; the manager's own cache is not wanted.
+    // Each reply is deleted by its own finished handler, after it has been read.
     manager_.setAutoDeleteReplies(false);
 }
 
