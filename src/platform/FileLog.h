@@ -18,7 +18,8 @@ public:
     static FileLog& Instance();
     // $XDG_STATE_HOME/cardroom, or ~/.local/state/cardroom.
     static QString DefaultFolder();
-    // One entry: "yyyy-MM-dd HH:mm:ss [info] [source] [thread id] message".
+    // One entry: "yyyy-MM-dd HH:mm:ss [info] [source] [thread id] message",
+    // dated by the wall clock, so made on the main thread.
     static QString Entry(const QString& source, const QString& message);
 
     FileLog();

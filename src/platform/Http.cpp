@@ -140,14 +140,17 @@ std::function<void()> Http::Send(const QUrl& url, const QByteArray& verb, const 
 
     auto failWith = [reply](const QString& why) { FailReply(reply, why); };
     const qint64 cap = maxReplyBytes_;
-    connect(reply, &QNetworkReply::redirected, reply, [reply, what, failWith](const QUrl& next) {
-        const bool downgrade = reply->url().scheme().toLower() == QLatin1String("https") &&
-                               next.scheme().toLower() != QLatin1String("https");
-        if (!IsWebScheme(next) || downgrade) {
+    // Once on https, a request stays there; reply->url() has already moved on
+    // when the redirect is announced, so the hop's own scheme is tracked here.
+    auto secure = std::make_shared<bool>(url.scheme().toLower() == QLatin1String("https"));
+    connect(reply, &QNetworkReply::redirected, reply, [reply, what, failWith, secure](const QUrl& next) {
+        const bool nextSecure = next.scheme().toLower() == QLatin1String("https");
+        if (!IsWebScheme(next) || (*secure && !nextSecure)) {
             qCWarning(lcHttp).noquote() << what << "redirect refused, scheme" << next.scheme();
             failWith(QStringLiteral("Redirect refused"));
             return;
         }
+        *secure = nextSecure;
         emit reply->redirectAllowed();
     });
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, failWith, cap] {

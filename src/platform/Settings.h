@@ -2,6 +2,7 @@
 // Every change is written at once through QSaveFile, so a kill in the middle
 // of a write leaves the old file or the new one, never a broken one. A file
 // that does not read as a settings object is set aside and the defaults used.
+// Main thread only.
 #pragma once
 
 #include <QJsonObject>

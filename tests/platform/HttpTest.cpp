@@ -229,6 +229,15 @@ TEST(HttpTest, HttpsRefusesAnUntrustedCertificateAndAcceptsATrustedOne) {
     ASSERT_TRUE(trusted);
     EXPECT_TRUE(trusted->Ok()) << trusted->error.toStdString();
     EXPECT_EQ(trusted->body, QStringLiteral("ok"));
+
+    // From https down to http is not followed, even to a trusted host.
+    RawHttpServer plain(RawHttpServer::Mode::Answer);
+    server.answer = "HTTP/1.1 302 Found\r\nLocation: " + plain.Url().toLatin1() +
+                    "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    auto downgraded = Await(trusting.Get(server.Url()));
+    ASSERT_TRUE(downgraded);
+    EXPECT_EQ(downgraded->error, QStringLiteral("Redirect refused"));
+    EXPECT_EQ(plain.Requests(), 0);
 }
 
 }  // namespace
