@@ -51,6 +51,13 @@ TEST_F(SettingsTest, ValuesSurviveAReloadAndKeepTheirKinds) {
     EXPECT_TRUE(s.Has(QStringLiteral("env_sound")));
 }
 
+TEST(SettingsPathTest, TheFileLiesUnderXdgConfigHome) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/config-test");
+    EXPECT_EQ(Settings::DefaultPath(), QStringLiteral("/tmp/config-test/cardroom/settings.json"));
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
 // A stored value of the wrong kind reads as the caller's default.
 TEST_F(SettingsTest, ValuesOfTheWrongKindGiveTheDefault) {
     Write(R"({"text": 5, "whole": "5", "fraction": 2.5, "huge": 1e300, "list": [1]})");
