@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/FrameClock.h"
 #include "engine/Input.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
@@ -65,6 +67,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cardroom: profile %s\n", qPrintable(error));
         return 2;
     }
+
+    InstallDeveloperLog();
+    // The profile's platform names are listed in PlatformKind's order.
+    Device::Configure(PlatformKind(profile->Int("platform")));
 
     // Animations follow the frame clock; that needs the single-threaded render loop.
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");

@@ -1,2 +1,0 @@
-// The platform layer.
-#pragma once

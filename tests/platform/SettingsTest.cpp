@@ -1,0 +1,143 @@
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+#include <cstdio>
+
+namespace cardroom {
+namespace {
+
+// What a test log handler saw; settings complain through the Qt log.
+QStringList* gMessages = nullptr;
+void Capture(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (gMessages) gMessages->append(text);
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Path() const { return dir.filePath(QStringLiteral("cardroom/settings.json")); }
+    void Write(const QByteArray& bytes) {
+        QDir().mkpath(dir.filePath(QStringLiteral("cardroom")));
+        QFile f(Path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(SettingsTest, ValuesSurviveAReloadAndKeepTheirKinds) {
+    {
+        Settings s(Path());  // the folder does not exist yet
+        EXPECT_TRUE(s.SetString(QStringLiteral("env"), QStringLiteral("1^2^3^")));
+        EXPECT_TRUE(s.SetInt(QStringLiteral("env_sound"), 0));
+        EXPECT_TRUE(s.SetFloat(QStringLiteral("ServiceInfo"), 1.25f));
+        EXPECT_TRUE(s.SetString(QStringLiteral("SelfCare_김"), QStringLiteral("0,2")));
+        EXPECT_TRUE(s.SetInt(QStringLiteral("gone"), 5));
+        EXPECT_TRUE(s.Remove(QStringLiteral("gone")));
+    }
+    Settings s(Path());
+    EXPECT_FALSE(s.WasDamaged());
+    EXPECT_EQ(s.GetString(QStringLiteral("env")), QStringLiteral("1^2^3^"));
+    EXPECT_EQ(s.GetInt(QStringLiteral("env_sound"), 1), 0);
+    EXPECT_FLOAT_EQ(s.GetFloat(QStringLiteral("ServiceInfo")), 1.25f);
+    EXPECT_EQ(s.GetString(QStringLiteral("SelfCare_김")), QStringLiteral("0,2"));
+    EXPECT_FALSE(s.Has(QStringLiteral("gone")));
+    EXPECT_TRUE(s.Has(QStringLiteral("env_sound")));
+}
+
+TEST(SettingsPathTest, TheFileLiesUnderXdgConfigHome) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/config-test");
+    EXPECT_EQ(Settings::DefaultPath(), QStringLiteral("/tmp/config-test/cardroom/settings.json"));
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+// A stored value of the wrong kind reads as the caller's default.
+TEST_F(SettingsTest, ValuesOfTheWrongKindGiveTheDefault) {
+    Write(R"({"text": 5, "whole": "5", "fraction": 2.5, "huge": 1e300, "list": [1]})");
+    Settings s(Path());
+    EXPECT_FALSE(s.WasDamaged());
+    EXPECT_EQ(s.GetString(QStringLiteral("text"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(s.GetInt(QStringLiteral("whole"), 7), 7);
+    EXPECT_EQ(s.GetInt(QStringLiteral("fraction"), 7), 7);
+    EXPECT_EQ(s.GetInt(QStringLiteral("huge"), 7), 7);
+    EXPECT_FLOAT_EQ(s.GetFloat(QStringLiteral("fraction")), 2.5f);
+    EXPECT_FLOAT_EQ(s.GetFloat(QStringLiteral("huge"), 3.f), 3.f);
+    EXPECT_EQ(s.GetInt(QStringLiteral("list"), 7), 7);
+    EXPECT_FALSE(s.SetFloat(QStringLiteral("nan"), std::nanf("")));
+    EXPECT_FALSE(s.Has(QStringLiteral("nan")));
+}
+
+TEST_F(SettingsTest, ADamagedFileIsSetAsideWithOneLogLine) {
+    for (const QByteArray& damage : {QByteArray("{\"env\": \"1^2"), QByteArray("[1, 2]"), QByteArray("\xff\xfe")}) {
+        Write(damage);
+        QStringList messages;
+        gMessages = &messages;
+        const auto previous = qInstallMessageHandler(Capture);
+        Settings s(Path());
+        qInstallMessageHandler(previous);
+        gMessages = nullptr;
+        EXPECT_TRUE(s.WasDamaged()) << damage.constData();
+        EXPECT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+        EXPECT_FALSE(s.Has(QStringLiteral("env")));
+        EXPECT_FALSE(QFile::exists(Path()));  // moved aside, so the next write starts clean
+        EXPECT_TRUE(s.SetInt(QStringLiteral("env_sound"), 1));
+        EXPECT_FALSE(Settings(Path()).WasDamaged());
+        for (const QString& name : QDir(dir.filePath(QStringLiteral("cardroom"))).entryList({"*.damaged-*"}))
+            QFile::remove(dir.filePath(QStringLiteral("cardroom/") + name));
+    }
+}
+
+// The child of the kill test: writes the settings over and over until killed.
+// Each write pairs a counter with a blob made from it, so a file mixed from
+// two writes would show.
+QString Blob(int n) {
+    return QString(20000, QLatin1Char('a' + n % 26)) + QString::number(n);
+}
+
+TEST(SettingsKillChild, WritesUntilKilled) {
+    const QString path = qEnvironmentVariable("CARDROOM_SETTINGS_CHILD");
+    if (path.isEmpty()) GTEST_SKIP() << "runs only as the child of the kill test";
+    Settings s(path);
+    for (int n = 0;; ++n) {
+        s.SetInt(QStringLiteral("n"), n);
+        s.SetString(QStringLiteral("blob"), Blob(n));
+        if (n == 3) {
+            std::fputs("writing\n", stdout);
+            std::fflush(stdout);
+        }
+    }
+}
+
+TEST_F(SettingsTest, AKillInTheMiddleOfAWriteLeavesAWholeFile) {
+    for (int round = 0; round < 3; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CARDROOM_SETTINGS_CHILD"), Path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SettingsKillChild.*")});
+        ASSERT_TRUE(child.waitForStarted());
+        while (!child.readAllStandardOutput().contains("writing")) ASSERT_TRUE(child.waitForReadyRead(10000));
+        QThread::msleep(20 + 37 * round);
+        child.kill();  // SIGKILL: no chance to tidy up
+        ASSERT_TRUE(child.waitForFinished());
+
+        Settings s(Path());
+        ASSERT_FALSE(s.WasDamaged());
+        const int n = s.GetInt(QStringLiteral("n"), -1);
+        ASSERT_GE(n, 3);
+        // The blob is either this counter's or, when the kill fell between the two
+        // writes, the previous one's.
+        const QString blob = s.GetString(QStringLiteral("blob"));
+        EXPECT_TRUE(blob == Blob(n) || blob == Blob(n - 1)) << n;
+    }
+}
+
+}  // namespace
+}  // namespace cardroom
