@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,6 +15,12 @@ int main(int argc, char** argv) {
     // Test discovery passes on only the first variable of the tests' ENVIRONMENT,
     // so the rendered assets of this build are the fallback here too.
     if (qEnvironmentVariableIsEmpty("CARDROOM_ASSET_DIR")) qputenv("CARDROOM_ASSET_DIR", CARDROOM_BUILD_ASSET_DIR);
+    // Stored settings and logs of a test run never touch the user's own folders.
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("CARDROOM_KEEP_XDG")) {
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        qputenv("XDG_STATE_HOME", (home.path() + "/state").toUtf8());
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     cardroom::FrameClock::Instance().RunManual();

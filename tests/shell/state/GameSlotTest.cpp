@@ -32,9 +32,13 @@ TEST(GameSlotTest, SeatsMapToScreenPositionsAndBack) {
         for (int seat = 0; seat < c.seats; ++seat) {
             EXPECT_EQ(g.GetRealSlot(seat), c.positions[seat])
                 << c.seats << " seats, own " << c.own << ", seat " << seat;
-            if (c.own >= 0) EXPECT_EQ(g.GetConvertSlot(c.positions[seat]), seat) << c.seats << "/" << c.own;
+            if (c.own >= 0) {
+                EXPECT_EQ(g.GetConvertSlot(c.positions[seat]), seat) << c.seats << "/" << c.own;
+            }
         }
-        if (c.own >= 0) EXPECT_EQ(g.GetRealSlot(c.own), g.mainSlot);
+        if (c.own >= 0) {
+            EXPECT_EQ(g.GetRealSlot(c.own), g.mainSlot);
+        }
     }
 }
 

@@ -45,7 +45,10 @@ TEST(MyInfoTest, OutputNickIsThePartBeforeTheFirstUnderscore) {
 class StoredStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::Instance().Clear();
+        auto& s = Settings::Instance();
+        for (const char* key :
+             {"env", "env_sound", "SelfCare_alice", "SelfCare_bob", "SelfCare_ftime_alice", "SelfCare_ftime_bob"})
+            s.Remove(key);
         MyInfo::Instance().userID = "alice";
         MyInfo::Instance().selfCare = SelfCare{};
     }
