@@ -1,0 +1,57 @@
+#include "Accounts.h"
+
+#include <utility>
+
+namespace cardroom::standin {
+
+Accounts::Accounts() {
+    // Every fixed account has the password "test1234".
+    const std::string pass = "test1234";
+    Create({.id = "tester",
+            .password = pass,
+            .nick = "테스터",
+            .avata = 1,
+            .nation = 0,
+            .degree = 1,
+            .money = 1'000'000,
+            .save = 250'000,
+            .wins = 12,
+            .losses = 8,
+            .attendance = 3});
+    Create({.id = "tester2",
+            .password = pass,
+            .nick = "테스터2",
+            .avata = 2,
+            .nation = 1,
+            .degree = 2,
+            .money = 500'000,
+            .save = 0,
+            .wins = 0,
+            .losses = 0});
+    Create({.id = "tester3",
+            .password = pass,
+            .nick = "테스터3",
+            .avata = 3,
+            .nation = 2,
+            .degree = 1,
+            .money = 9'999'999,
+            .save = 1'000'000,
+            .wins = 40,
+            .losses = 60,
+            .attendance = 10});
+    Create({.id = "manager", .password = pass, .nick = "운영자", .manager = 1, .degree = 9, .money = 5'000'000});
+    Create({.id = "blocked", .password = pass, .nick = "정지회원", .approved = false});
+}
+
+Account* Accounts::Find(const std::string& id) {
+    const auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : &it->second;
+}
+
+bool Accounts::Create(Account account) {
+    if (account.id.empty()) return false;
+    const std::string id = account.id;
+    return byId_.emplace(id, std::move(account)).second;
+}
+
+}  // namespace cardroom::standin

@@ -1,0 +1,163 @@
+#include "WebSite.h"
+
+#include "Standin.h"
+
+#include <httplib.h>
+
+#include <QMetaObject>
+
+#include <charconv>
+#include <future>
+#include <optional>
+
+namespace cardroom::standin {
+
+namespace {
+
+constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+constexpr auto kPlainText = "text/plain; charset=utf-8";
+constexpr auto kJson = "application/json";
+
+// A whole number parameter; nullopt when absent, `bad` set when present but malformed.
+std::optional<int> IntParam(const httplib::Request& req, const char* key, bool& bad) {
+    if (!req.has_param(key)) return std::nullopt;
+    const std::string text = req.get_param_value(key);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) {
+        bad = true;
+        return std::nullopt;
+    }
+    return value;
+}
+
+void Reply(httplib::Response& res, int status, const std::string& body, const char* type = kPlainText) {
+    res.status = status;
+    res.set_content(body, type);
+}
+
+}  // namespace
+
+WebSite::WebSite(Standin& standin) : standin_(standin), server_(std::make_unique<httplib::Server>()) {}
+
+WebSite::~WebSite() {
+    stopping_ = true;
+    sleepWake_.notify_all();
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool WebSite::Start(int port, std::string& error) {
+    server_->set_payload_max_length(kMaxBodyBytes);
+    server_->set_read_timeout(5, 0);
+    Route();
+    const char* host = "127.0.0.1";
+    if (port == 0) {
+        port_ = server_->bind_to_any_port(host);
+    } else if (port > 0 && port <= 65535 && server_->bind_to_port(host, port)) {
+        port_ = port;
+    }
+    if (port_ <= 0) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(port) + " for the web site";
+        port_ = 0;
+        return false;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    return true;
+}
+
+template <class Work>
+bool WebSite::OnMain(Work work) {
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> finished = done->get_future();
+    QMetaObject::invokeMethod(
+        &standin_,
+        [done, work = std::move(work)]() mutable {
+            work();
+            done->set_value();
+        },
+        Qt::QueuedConnection);
+    while (finished.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        if (stopping_) return false;
+    }
+    return true;
+}
+
+void WebSite::Sleep(std::chrono::milliseconds delay) {
+    std::unique_lock lock(sleepMutex_);
+    sleepWake_.wait_for(lock, delay, [this] { return stopping_.load(); });
+}
+
+void WebSite::Route() {
+    using httplib::Request;
+    using httplib::Response;
+
+    // The test hook. Each handler reads its parameters here and does its work on the main thread.
+    server_->Get("/control/received", [this](const Request&, Response& res) {
+        auto body = std::make_shared<std::string>();
+        if (!OnMain([this, body] { *body = standin_.Received().dump(-1, ' ', false, Json::error_handler_t::replace); }))
+            return Reply(res, 503, "stopping");
+        Reply(res, 200, *body, kJson);
+    });
+    server_->Get("/control/clients", [this](const Request&, Response& res) {
+        auto body = std::make_shared<std::string>();
+        if (!OnMain([this, body] { *body = standin_.Clients().dump(); })) return Reply(res, 503, "stopping");
+        Reply(res, 200, *body, kJson);
+    });
+    server_->Post("/control/reply", [this](const Request& req, Response& res) {
+        bool bad = false;
+        const std::optional<int> protocol = IntParam(req, "protocol", bad);
+        if (!protocol || bad) return Reply(res, 400, "needs ?protocol=N");
+        if (!OnMain([this, id = *protocol, text = req.body] { standin_.ScriptReply(id, text); }))
+            return Reply(res, 503, "stopping");
+        Reply(res, 200, "ok");
+    });
+    server_->Post("/control/page", [this](const Request& req, Response& res) {
+        bool bad = false;
+        const std::optional<int> status = IntParam(req, "status", bad);
+        const std::optional<int> delay = IntParam(req, "delay_ms", bad);
+        const std::string name = req.get_param_value("name");
+        if (name.empty() || bad || status.value_or(200) < 100 || status.value_or(200) > 599 || delay.value_or(0) < 0)
+            return Reply(res, 400, "needs ?name=PAGE[&status=N][&delay_ms=N]");
+        PageReply reply{status.value_or(200), req.body, std::chrono::milliseconds(delay.value_or(0))};
+        if (!OnMain([this, name, reply] { standin_.ScriptPage(name, reply); })) return Reply(res, 503, "stopping");
+        Reply(res, 200, "ok");
+    });
+    server_->Post("/control/send", [this](const Request& req, Response& res) {
+        bool bad = false;
+        const std::optional<int> client = IntParam(req, "client", bad);
+        if (bad) return Reply(res, 400, "?client=N");
+        auto sent = std::make_shared<bool>(false);
+        if (!OnMain([this, client, text = req.body, sent] { *sent = standin_.SendText(client, text); }))
+            return Reply(res, 503, "stopping");
+        *sent ? Reply(res, 200, "ok") : Reply(res, 404, "no such client");
+    });
+    server_->Post("/control/close", [this](const Request& req, Response& res) {
+        bool bad = false;
+        const std::optional<int> client = IntParam(req, "client", bad);
+        const int code = IntParam(req, "code", bad).value_or(1001);
+        if (bad || code < 1000 || code > 4999) return Reply(res, 400, "?client=N&code=1000..4999");
+        auto closed = std::make_shared<bool>(false);
+        if (!OnMain([this, client, code, closed] { *closed = standin_.CloseClient(client, code); }))
+            return Reply(res, 503, "stopping");
+        *closed ? Reply(res, 200, "ok") : Reply(res, 404, "no such client");
+    });
+
+    // Every other path is a page of the operator's site.
+    const auto page = [this](const Request& req, Response& res) {
+        PageRequest request;
+        request.method = req.method;
+        request.page = req.path.substr(1);
+        request.peer = req.remote_addr;
+        request.params.insert(req.params.begin(), req.params.end());  // query and, for forms, the form fields
+        auto reply = std::make_shared<PageReply>();
+        if (!OnMain([this, request, reply] { *reply = standin_.ServePage(request); }))
+            return Reply(res, 503, "stopping");
+        if (reply->delay.count() > 0) Sleep(reply->delay);
+        Reply(res, reply->status, reply->body);
+    };
+    server_->Get("/.*", page);
+    server_->Post("/.*", page);
+}
+
+}  // namespace cardroom::standin
