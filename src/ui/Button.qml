@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Templates as T
 
-// The basic push button. `accent` marks the one main action of a panel.
-// Hover, pressed, disabled and keyboard focus each look different.
+// The basic push button. `accent` marks the one main action of a panel; a
+// checkable button shows its checked state (tabs, page buttons) with an
+// accent edge. Hover, pressed, disabled and keyboard focus each look different.
 T.Button {
     id: control
 
@@ -18,12 +19,12 @@ T.Button {
 
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontNormal
-    font.bold: accent
+    font.bold: accent || checked
 
     contentItem: Text {
         text: control.text
         font: control.font
-        color: !control.enabled ? Theme.textDisabled : control.accent ? Theme.textOnAccent : Theme.text
+        color: !control.enabled ? Theme.textDisabled : control.accent ? Theme.textOnAccent : control.checked ? Theme.accentHover : Theme.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -33,13 +34,24 @@ T.Button {
     background: Rectangle {
         radius: Theme.radius
         color: {
-            if (!control.enabled) return Theme.controlPressed
+            if (!control.enabled) return control.accent ? Theme.accentMuted : Theme.controlDisabled
             if (control.accent)
                 return control.down ? Theme.accentPressed : control.hovered ? Theme.accentHover : Theme.accent
-            return control.down ? Theme.controlPressed : control.hovered ? Theme.controlHover : Theme.control
+            if (control.down) return Theme.controlPressed
+            if (control.checked) return Theme.rowSelected
+            return control.hovered ? Theme.controlHover : Theme.control
         }
-        border.width: control.visualFocus ? Theme.focusWidth : Theme.borderWidth
-        border.color: control.visualFocus ? Theme.focus : control.accent ? Theme.accentPressed : Theme.panelBorder
+        border.width: control.checked && !control.accent ? Theme.focusWidth : Theme.borderWidth
+        border.color: {
+            if (!control.enabled) return Theme.controlPressed
+            if (control.accent) return Theme.accentPressed
+            return control.checked ? Theme.accent : Theme.panelBorder
+        }
         Behavior on color { ColorAnimation { duration: Theme.fast } }
+
+        FocusRing {
+            shown: control.visualFocus
+            baseRadius: Theme.radius
+        }
     }
 }
