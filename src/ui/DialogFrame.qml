@@ -49,6 +49,26 @@ FocusScope {
         }
     }
 
+    // A soft shadow under the panel: layered translucent edges, no blur,
+    // so it draws the same with every scene backend.
+    Rectangle {
+        x: frame.x - Theme.shadowDepth / 2
+        y: frame.y + Theme.shadowDepth / 2
+        width: frame.width + Theme.shadowDepth
+        height: frame.height + Theme.shadowDepth
+        radius: frame.radius + Theme.shadowDepth / 2
+        color: Theme.shadow
+        opacity: 0.35
+    }
+    Rectangle {
+        x: frame.x
+        y: frame.y + Theme.shadowDepth
+        width: frame.width
+        height: frame.height
+        radius: frame.radius
+        color: Theme.shadow
+    }
+
     Rectangle {
         id: frame
         objectName: "Panel"
@@ -131,8 +151,8 @@ FocusScope {
                     Glyph {
                         kind: Glyph.Close
                         anchors.centerIn: parent
-                        width: 18
-                        height: 18
+                        width: Theme.glyph
+                        height: Theme.glyph
                         color: closeButton.hovered ? Theme.text : Theme.textDim
                     }
                 }

@@ -17,11 +17,6 @@ T.ComboBox {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontNormal
 
-    // The popup's list, so that its rows can reach the box they belong to.
-    component ChoiceList: ListView {
-        property T.ComboBox combo
-    }
-
     delegate: T.ItemDelegate {
         id: row
         required property int index
@@ -71,7 +66,7 @@ T.ComboBox {
     }
 
     background: Rectangle {
-        implicitWidth: 200
+        implicitWidth: Theme.controlWidth
         implicitHeight: Theme.touchTarget
         radius: Theme.radius
         color: !control.enabled ? Theme.controlDisabled : control.down ? Theme.controlPressed : control.hovered ? Theme.controlHover : Theme.control
@@ -87,7 +82,7 @@ T.ComboBox {
 
     popup: T.Popup {
         objectName: "Choices"
-        y: control.height + 4
+        y: control.height + Theme.popupGap
         width: control.width
         implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, Theme.rowHeight * 5.5)
         padding: Theme.borderWidth

@@ -10,10 +10,10 @@ Shape {
 
     required property int kind
     property color color: Theme.text
-    property real lineWidth: 2.5
+    property real lineWidth: Theme.glyphStroke
 
-    implicitWidth: 16
-    implicitHeight: 16
+    implicitWidth: Theme.glyph
+    implicitHeight: Theme.glyph
     antialiasing: true
 
     ShapePath {

@@ -13,7 +13,7 @@ Rectangle {
     property alias header: list.header
     readonly property alias view: list
 
-    implicitWidth: 320
+    implicitWidth: Theme.controlWidth
     implicitHeight: Theme.rowHeight * 5
     color: Theme.surface
     radius: Theme.radius

@@ -11,8 +11,8 @@ T.Slider {
     hoverEnabled: true
     padding: (Theme.touchTarget - Theme.knobSize) / 2
 
-    implicitWidth: horizontal ? 200 : Theme.touchTarget
-    implicitHeight: horizontal ? Theme.touchTarget : 200
+    implicitWidth: horizontal ? Theme.controlWidth : Theme.touchTarget
+    implicitHeight: horizontal ? Theme.touchTarget : Theme.controlWidth
 
     background: Rectangle {
         objectName: "Track"
@@ -43,7 +43,7 @@ T.Slider {
         width: Theme.knobSize
         height: Theme.knobSize
         radius: width / 2
-        color: !control.enabled ? Theme.textDisabled : control.pressed ? Theme.accentHover : control.hovered ? "#ffffff" : Theme.knob
+        color: !control.enabled ? Theme.textDisabled : control.pressed ? Theme.accentHover : control.hovered ? Theme.knobHover : Theme.knob
         border.width: control.pressed ? 3 : Theme.borderWidth
         border.color: control.enabled ? Theme.accent : Theme.controlPressed
         Behavior on color { ColorAnimation { duration: Theme.fast } }

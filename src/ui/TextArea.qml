@@ -14,7 +14,7 @@ Rectangle {
     readonly property alias flickable: flick
     readonly property alias edit: area
 
-    implicitWidth: 320
+    implicitWidth: Theme.controlWidth
     implicitHeight: 140
     radius: Theme.radius
     color: enabled ? Theme.field : Theme.controlDisabled

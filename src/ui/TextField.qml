@@ -56,7 +56,7 @@ T.TextField {
     }
 
     background: Rectangle {
-        implicitWidth: 240
+        implicitWidth: Theme.controlWidth
         implicitHeight: Theme.touchTarget
         radius: Theme.radius
         color: control.enabled ? Theme.field : Theme.controlDisabled

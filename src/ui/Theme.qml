@@ -40,6 +40,7 @@ QtObject {
     readonly property color track: "#0c1512"
     readonly property color trackFill: "#c9a243"
     readonly property color knob: "#eef3ef"
+    readonly property color knobHover: "#ffffff"
     readonly property color scrollHandle: "#5d7d73"
     readonly property color scrollHandleActive: "#8aa69c"
     readonly property color selection: "#4d6f9a"
@@ -58,12 +59,15 @@ QtObject {
     readonly property int touchTarget: 44
     readonly property int radius: 8
     readonly property int radiusLarge: 14
+    readonly property int radiusSmall: 5
     readonly property int spacing: 8
     readonly property int padding: 14
     readonly property int borderWidth: 1
     readonly property int focusWidth: 2
     readonly property int focusGap: 3
     readonly property int indicator: 24
+    readonly property int glyph: 18
+    readonly property real glyphStroke: 2.5
     readonly property int switchWidth: 48
     readonly property int switchHeight: 28
     readonly property int trackHeight: 6
@@ -71,8 +75,11 @@ QtObject {
     readonly property int scrollBarWidth: 6
     readonly property int scrollBarHit: 18
     readonly property int rowHeight: 48
+    readonly property int controlWidth: 240
     readonly property int dialogWidth: 560
     readonly property int dialogMargin: 16
+    readonly property int popupGap: 4
+    readonly property int shadowDepth: 6
 
     // motion
     readonly property int fast: 120

@@ -56,10 +56,10 @@ T.AbstractButton {
             objectName: "Box"
             anchors.fill: parent
             visible: control.box
-            radius: 5
+            radius: Theme.radiusSmall
             color: !control.enabled ? Theme.controlDisabled : control.checked ? (control.down ? Theme.accentPressed : Theme.accent) : control.hovered ? Theme.controlHover : Theme.field
             border.width: control.checked ? 0 : Theme.focusWidth
-            border.color: control.enabled ? Theme.fieldBorder : Theme.controlPressed
+            border.color: control.enabled ? Theme.fieldBorder : Theme.panelBorder
             Behavior on color { ColorAnimation { duration: Theme.fast } }
 
             Glyph {
@@ -74,7 +74,7 @@ T.AbstractButton {
 
         FocusRing {
             shown: control.visualFocus
-            baseRadius: control.box ? 5 : Theme.switchHeight / 2
+            baseRadius: control.box ? Theme.radiusSmall : Theme.switchHeight / 2
         }
     }
 

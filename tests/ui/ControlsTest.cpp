@@ -230,8 +230,12 @@ TEST_F(GalleryTest, TheDropDownOpensAListThatScrollsAndTakesAChoice) {
     ASSERT_TRUE(d.Click("Kind"));
     d.Step(20);
     ASSERT_TRUE(d.Visible("ChoiceList"));
+    Shot(d, QStringLiteral("dropdown-open"));
     d.Wheel("ChoiceList", 2);
     EXPECT_GT(Prop("ChoiceList", "contentY").toReal(), 0);
+    auto* row = qvariant_cast<QQuickItem*>(Prop("Option6", "contentItem"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->property("text").toString(), "프리롤");
     ASSERT_TRUE(d.Click("Option6"));
     d.Step(20);
     EXPECT_EQ(Prop("Kind", "currentIndex").toInt(), 6);
@@ -375,7 +379,7 @@ TEST_F(GalleryTest, OnlyColourLabelsReadMarkup) {
         if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit")) return;
         ++checked;
         const int format = item->property("textFormat").toInt();
-        if (Inherits(item, "ColorLabel"))
+        if (item->parentItem() && Inherits(item->parentItem(), "ColorLabel_"))
             EXPECT_EQ(format, kStyledText) << qPrintable(PathOf(item));
         else
             EXPECT_EQ(format, Qt::PlainText) << qPrintable(PathOf(item));
@@ -393,12 +397,12 @@ TEST(GalleryRenderTest, AColourTagPaintsItsRunAndAPlainLabelShowsTheTag) {
         import Cardroom.Ui
         Rectangle {
             color: "black"
-            ColorLabel { objectName: "Tagged"; y: 10; font.pixelSize: 40; tagged: "<color=#ff0000>■■■■</color>" }
+            ColorLabel { objectName: "Tagged"; y: 10; font.pixelSize: 40; text: "<color=#ff0000>■■■■</color>" }
             Label { objectName: "Plain"; y: 80; font.pixelSize: 40; text: "<color=#ff0000>■■■■</color>" }
         })",
                              {600, 140}));
-    const QImage shot = d.Grab();
-    const qreal dpr = shot.devicePixelRatio();
+    QImage shot = d.Grab();
+    const qreal dpr = qreal(shot.width()) / d.Window()->width();
     auto reds = [&](const char* name) {
         const QRect r = SceneRect(d.Find(name)).toRect() & QRect(QPoint(0, 0), d.Window()->size());
         int n = 0;
@@ -412,6 +416,11 @@ TEST(GalleryRenderTest, AColourTagPaintsItsRunAndAPlainLabelShowsTheTag) {
     EXPECT_GT(reds("Tagged"), 400);
     EXPECT_EQ(reds("Plain"), 0);
     EXPECT_TRUE(d.Text("Plain").startsWith("<color="));
+
+    // Set from C++ as a list row would: Qt's own markup stays text.
+    d.Find("Tagged")->setProperty("text", QStringLiteral("<font color=\"#ff0000\">■■■■</font>"));
+    shot = d.Grab();
+    EXPECT_EQ(reds("Tagged"), 0);
 }
 
 TEST(GalleryRenderTest, TheThemeFontIsInstalledAndCoversHangul) {

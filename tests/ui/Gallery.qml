@@ -24,9 +24,10 @@ Rectangle {
     component Section: Rectangle {
         id: section
         required property string title
+        required property real cellWidth
         default property alias body: content.data
 
-        Layout.preferredWidth: root.columnWidth
+        Layout.preferredWidth: cellWidth
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.alignment: Qt.AlignTop
@@ -119,6 +120,7 @@ Rectangle {
             Section {
                 objectName: "Buttons"
                 title: "버튼"
+                cellWidth: root.columnWidth
                 Flow {
                     Layout.fillWidth: true
                     spacing: Theme.spacing
@@ -178,6 +180,7 @@ Rectangle {
             Section {
                 objectName: "Toggles"
                 title: "토글"
+                cellWidth: root.columnWidth
                 GridLayout {
                     Layout.fillWidth: true
                     columns: 2
@@ -223,6 +226,7 @@ Rectangle {
             Section {
                 objectName: "Choices"
                 title: "슬라이더 · 드롭다운"
+                cellWidth: root.columnWidth
                 Label {
                     text: "베팅 금액  " + Math.round(bet.value).toLocaleString(Qt.locale("ko_KR"), "f", 0)
                     font.pixelSize: Theme.fontSmall
@@ -261,6 +265,7 @@ Rectangle {
             Section {
                 objectName: "Fields"
                 title: "입력"
+                cellWidth: root.columnWidth
                 TextField {
                     objectName: "Id"
                     Layout.fillWidth: true
@@ -292,6 +297,7 @@ Rectangle {
             Section {
                 objectName: "Areas"
                 title: "여러 줄 입력"
+                cellWidth: root.columnWidth
                 TextArea {
                     objectName: "Notice"
                     Layout.fillWidth: true
@@ -310,6 +316,7 @@ Rectangle {
             Section {
                 objectName: "Lists"
                 title: "목록"
+                cellWidth: root.columnWidth
                 ListFrame {
                     objectName: "Rooms"
                     Layout.fillWidth: true
@@ -343,6 +350,7 @@ Rectangle {
             Section {
                 objectName: "Labels"
                 title: "라벨"
+                cellWidth: root.columnWidth
                 Label {
                     objectName: "Plain"
                     Layout.fillWidth: true
@@ -353,19 +361,19 @@ Rectangle {
                     objectName: "Limits"
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    tagged: "<color=#FEF2B6>Min</color> 1,000 ~ <color=#FEF2B6>Max</color> 100,000"
+                    text: "<color=#FEF2B6>Min</color> 1,000 ~ <color=#FEF2B6>Max</color> 100,000"
                 }
                 ColorLabel {
                     objectName: "Suits"
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    tagged: "<color='#ff6b6b'>◆</color> 다이아 <color='#ff6b6b'>♥</color> 하트 <color=#ccc>♠</color> 스페이드"
+                    text: "<color='#ff6b6b'>◆</color> 다이아 <color='#ff6b6b'>♥</color> 하트 <color=#ccc>♠</color> 스페이드"
                 }
                 ColorLabel {
                     objectName: "Greeting"
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    tagged: "<color=#7fd3ff>" + ColorText.escape("<color=#f00>해커</color>&") + "</color> 님이 입장했습니다"
+                    text: "<color=#7fd3ff>" + ColorText.escape("<color=#f00>해커</color>&") + "</color> 님이 입장했습니다"
                 }
                 Label {
                     objectName: "Dim"
@@ -378,6 +386,7 @@ Rectangle {
             Section {
                 objectName: "Dialogs"
                 title: "대화 상자"
+                cellWidth: root.columnWidth
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
@@ -407,7 +416,7 @@ Rectangle {
                 objectName: "Balance"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                tagged: "보유 머니 <color=#ffd66b>1,250,000</color>"
+                text: "보유 머니 <color=#ffd66b>1,250,000</color>"
             }
             TextField {
                 objectName: "ChargeAmount"
