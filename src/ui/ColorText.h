@@ -4,9 +4,9 @@
 // everything else, so only a well-formed colour tag ever becomes markup.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
 class QQmlEngine;

@@ -35,6 +35,22 @@ FocusScope {
 
     Keys.onEscapePressed: if (closable) close()
 
+    // Keyboard focus stays inside while open: Tab past the last control comes
+    // back to the first instead of reaching what lies behind the dim.
+    Connections {
+        target: dialog.Window.window
+        enabled: dialog.visible
+        function onActiveFocusItemChanged() {
+            const focused = dialog.Window.activeFocusItem
+            if (!focused) return
+            for (let at = focused; at; at = at.parent)
+                if (at === dialog) return
+            const first = frame.nextItemInFocusChain(true)
+            if (first && first !== frame) first.forceActiveFocus(Qt.TabFocusReason)
+            else dialog.forceActiveFocus()
+        }
+    }
+
     Rectangle {
         objectName: "Dim"
         anchors.fill: parent

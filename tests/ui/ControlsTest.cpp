@@ -3,13 +3,13 @@
 #include "engine/ItemPath.h"
 #include "support/SceneDriver.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
@@ -24,7 +24,9 @@ QRectF SceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-QPointF Centre(const QQuickItem* item) { return SceneRect(item).center(); }
+QPointF Centre(const QQuickItem* item) {
+    return SceneRect(item).center();
+}
 
 void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& fn) {
     fn(item);
@@ -58,7 +60,9 @@ bool IsTopPart(QQuickItem* item, QQuickItem* section) {
     return true;
 }
 
-bool IsLabel(QQuickItem* item) { return Inherits(item, "Label_") || Inherits(item, "ColorLabel_"); }
+bool IsLabel(QQuickItem* item) {
+    return Inherits(item, "Label_") || Inherits(item, "ColorLabel_");
+}
 
 QQuickItem* Inside(const test::SceneDriver& d, const QString& outer, QStringView name) {
     QQuickItem* at = d.Find(outer);
@@ -277,6 +281,7 @@ TEST_F(GalleryTest, FieldsTakeKoreanMaskPasswordsKeepDigitsAndSubmitOnEnter) {
     d.ClickAt(Centre(d.Find("FieldOff")));
     EXPECT_FALSE(Prop("FieldOff", "activeFocus").toBool());
     EXPECT_EQ(d.Text("FieldOff"), "수정할 수 없음");
+    Shot(d, QStringLiteral("fields-typed"));
 }
 
 TEST_F(GalleryTest, TextAreasTakeLinesAndScrollByWheelAndDrag) {
@@ -357,6 +362,12 @@ TEST_F(GalleryTest, TheDialogBlocksWhatLiesBehindAndClosesEveryWay) {
     ASSERT_TRUE(d.Click("ChargeAmount"));
     d.Type("50000");
     EXPECT_EQ(d.Text("ChargeAmount"), "50000");
+    QQuickItem* dialog = d.Find("Charge");
+    for (int i = 0; i < 6; ++i) {
+        d.Key(Qt::Key_Tab);
+        QQuickItem* focus = d.Window()->activeFocusItem();
+        EXPECT_TRUE(focus && dialog->isAncestorOf(focus)) << "Tab " << i << " reached " << qPrintable(PathOf(focus));
+    }
 
     ASSERT_TRUE(d.Click("Close"));
     EXPECT_FALSE(d.Visible("Charge"));
