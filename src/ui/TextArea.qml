@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // A multi-line field in a frame. Long text scrolls by wheel, by drag and by
 // its scroll bar, and the caret is kept in view while typing. A read-only
@@ -9,7 +8,7 @@ Rectangle {
 
     property alias text: area.text
     property alias readOnly: area.readOnly
-    property alias placeholderText: area.placeholderText
+    property string placeholderText
     readonly property alias length: area.length
     readonly property alias flickable: flick
     readonly property alias edit: area
@@ -19,7 +18,11 @@ Rectangle {
     radius: Theme.radius
     color: enabled ? Theme.field : Theme.controlDisabled
     border.width: area.activeFocus ? Theme.focusWidth : Theme.borderWidth
-    border.color: !enabled ? Theme.controlPressed : area.activeFocus ? Theme.focus : area.hovered ? Theme.textDim : Theme.fieldBorder
+    border.color: !enabled ? Theme.controlPressed : area.activeFocus ? Theme.focus : hover.hovered ? Theme.textDim : Theme.fieldBorder
+
+    HoverHandler {
+        id: hover
+    }
 
     Flickable {
         id: flick
@@ -27,12 +30,18 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: Theme.focusWidth
         clip: true
+        contentWidth: width
+        contentHeight: area.height
         boundsBehavior: Flickable.StopAtBounds
         pixelAligned: true
 
-        T.TextArea.flickable: T.TextArea {
+        // A plain TextEdit: the editor stays a child of the scrolled content
+        // and the frame draws everything around it.
+        TextEdit {
             id: area
             objectName: "Edit"
+            width: flick.width
+            height: Math.max(flick.height, implicitHeight)
             padding: Theme.spacing
             leftPadding: Theme.padding - Theme.focusWidth
             rightPadding: Theme.scrollBarHit
@@ -41,21 +50,30 @@ Rectangle {
             color: frame.enabled ? Theme.text : Theme.textDisabled
             selectionColor: Theme.selection
             selectedTextColor: Theme.text
-            placeholderTextColor: Theme.placeholder
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             selectByMouse: !readOnly
-            hoverEnabled: true
             activeFocusOnTab: true
+            persistentSelection: false
+
+            // Keeps the caret in view as lines are typed or the caret moves.
+            onCursorRectangleChanged: {
+                if (!activeFocus) return
+                const r = cursorRectangle
+                if (r.y < flick.contentY)
+                    flick.contentY = r.y
+                else if (r.y + r.height > flick.contentY + flick.height)
+                    flick.contentY = r.y + r.height - flick.height
+            }
 
             Text {
                 objectName: "Placeholder"
                 x: area.leftPadding
                 y: area.topPadding
                 width: area.width - area.leftPadding - area.rightPadding
-                text: area.placeholderText
+                text: frame.placeholderText
                 font: area.font
-                color: area.placeholderTextColor
+                color: Theme.placeholder
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 visible: !area.length && !area.preeditText

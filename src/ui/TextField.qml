@@ -1,32 +1,35 @@
 import QtQuick
-import QtQuick.Templates as T
 
 // A single-line field. `password` masks what is typed and keeps it out of
 // predictions; `digitsOnly` takes digits alone. Enter (Return or the keypad's
 // Enter) emits `submitted` with the text.
-T.TextField {
+//
+// Built on a plain TextInput: the template field keeps a copy of each press
+// for press-and-hold and loses it when a surrounding list takes over the drag.
+TextInput {
     id: control
 
     property bool password: false
     property bool digitsOnly: false
+    property string placeholderText
 
     signal submitted(string text)
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, 240)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding, Theme.touchTarget)
-    padding: Theme.spacing
+    width: Theme.controlWidth
+    topPadding: Math.max(Theme.spacing, (Theme.touchTarget - contentHeight) / 2)
+    bottomPadding: topPadding
     leftPadding: Theme.padding
     rightPadding: Theme.padding
+    clip: true
 
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontNormal
     color: enabled ? Theme.text : Theme.textDisabled
     selectionColor: Theme.selection
     selectedTextColor: Theme.text
-    placeholderTextColor: Theme.placeholder
     verticalAlignment: TextInput.AlignVCenter
     selectByMouse: true
-    hoverEnabled: true
+    activeFocusOnTab: true
     echoMode: password ? TextInput.Password : TextInput.Normal
     passwordCharacter: "\u25cf"
     validator: digitsOnly ? digitsValidator : null
@@ -40,6 +43,20 @@ T.TextField {
         regularExpression: /[0-9]*/
     }
 
+    HoverHandler {
+        id: hover
+    }
+
+    // Children below zero draw under the text.
+    Rectangle {
+        z: -1
+        anchors.fill: parent
+        radius: Theme.radius
+        color: control.enabled ? Theme.field : Theme.controlDisabled
+        border.width: control.activeFocus ? Theme.focusWidth : Theme.borderWidth
+        border.color: !control.enabled ? Theme.controlPressed : control.activeFocus ? Theme.focus : hover.hovered ? Theme.textDim : Theme.fieldBorder
+    }
+
     Text {
         objectName: "Placeholder"
         x: control.leftPadding
@@ -48,19 +65,10 @@ T.TextField {
         height: control.height - control.topPadding - control.bottomPadding
         text: control.placeholderText
         font: control.font
-        color: control.placeholderTextColor
-        verticalAlignment: control.verticalAlignment
+        color: Theme.placeholder
+        verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
         visible: !control.length && !control.preeditText
-    }
-
-    background: Rectangle {
-        implicitWidth: Theme.controlWidth
-        implicitHeight: Theme.touchTarget
-        radius: Theme.radius
-        color: control.enabled ? Theme.field : Theme.controlDisabled
-        border.width: control.activeFocus ? Theme.focusWidth : Theme.borderWidth
-        border.color: !control.enabled ? Theme.controlPressed : control.activeFocus ? Theme.focus : control.hovered ? Theme.textDim : Theme.fieldBorder
     }
 }

@@ -399,6 +399,21 @@ TEST_F(GalleryTest, OnlyColourLabelsReadMarkup) {
     EXPECT_EQ(d.Text("Plain"), "일반 라벨은 <b>태그</b>를 그대로 보여 줍니다");
 }
 
+TEST(GalleryPhoneTest, ADragThatStartsOnAFieldScrollsThePage) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.Load(kGallery, {390, 844}));
+    QQuickItem* page = d.Find("Page");
+    QQuickItem* field = d.Find("Id");
+    const qreal fieldTop = field->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y();
+    page->setProperty("contentY", fieldTop - 300);
+    d.Step(5);
+    const qreal before = page->property("contentY").toReal();
+    DragItem(d, field, {0, -200});
+    d.Step(60);
+    EXPECT_GT(page->property("contentY").toReal(), before + 150);
+    EXPECT_TRUE(d.Text("Id").isEmpty());
+}
+
 // ---------------------------------------------------------------- rendering
 
 TEST(GalleryRenderTest, AColourTagPaintsItsRunAndAPlainLabelShowsTheTag) {
