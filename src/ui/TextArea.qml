@@ -1,8 +1,8 @@
 import QtQuick
 
 // A multi-line field in a frame. Long text scrolls by wheel, by drag and by
-// its scroll bar, and the caret is kept in view while typing. A read-only
-// area scrolls on drag instead of selecting.
+// its scroll bar, and the caret is kept in view while typing. A drag selects
+// in an editable area and scrolls a read-only one.
 Rectangle {
     id: frame
 
@@ -22,6 +22,7 @@ Rectangle {
 
     HoverHandler {
         id: hover
+        acceptedDevices: PointerDevice.Mouse
     }
 
     Flickable {

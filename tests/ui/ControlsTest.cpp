@@ -290,6 +290,14 @@ TEST_F(GalleryTest, TextAreasTakeLinesAndScrollByWheelAndDrag) {
     d.Key(Qt::Key_Return);
     d.Type("second");
     EXPECT_EQ(Prop("Memo", "text").toString(), "첫 줄\nsecond");
+    const QPointF corner = SceneRect(d.Find("Memo")).topLeft();
+    QTest::mousePress(d.Window(), Qt::LeftButton, {}, (corner + QPointF(16, 16)).toPoint());
+    d.Step();
+    QTest::mouseMove(d.Window(), (corner + QPointF(200, 40)).toPoint());
+    d.Step();
+    QTest::mouseRelease(d.Window(), Qt::LeftButton, {}, (corner + QPointF(200, 40)).toPoint());
+    d.Step();
+    EXPECT_FALSE(Inside(d, "Memo", u"Edit")->property("selectedText").toString().isEmpty()) << "a mouse selects";
 
     QQuickItem* notice = Inside(d, "Notice", u"Scroller");
     ASSERT_TRUE(notice);
@@ -399,7 +407,50 @@ TEST_F(GalleryTest, OnlyColourLabelsReadMarkup) {
     EXPECT_EQ(d.Text("Plain"), "일반 라벨은 <b>태그</b>를 그대로 보여 줍니다");
 }
 
-TEST(GalleryPhoneTest, ADragThatStartsOnAFieldScrollsThePage) {
+// A finger that lands on the item's centre, slides by `delta` and lifts.
+void TouchDrag(test::SceneDriver& d, QQuickItem* item, QPointF delta, int steps = 8) {
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    const QPointF from = Centre(item);
+    QTest::touchEvent(d.Window(), finger).press(0, from.toPoint());
+    d.Step();
+    for (int i = 1; i <= steps; ++i) {
+        QTest::touchEvent(d.Window(), finger).move(0, (from + delta * (double(i) / steps)).toPoint());
+        d.Step();
+    }
+    QTest::touchEvent(d.Window(), finger).release(0, (from + delta).toPoint());
+    d.Step(10);
+}
+
+// On a phone the page scrolls from wherever the finger lands; the control
+// under it neither fires nor changes. (An editable text area keeps a drag
+// for selecting, as phones' own fields do for a drag that starts in them.)
+TEST(GalleryPhoneTest, AFingerDragThatStartsOnAControlScrollsThePage) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.Load(kGallery, {390, 844}));
+    QQuickItem* page = d.Find("Page");
+    auto* content = page->property("contentItem").value<QQuickItem*>();
+    for (const char* name : {"Accept", "Sound", "Bet", "Kind", "Id"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* item = d.Find(name);
+        page->setProperty("contentY", std::max(0.0, item->mapToItem(content, QPointF(0, 0)).y() - 300));
+        d.Step(5);
+        const qreal before = page->property("contentY").toReal();
+        // The finger stays on the screen: a touch that leaves it is not a drag.
+        const qreal distance = std::min(200.0, Centre(item).y() - 20);
+        TouchDrag(d, item, {0, -distance});
+        d.Step(60);
+        EXPECT_GT(page->property("contentY").toReal(), before + distance / 2);
+    }
+    EXPECT_EQ(d.Root()->property("acceptClicks").toInt(), 0);
+    EXPECT_TRUE(d.Find("Sound")->property("checked").toBool());
+    EXPECT_DOUBLE_EQ(d.Find("Bet")->property("value").toDouble(), 3000);
+    EXPECT_FALSE(d.Visible("ChoiceList"));
+    EXPECT_TRUE(d.Text("Id").isEmpty());
+    EXPECT_EQ(d.Root()->property("lastAction").toString(), "없음");
+}
+
+// A mouse drag that starts on a field scrolls the page as well.
+TEST(GalleryPhoneTest, AMouseDragThatStartsOnAFieldScrollsThePage) {
     test::SceneDriver d;
     ASSERT_TRUE(d.Load(kGallery, {390, 844}));
     QQuickItem* page = d.Find("Page");
