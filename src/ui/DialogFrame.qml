@@ -6,7 +6,7 @@ import QtQuick.Templates as T
 // the panel inside it, landscape or portrait. The content's implicit height
 // sets the panel's height up to what the screen allows; the content fills
 // the area it is given. `closed()` follows every close: the button, Escape,
-// or a call of close().
+// or a call of close(); the keyboard focus then returns where it was.
 FocusScope {
     id: dialog
 
@@ -20,13 +20,21 @@ FocusScope {
     signal closed()
 
     function open() {
+        if (!visible) memory.returnFocus = Window.activeFocusItem
         visible = true
         forceActiveFocus()
     }
     function close() {
         if (!visible) return
         visible = false
+        if (memory.returnFocus) memory.returnFocus.forceActiveFocus()
+        memory.returnFocus = null
         closed()
+    }
+
+    QtObject {
+        id: memory
+        property Item returnFocus: null
     }
 
     anchors.fill: parent

@@ -380,6 +380,7 @@ TEST_F(GalleryTest, TheDialogBlocksWhatLiesBehindAndClosesEveryWay) {
     ASSERT_TRUE(d.Click("Close"));
     EXPECT_FALSE(d.Visible("Charge"));
     EXPECT_EQ(Root("dialogCloses").toInt(), 1);
+    EXPECT_TRUE(Prop("OpenDialog", "activeFocus").toBool()) << "focus returns to what opened it";
 
     ASSERT_TRUE(d.Click("OpenDialog"));
     d.Key(Qt::Key_Escape);
