@@ -83,4 +83,21 @@ Rectangle {
 
         ScrollBar.vertical: ScrollBar { objectName: "VerticalBar" }
     }
+
+    // Fades the cut-off line at the bottom while there is more to scroll to.
+    Rectangle {
+        objectName: "MoreBelow"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: frame.border.width
+        anchors.rightMargin: Theme.scrollBarHit
+        height: Theme.padding * 2
+        radius: Theme.radius
+        visible: flick.contentY + flick.height < flick.contentHeight - 1
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "transparent" }
+            GradientStop { position: 1.0; color: frame.color }
+        }
+    }
 }
