@@ -61,7 +61,9 @@ Routine SceneMgr::LoadScene(int off) {
     }
     QQmlEngine* engine = qmlEngine(this);
     if (!engine) co_return;
-    auto component = std::make_shared<QQmlComponent>(engine, sceneUrls[off], QQmlComponent::Asynchronous);
+    // Compiled screens load at once; asynchronous loading stalls under a
+    // frame clock that is stepped by hand, so only remote files are waited for.
+    auto component = std::make_shared<QQmlComponent>(engine, sceneUrls[off]);
     while (component->isLoading()) co_await NextFrame{};
     // Never unload from inside a handler of the leaving screen: switch between frames.
     co_await NextFrame{};
