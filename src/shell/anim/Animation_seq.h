@@ -9,7 +9,7 @@
 
 namespace cardroom {
 
-class Animation_seq : public Component {
+class Animation_seq : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double fps MEMBER fps)

@@ -5,7 +5,7 @@
 
 namespace cardroom {
 
-class AutoDestroy : public Component {
+class AutoDestroy : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double liftTime MEMBER liftTime)

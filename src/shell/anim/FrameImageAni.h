@@ -9,7 +9,7 @@
 
 namespace cardroom {
 
-class FrameImageAni : public Component {
+class FrameImageAni : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList sprs READ SprEntries WRITE SetSprs)

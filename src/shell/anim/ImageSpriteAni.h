@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class ImageSpriteAni : public Component {
+class ImageSpriteAni : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList sprite READ SpriteEntries WRITE SetSprite)

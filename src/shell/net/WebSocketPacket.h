@@ -7,7 +7,7 @@
 
 namespace cardroom {
 
-class WebSocketPacket : public Component {
+class WebSocketPacket : public cardroom::Component {
     Q_OBJECT
     QML_ANONYMOUS
 public:

@@ -5,7 +5,7 @@
 
 namespace cardroom {
 
-class AudioSource : public Component {
+class AudioSource : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double volume MEMBER volume)

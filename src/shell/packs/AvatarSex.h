@@ -6,7 +6,7 @@
 
 namespace cardroom {
 
-class AvatarSex : public Component {
+class AvatarSex : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString txtFileName MEMBER txtFileName)

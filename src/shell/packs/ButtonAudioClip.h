@@ -7,7 +7,7 @@
 
 namespace cardroom {
 
-class ButtonAudioClip : public Component {
+class ButtonAudioClip : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList clickClip READ ClickClipEntries WRITE SetClickClip)

@@ -7,7 +7,7 @@
 
 namespace cardroom {
 
-class KeyButtonListener : public Component {
+class KeyButtonListener : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(cardroom::AudioSource* audioSource MEMBER audioSource)

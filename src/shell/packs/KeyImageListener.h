@@ -10,7 +10,7 @@
 
 namespace cardroom {
 
-class KeyImageListener : public Component {
+class KeyImageListener : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -7,7 +7,7 @@
 
 namespace cardroom {
 
-class ObjectArray : public PackFiller {
+class ObjectArray : public cardroom::PackFiller {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QQmlComponent> objects READ Objects)

@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class PackFiller : public Component {
+class PackFiller : public cardroom::Component {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString packName MEMBER packName)

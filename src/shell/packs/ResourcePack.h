@@ -28,7 +28,7 @@ public:
     QString name;
     QList<PackEntry> resource;  // textures
     QList<PackEntry> sounds;
-    QList<PackEntry> sprite;    // pictures
+    QList<PackEntry> sprite;  // pictures
     QList<QPointer<QQmlComponent>> objects;
 
     // Empties textures, sounds and pictures; the templates stay.

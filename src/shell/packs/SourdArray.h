@@ -5,7 +5,7 @@
 
 namespace cardroom {
 
-class SourdArray : public PackFiller {
+class SourdArray : public cardroom::PackFiller {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList audios MEMBER Audios)
@@ -20,7 +20,7 @@ public:
 // Sounds named by its children: for each direct child, in order, the file of
 // `folderName` whose base name is the child's name. Empties its pack again
 // when it is destroyed.
-class SoundArrayEdit : public PackFiller {
+class SoundArrayEdit : public cardroom::PackFiller {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString folderName MEMBER folderName)
@@ -32,7 +32,7 @@ public:
 };
 
 // One sound kept by a scene object, registered in no pack.
-class SoundClip : public Component {
+class SoundClip : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString audioClip READ AudioClipEntry WRITE SetAudioClip)

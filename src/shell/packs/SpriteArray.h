@@ -5,7 +5,7 @@
 
 namespace cardroom {
 
-class SpriteArray : public PackFiller {
+class SpriteArray : public cardroom::PackFiller {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList sprites MEMBER sprites)
@@ -18,7 +18,7 @@ public:
 };
 
 // The same, as authored by folder: `Textures`, then the files of `folderName`.
-class SpriteArrayEdit : public PackFiller {
+class SpriteArrayEdit : public cardroom::PackFiller {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList textures MEMBER Textures)

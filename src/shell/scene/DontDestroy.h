@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class DontDestroy : public Component {
+class DontDestroy : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -6,7 +6,7 @@
 
 namespace cardroom {
 
-class FadePanel : public Component {
+class FadePanel : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -15,7 +15,7 @@
 
 namespace cardroom {
 
-class GAlertBox : public Component {
+class GAlertBox : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* contText MEMBER contText)
@@ -64,7 +64,8 @@ private:
     void SetPanelShown(bool on);
     void PlayClip(int index);
     bool unanswered_ = false;
-    int opens_ = 0;  // a callback that opens the next box keeps it shown  // a confirm box whose OK or close has not run
+    int opens_ =
+        0;  // a callback that opens the next box keeps it shown  // a confirm box whose OK or close has not run
     static QPointer<GAlertBox>& Stored();
 };
 

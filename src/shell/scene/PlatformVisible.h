@@ -7,7 +7,7 @@
 namespace cardroom {
 
 // Hidden when the client runs on `platform`.
-class PlatformVisible : public Component {
+class PlatformVisible : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString platform MEMBER platform)
@@ -18,7 +18,7 @@ public:
 };
 
 // Hidden on any of `offPlatform`, and for a phone user when `mobileOff`.
-class ObjectOffPlatform : public Component {
+class ObjectOffPlatform : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList offPlatform MEMBER offPlatform)

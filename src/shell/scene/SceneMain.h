@@ -8,7 +8,7 @@ namespace cardroom {
 
 class SceneMgr;
 
-class SceneMain : public Component {
+class SceneMain : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:

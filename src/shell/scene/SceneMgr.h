@@ -13,7 +13,7 @@
 
 namespace cardroom {
 
-class SceneMgr : public Component {
+class SceneMgr : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QQuickItem> scenes READ Scenes)

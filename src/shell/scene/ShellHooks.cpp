@@ -1,17 +1,18 @@
 #include "shell/scene/ShellHooks.h"
 
+#include "shell/state/MyInfo.h"
+
 #include <QDesktopServices>
 #include <cmath>
-
 
 namespace cardroom {
 
 static ShellHooks Defaults() {
     ShellHooks h;
     h.platform = [] { return QStringLiteral("desktop"); };
-    h.isMobile = [] { return false; };
-    h.soundOn = [] { return true; };
-    h.moneyString = GroupedMoneyString;
+    h.isMobile = [] { return MyInfo::Instance().isMobile; };
+    h.soundOn = [] { return MyInfo::envInfo().sound != 0; };
+    h.moneyString = [](double money) { return MyInfo::GetMoneyString(money); };
     h.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     return h;
 }

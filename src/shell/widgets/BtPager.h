@@ -10,7 +10,7 @@
 
 namespace cardroom {
 
-class BtPager : public Component {
+class BtPager : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList buttonSprs READ ButtonSprEntries WRITE SetButtonSprs)

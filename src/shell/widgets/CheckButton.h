@@ -9,7 +9,7 @@
 
 namespace cardroom {
 
-class CheckButton : public Component {
+class CheckButton : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList buttonTitle MEMBER buttonTitle)

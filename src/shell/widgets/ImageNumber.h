@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class ImageNumber : public Component {
+class ImageNumber : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:

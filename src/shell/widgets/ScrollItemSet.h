@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class ScrollItemSet : public Component {
+class ScrollItemSet : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<int> dataIndex MEMBER dataIndex)

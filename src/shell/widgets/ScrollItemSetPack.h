@@ -7,7 +7,7 @@
 
 namespace cardroom {
 
-class ScrollItemSetPack : public Component {
+class ScrollItemSetPack : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString splitChar MEMBER splitChar)

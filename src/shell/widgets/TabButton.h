@@ -11,7 +11,7 @@
 
 namespace cardroom {
 
-class TabButton : public Component {
+class TabButton : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList buttonSprs READ ButtonSprEntries WRITE SetButtonSprs)

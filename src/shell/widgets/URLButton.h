@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class URLButton : public Component {
+class URLButton : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl goURL MEMBER goURL)

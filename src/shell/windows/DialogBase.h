@@ -5,7 +5,7 @@
 
 namespace cardroom {
 
-class DialogBase : public Component {
+class DialogBase : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:

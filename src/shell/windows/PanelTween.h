@@ -11,7 +11,7 @@
 
 namespace cardroom {
 
-class PanelTween : public Component {
+class PanelTween : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QPointF target MEMBER target)

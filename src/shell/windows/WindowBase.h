@@ -9,7 +9,7 @@
 
 namespace cardroom {
 
-class WindowBase : public WebSocketPacket {
+class WindowBase : public cardroom::WebSocketPacket {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* openButtonLink MEMBER openButtonLink)

@@ -102,7 +102,11 @@ TEST_F(WidgetsTest, TabsMarkTheSelectedOneAndReportPressesOnce) {
     EXPECT_FALSE(d.Find("Tabs/T2/Check")->isVisible());
     d.RunFor(0.3);  // the button's colour change is animated
     auto colour = [&](const char* tab) {
-        return d.Find(QStringLiteral("Tabs/") + tab)->property("background").value<QObject*>()->property("color").value<QColor>();
+        return d.Find(QStringLiteral("Tabs/") + tab)
+            ->property("background")
+            .value<QObject*>()
+            ->property("color")
+            .value<QColor>();
     };
     EXPECT_EQ(colour("T1"), QColor("#e0b44c"));
     EXPECT_EQ(colour("T0"), QColor("#223631"));
