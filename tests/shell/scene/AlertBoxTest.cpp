@@ -124,6 +124,7 @@ TEST_F(AlertBoxTest, ACallbackThatOpensTheNextBoxLeavesItShown) {
     ASSERT_TRUE(d.Click("ConfirmOk"));
     EXPECT_TRUE(box->IsOpened());
     EXPECT_EQ(d.Text("Message"), "보냈습니다.");
+    d.Step(2);  // the button row lays out the newly shown button
     ASSERT_TRUE(d.Click("AlertOk"));
     EXPECT_EQ(ran, QStringList{"done"});
 }
