@@ -13,6 +13,8 @@
 
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 
 namespace {
 

@@ -1,0 +1,148 @@
+#include "ShellFixture.h"
+#include "shell/packs/ResourcePackManager.h"
+#include "shell/scene/SceneMgr.h"
+#include "support/SceneDriver.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace cardroom {
+namespace {
+
+using SceneMgrTest = test::ShellTest;
+
+constexpr const char* kPlacedRoots = R"(
+    import QtQuick
+    import Cardroom.Shell
+    SceneMgr {
+        objectName: "Mgr"
+        scenes: [s0, s1, s2]
+        root3d: table3d
+        fadePanel: fade
+        Item { id: s0; objectName: "S0" }
+        Item { id: s1; objectName: "S1"; visible: false }
+        Item { id: s2; objectName: "S2"; visible: false }
+        Item { id: table3d; objectName: "Table3d" }
+        FadePanel { id: fade; Rectangle { objectName: "Cover"; width: 10; height: 10; visible: false } }
+    })";
+
+TEST_F(SceneMgrTest, PlacedRootsSwitchOnlyOnceTheChangeIsStartedAndAfterTheFade) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(kPlacedRoots));
+    auto* mgr = qobject_cast<SceneMgr*>(d.Root());
+    ASSERT_EQ(SceneMgr::Instance, mgr);
+    EXPECT_FALSE(d.Find("Table3d")->isVisible());
+
+    {
+        Routine idle = mgr->ChangeScene(1, true);
+        d.RunFor(1.5);
+        EXPECT_TRUE(d.Find("S0")->isVisible());
+        EXPECT_FALSE(d.Find("Cover")->isVisible());
+    }
+
+    mgr->StartRoutine(mgr->ChangeScene(2, true));
+    d.RunFor(0.5);
+    EXPECT_TRUE(d.Find("Cover")->isVisible());
+    EXPECT_NEAR(d.Find("Cover")->opacity(), 0.5, 0.05);
+    EXPECT_TRUE(d.Find("S0")->isVisible());
+    d.RunFor(0.6);
+    EXPECT_FALSE(d.Find("S0")->isVisible());
+    EXPECT_TRUE(d.Find("S2")->isVisible());
+    EXPECT_TRUE(d.Find("Table3d")->isVisible());
+    EXPECT_TRUE(d.Find("Cover")->isVisible()) << "the arriving screen removes the cover";
+
+    mgr->FadeOut();
+    d.RunFor(0.5);
+    EXPECT_NEAR(d.Find("Cover")->opacity(), 0.5, 0.05);
+    d.RunFor(0.6);
+    EXPECT_FALSE(d.Find("Cover")->isVisible());
+
+    // Without a fade the switch happens in the frame in which it starts.
+    mgr->StartRoutine(mgr->ChangeScene(0, false));
+    EXPECT_TRUE(d.Find("S0")->isVisible());
+    EXPECT_FALSE(d.Find("S2")->isVisible());
+    EXPECT_FALSE(d.Find("Table3d")->isVisible());
+    EXPECT_FALSE(d.Find("Cover")->isVisible());
+}
+
+TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
+    ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));
+    d.RunFor(1.1);
+    EXPECT_FALSE(d.Visible("Cover"));
+    d.Screenshot("screen_start");
+
+    ASSERT_TRUE(d.Click("ToLobby"));
+    d.RunFor(0.5);
+    EXPECT_TRUE(d.Visible("Cover"));
+    EXPECT_TRUE(d.Find("StartScreen"));
+    ASSERT_TRUE(d.RunUntil([&] { return d.Find("LobbyScreen") != nullptr; }, 1));
+    EXPECT_FALSE(d.Find("StartScreen")) << "the leaving screen is unloaded";
+    d.RunFor(1.1);
+    EXPECT_FALSE(d.Visible("Cover"));
+    d.Screenshot("screen_lobby");
+
+    ASSERT_TRUE(d.Click("ToTable"));
+    ASSERT_TRUE(d.RunUntil([&] { return d.Find("TableScreen") != nullptr; }, 2));
+    d.RunFor(1.1);
+    EXPECT_EQ(SceneMgr::Instance->CurrentScene(), SceneMgr::kTable);
+    ASSERT_TRUE(d.Click("ToLobby"));
+    EXPECT_TRUE(d.RunUntil([&] { return d.Find("LobbyScreen") != nullptr; }, 2));
+}
+
+TEST_F(SceneMgrTest, KeptObjectsSurviveLoadsOnceAndTemplatesDoNotPileUp) {
+    MakePack("Felt", {"green", "blue"});
+    QFile a(QDir(AssetDir()).filePath("A.qml"));
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    a.write(R"(
+        import QtQuick
+        import Cardroom.Shell
+        Item {
+            objectName: "SceneA"
+            Item { objectName: "Channels"; DontDestroy {} }
+            ObjectArray { packName: "WinFx"; objects: [Component { Item {} }] }
+            SpriteArray { packName: "Felt"; folder: "Felt" }
+        })");
+    a.close();
+    QFile b(QDir(AssetDir()).filePath("B.qml"));
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("import QtQuick\nItem { objectName: \"SceneB\" }\n");
+    b.close();
+
+    const QString urlA = QUrl::fromLocalFile(a.fileName()).toString();
+    const QString urlB = QUrl::fromLocalFile(b.fileName()).toString();
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(QStringLiteral(R"(
+        import QtQuick
+        import Cardroom.Shell
+        SceneMgr {
+            useLoadedScenes: true
+            firstScene: 0
+            sceneUrls: ["%1", "%2"]
+            keepRoot: kept
+            Item { id: kept; objectName: "Kept" }
+        })")
+                                 .arg(urlA, urlB)
+                                 .toUtf8()));
+    auto* mgr = SceneMgr::Instance.data();
+    auto kept = [&] {
+        int n = 0;
+        for (QQuickItem* c : d.Find("Kept")->childItems()) n += c->objectName() == "Channels";
+        return n;
+    };
+    for (int off : {0, 1, 0, 1, 0}) {
+        mgr->StartRoutine(mgr->ChangeScene(off, false));
+        ASSERT_TRUE(d.RunUntil([&] { return mgr->CurrentScene() == off; }));
+        d.Step(3);
+        EXPECT_EQ(kept(), 1) << "after loading " << off;
+    }
+    ResourcePack* fx = ResourcePackManager::Instance().GetByName("WinFx");
+    ASSERT_TRUE(fx);
+    EXPECT_EQ(fx->objects.size(), 1);
+    EXPECT_TRUE(fx->GetByHandelObject(0));
+    EXPECT_EQ(ResourcePackManager::Instance().GetByName("Felt")->GetCountSprite(), 2);
+}
+
+}  // namespace
+}  // namespace cardroom
