@@ -1,5 +1,6 @@
 #include "shell/packs/ClipPlayer.h"
 
+#include "platform/Sound.h"
 #include "shell/scene/ShellHooks.h"
 
 namespace cardroom {
@@ -9,8 +10,16 @@ class SilentPlayer : public ClipPlayer {
 public:
     void Play(const QUrl&, float) override {}
 };
+// The platform's one-shot sounds; silent where there is no audio device.
+class PlatformPlayer : public ClipPlayer {
+public:
+    void Play(const QUrl& clip, float volume) override {
+        Sound::Instance().PlayOneShot(clip.isLocalFile() ? clip.toLocalFile() : clip.toString(), volume);
+    }
+};
 SilentPlayer gSilent;
-ClipPlayer* gCurrent = &gSilent;
+PlatformPlayer gPlatform;
+ClipPlayer* gCurrent = &gPlatform;
 }  // namespace
 
 ClipPlayer& ClipPlayer::Current() {

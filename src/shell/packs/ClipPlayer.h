@@ -1,5 +1,5 @@
-// Plays one-shot sound clips. The platform's sound service is wired in at
-// start-up; until then (and without an audio device) clips go nowhere.
+// Plays one-shot sound clips: by default through the platform's sounds (silent
+// without an audio device); tests put a recording player in its place.
 #pragma once
 
 #include <QUrl>
@@ -11,7 +11,7 @@ public:
     virtual ~ClipPlayer() = default;
     virtual void Play(const QUrl& clip, float volume) = 0;
 
-    // The player in use; never null. SetCurrent(nullptr) restores the silent one.
+    // The player in use; never null. SetCurrent(nullptr) makes it silent.
     static ClipPlayer& Current();
     static void SetCurrent(ClipPlayer* player);
 };

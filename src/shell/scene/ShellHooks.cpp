@@ -1,19 +1,18 @@
 #include "shell/scene/ShellHooks.h"
 
+#include "platform/Browser.h"
+#include "platform/Device.h"
 #include "shell/state/MyInfo.h"
-
-#include <QDesktopServices>
-#include <cmath>
 
 namespace cardroom {
 
 static ShellHooks Defaults() {
     ShellHooks h;
-    h.platform = [] { return QStringLiteral("desktop"); };
+    h.platform = [] { return Device::KindName(Device::Instance().Kind()); };
     h.isMobile = [] { return MyInfo::Instance().isMobile; };
     h.soundOn = [] { return MyInfo::envInfo().sound != 0; };
     h.moneyString = [](double money) { return MyInfo::GetMoneyString(money); };
-    h.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    h.openUrl = [](const QUrl& url) { Browser::Open(url); };
     return h;
 }
 
@@ -26,11 +25,6 @@ void ShellHooks::Reset() {
     Instance() = Defaults();
 }
 
-QString GroupedMoneyString(double money) {
-    const double rounded = std::round(money);
-    QString digits = QString::number(std::fabs(rounded), 'f', 0);
-    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
-    return rounded < 0 ? QLatin1Char('-') + digits : digits;
-}
+QString GroupedMoneyString(double money) { return MyInfo::GetMoneyString(money, false); }
 
 }  // namespace cardroom

@@ -1,7 +1,7 @@
 // Seams between these screens and the rest of the client: the running
 // platform, the user's mobile flag and sound switch, the money text and the
-// system browser. The defaults read MyInfo and the desktop browser; start-up
-// sets the platform of the build profile, and tests replace any of them.
+// system browser. The defaults read MyInfo, the platform kind that start-up
+// set from the profile and the platform's browser; tests replace any of them.
 #pragma once
 
 #include <QString>
