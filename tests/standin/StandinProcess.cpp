@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace cardroom::standin {
 
@@ -35,6 +37,9 @@ StandinProcess::StandinProcess(Setup setup) {
     if (setup.tourna) args << QStringLiteral("--tourna-port") << QStringLiteral("free");
     if (!setup.scriptFile.empty()) args << QStringLiteral("--script") << QString::fromStdString(setup.scriptFile);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server ends with the test even when the test dies first: an orphan
+    // would hold the test's output open and stall the test runner.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(QStringLiteral(CARDROOM_STANDIN_PATH), args);
     if (!process_.waitForStarted(kStartMs)) {
         error_ = "cannot start " CARDROOM_STANDIN_PATH;

@@ -57,7 +57,8 @@ public:
         Until([this] { return socket_.state() == QAbstractSocket::UnconnectedState; });
         return socket_.state() == QAbstractSocket::UnconnectedState;
     }
-    QWebSocketProtocol::CloseCode CloseCode() const { return socket_.closeCode(); }
+    // As a number: a server may close with a code outside the enumeration.
+    int CloseCode() const { return int(socket_.closeCode()); }
 
 private:
     template <class Done>
