@@ -61,8 +61,10 @@ bool MatgoTake(const JsonObject& obj, std::string_view packet, std::string_view 
 #define MATGO_WRITE_ONLY(id, name, dir, fields)
 #define MATGO_NO_KEYS(id, name, dir)
 #define MATGO_ROOM(id, name)
-#include "protocol/MatgoPackets.def"
 #include "protocol/MatgoRows.h"
+
+#include "protocol/MatgoPackets.def"
+
 #include "protocol/MatgoRowsEnd.h"
 
 }  // namespace cardroom

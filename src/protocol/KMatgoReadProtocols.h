@@ -20,8 +20,10 @@ public:
 #define MATGO_WRITE_ONLY(id, name, dir, fields)
 #define MATGO_NO_KEYS(id, name, dir)
 #define MATGO_ROOM(id, name)
-#include "protocol/MatgoPackets.def"
 #include "protocol/MatgoRows.h"
+
+#include "protocol/MatgoPackets.def"
+
 #include "protocol/MatgoRowsEnd.h"
 };
 

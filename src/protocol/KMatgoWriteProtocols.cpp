@@ -25,8 +25,10 @@ namespace cardroom {
     }
 #define MATGO_READ_ONLY(id, name, dir, fields)
 #define MATGO_ROOM(id, name)
-#include "protocol/MatgoPackets.def"
 #include "protocol/MatgoRows.h"
+
+#include "protocol/MatgoPackets.def"
+
 #include "protocol/MatgoRowsEnd.h"
 
 }  // namespace cardroom

@@ -17,8 +17,10 @@ public:
 #define MATGO_NO_KEYS(id, name, dir) std::string WRITE_##name() const;
 #define MATGO_READ_ONLY(id, name, dir, fields)
 #define MATGO_ROOM(id, name)
-#include "protocol/MatgoPackets.def"
 #include "protocol/MatgoRows.h"
+
+#include "protocol/MatgoPackets.def"
+
 #include "protocol/MatgoRowsEnd.h"
 };
 

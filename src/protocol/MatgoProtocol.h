@@ -15,8 +15,10 @@ enum class Protocol : std::int32_t {
 #define MATGO_READ_ONLY(id, name, dir, fields) name = id,
 #define MATGO_NO_KEYS(id, name, dir) name = id,
 #define MATGO_ROOM(id, name) name = id,
-#include "protocol/MatgoPackets.def"
 #include "protocol/MatgoRows.h"
+
+#include "protocol/MatgoPackets.def"
+
 #include "protocol/MatgoRowsEnd.h"
 };
 
@@ -32,8 +34,10 @@ enum class Protocol : std::int32_t {
 #define MATGO_WRITE_ONLY(id, name, dir, fields)
 #define MATGO_NO_KEYS(id, name, dir)
 #define MATGO_ROOM(id, name)
-#include "protocol/MatgoPackets.def"
 #include "protocol/MatgoRows.h"
+
+#include "protocol/MatgoPackets.def"
+
 #include "protocol/MatgoRowsEnd.h"
 
 }  // namespace cardroom::Matgo

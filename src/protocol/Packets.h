@@ -14,8 +14,10 @@ namespace cardroom {
     };
 #define PACKET_NO_WRITER PACKET
 #define PACKET_SHARED_ID PACKET
-#include "protocol/AllPackets.def"
 #include "protocol/PacketRows.h"
+
+#include "protocol/AllPackets.def"
+
 #include "protocol/PacketRowsEnd.h"
 
 }  // namespace cardroom

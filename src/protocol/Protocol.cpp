@@ -16,8 +16,10 @@ constexpr std::array<Row, kPacketRowCount> kRows{{
 #define PACKET(id, name, fields) {id, false},
 #define PACKET_NO_WRITER PACKET
 #define PACKET_SHARED_ID(id, name, fields) {id, true},
-#include "protocol/AllPackets.def"
 #include "protocol/PacketRows.h"
+
+#include "protocol/AllPackets.def"
+
 #include "protocol/PacketRowsEnd.h"
 }};
 

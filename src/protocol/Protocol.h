@@ -10,8 +10,10 @@ enum class Protocol : std::int32_t {
 #define PACKET(id, name, fields) name = id,
 #define PACKET_NO_WRITER(id, name, fields) name = id,
 #define PACKET_SHARED_ID(id, name, fields) name = id,
-#include "protocol/AllPackets.def"
 #include "protocol/PacketRows.h"
+
+#include "protocol/AllPackets.def"
+
 #include "protocol/PacketRowsEnd.h"
     PT_END = 10005,
 };
@@ -21,8 +23,10 @@ inline constexpr int kPacketRowCount = 0
 #define PACKET(id, name, fields) +1
 #define PACKET_NO_WRITER(id, name, fields) +1
 #define PACKET_SHARED_ID(id, name, fields) +1
-#include "protocol/AllPackets.def"
 #include "protocol/PacketRows.h"
+
+#include "protocol/AllPackets.def"
+
 #include "protocol/PacketRowsEnd.h"
     ;
 

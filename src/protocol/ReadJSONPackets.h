@@ -12,8 +12,10 @@ public:
 #define PACKET(id, name, fields) S_##name READ_##name(const JsonObject& packet) const;
 #define PACKET_NO_WRITER PACKET
 #define PACKET_SHARED_ID PACKET
-#include "protocol/AllPackets.def"
 #include "protocol/PacketRows.h"
+
+#include "protocol/AllPackets.def"
+
 #include "protocol/PacketRowsEnd.h"
 };
 

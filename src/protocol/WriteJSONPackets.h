@@ -14,8 +14,10 @@ public:
 #define PACKET(id, name, fields) std::string WRITE_##name(CARDROOM_EACH_PARAM(fields)) const;
 #define PACKET_NO_WRITER(id, name, fields)
 #define PACKET_SHARED_ID PACKET
-#include "protocol/AllPackets.def"
 #include "protocol/PacketRows.h"
+
+#include "protocol/AllPackets.def"
+
 #include "protocol/PacketRowsEnd.h"
 };
 
