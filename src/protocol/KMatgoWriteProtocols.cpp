@@ -8,14 +8,14 @@ namespace cardroom {
     std::string KMatgoWriteProtocols::WRITE_##name(CARDROOM_MATGO_EACH_PARAM(fields)) const { \
         PacketWriter out_(id);                                                                \
         CARDROOM_MATGO_EACH_WRITE(fields)                                                     \
-        return std::move(out_).Finish();                                                      \
+        return out_.Finish();                                                                 \
     }
 // Parameters in the row's parameter order, keys written in wire order.
 #define MATGO_ORDERED(id, name, dir, fields, params)                                          \
     std::string KMatgoWriteProtocols::WRITE_##name(CARDROOM_MATGO_EACH_PARAM(params)) const { \
         PacketWriter out_(id);                                                                \
         CARDROOM_MATGO_EACH_WRITE(fields)                                                     \
-        return std::move(out_).Finish();                                                      \
+        return out_.Finish();                                                                 \
     }
 #define MATGO_WRITE_ONLY MATGO
 #define MATGO_BARE(id, name, dir, field) MATGO(id, name, dir, field)

@@ -14,7 +14,7 @@
     std::string WriteJSONPackets::WRITE_##name(CARDROOM_EACH_PARAM(fields)) const { \
         PacketWriter out_(id);                                                      \
         CARDROOM_EACH_WRITE(fields)                                                 \
-        return std::move(out_).Finish();                                            \
+        return out_.Finish();                                                       \
     }
 
 #define PACKET(id, name, fields) CARDROOM_DEFINE_READER(name, fields) CARDROOM_DEFINE_WRITER(id, name, fields)

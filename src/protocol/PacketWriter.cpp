@@ -77,7 +77,7 @@ PacketWriter& PacketWriter::Ints(Key key, std::span<const std::int32_t> values) 
     return *this;
 }
 
-std::string PacketWriter::Finish() && {
+std::string PacketWriter::Finish() {
     out_ += '}';
     return std::move(out_);
 }

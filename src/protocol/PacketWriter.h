@@ -37,7 +37,8 @@ public:
     PacketWriter& Shorts(Key key, std::span<const std::int16_t> values);
     PacketWriter& Ints(Key key, std::span<const std::int32_t> values);
 
-    std::string Finish() &&;
+    // Closes the object and hands over the text; the writer is spent.
+    std::string Finish();
 
 private:
     Key Quote(std::string_view key);

@@ -12,4 +12,5 @@
 #include "protocol/Protocol.h"
 #include "protocol/ProtocolLog.h"
 #include "protocol/ReadJSONPackets.h"
+#include "protocol/WireNumber.h"
 #include "protocol/WriteJSONPackets.h"
