@@ -366,16 +366,40 @@ private:
             m.keyOffset = static_cast<std::uint32_t>(i_ + 1);
             m.keyLength = static_cast<std::uint32_t>(rawKey.size());
         }
+        m.keyTag = JsonObject::KeyTag(object_.KeyOf(m));
         i_ = SkipSpace(keyEnd);
         if (i_ >= s_.size()) return "cut off";
         if (s_[i_] != ':') return "no colon after a key";
         const std::size_t begin = SkipSpace(i_ + 1);
+        if (QuickValue(m, begin)) {
+            object_.members_.push_back(m);
+            return nullptr;
+        }
         const std::size_t end = ValueEnd(begin);
         if (end == kNone) return "cut off";
         i_ = end;
         if (const char* error = Value(m, begin, TrimEnd(begin, end))) return error;
         object_.members_.push_back(m);
         return nullptr;
+    }
+
+    // The common case in one step: a plain decimal integer of up to nine
+    // digits followed by a comma or the closing brace. Anything else is left
+    // to the general path.
+    bool QuickValue(JsonObject::Member& m, std::size_t begin) {
+        std::size_t i = begin;
+        const bool negative = i < s_.size() && s_[i] == '-';
+        if (negative) ++i;
+        const std::size_t digits = i;
+        std::int32_t value = 0;
+        while (i < s_.size() && IsDigit(s_[i]) && i - digits < 9) value = value * 10 + (s_[i++] - '0');
+        if (i == digits || i >= s_.size() || (s_[digits] == '0' && i - digits > 1)) return false;
+        if (s_[i] != ',' && s_[i] != '}') return false;
+        m.kind = JsonObject::Kind::Number;
+        m.numeric = true;
+        m.number = static_cast<float>(negative ? -value : value);
+        i_ = i;
+        return true;
     }
 
     const char* Value(JsonObject::Member& m, std::size_t begin, std::size_t end) {
@@ -507,8 +531,11 @@ std::optional<JsonObject> JsonObject::Parse(std::string_view text, Failure* fail
 }
 
 const JsonObject::Member* JsonObject::Find(std::string_view key) const {
+    const std::uint32_t tag = KeyTag(key);
     for (const Member& m : members_) {
-        if (m.keyLength == key.size() && std::memcmp(KeyOf(m).data(), key.data(), key.size()) == 0) return &m;
+        if (m.keyTag != tag) continue;
+        const char* stored = (m.keyDecoded ? keys_.data() : text_.data()) + m.keyOffset;
+        if (std::memcmp(stored, key.data(), key.size()) == 0) return &m;
     }
     return nullptr;
 }

@@ -68,6 +68,7 @@ private:
         std::uint32_t keyLength;
         std::uint32_t valueOffset;  // string: raw contents between the quotes; array: first element
         std::uint32_t valueLength;  // string: raw length; array: element count
+        std::uint32_t keyTag;       // KeyTag of the key: most lookups compare only this
         float number;
         Kind kind;
         bool numeric;     // a number token or one of the special strings
@@ -76,6 +77,13 @@ private:
     };
     friend class JsonScanner;
 
+    // Length and first and last bytes of a key, packed.
+    static std::uint32_t KeyTag(std::string_view key) {
+        if (key.empty()) return 0;
+        return static_cast<std::uint32_t>(key.size()) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(key.front())) << 8 |
+               static_cast<unsigned char>(key.back());
+    }
     const Member* Find(std::string_view key) const;
     std::string_view KeyOf(const Member& m) const;
     std::string DecodeText(const Member& m) const;

@@ -12,7 +12,7 @@ namespace cardroom {
 namespace {
 
 TEST(FuzzCorpus, EveryKeptInputRunsCleanly) {
-    const std::filesystem::path dir = std::filesystem::path(CARDROOM_FUZZ_CORPUS) / "protocol";
+    const std::filesystem::path dir = std::filesystem::path(CARDROOM_FUZZ_CORPUS) / "protocol_fuzz";
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::ifstream in(entry.path(), std::ios::binary);
