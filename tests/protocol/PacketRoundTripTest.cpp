@@ -3,6 +3,8 @@
 // expected differences. The rows drive this test as they drive the codec.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <random>
 #include <string>
@@ -108,11 +110,12 @@ struct Key {
     std::size_t length;
 };
 
-// The text starts with "protocol", then holds exactly the written keys in
-// order, each array with its length.
+// The text is strict JSON for any other parser, starts with "protocol", then
+// holds exactly the written keys in order, each array with its length.
 void CheckEnvelope(const std::string& text, std::int32_t id, const std::vector<Key>& keys, const JsonObject& parsed) {
     const std::string head = "{\"protocol\":" + std::to_string(id) + ",";
     EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_TRUE(nlohmann::json::accept(text)) << "not strict JSON: " << text;
     std::size_t at = head.size() - 1;
     for (const Key& key : keys) {
         const std::string quoted = ",\"" + std::string(key.name) + "\":";
