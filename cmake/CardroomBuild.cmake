@@ -50,5 +50,6 @@ function(cardroom_test name)
   # The test main sets the offscreen platform and the asset folder itself.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
@@ -20,6 +22,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("CARDROOM_KEEP_XDG")) {
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
         qputenv("XDG_STATE_HOME", (home.path() + "/state").toUtf8());
+    }
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QDir().mkpath(home.path() + "/runtime");
+        QFile::setPermissions(home.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").toUtf8());
     }
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
