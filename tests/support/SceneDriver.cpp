@@ -49,29 +49,17 @@ SceneDriver::~SceneDriver() {
 
 bool SceneDriver::Load(const QUrl& url, QSize size) {
     QQmlComponent component(engine_.get(), url);
-    if (component.isError()) {
-        ADD_FAILURE() << qPrintable(component.errorString());
-        return false;
-    }
-    QObject* o = component.create();
-    if (!o) {
-        ADD_FAILURE() << qPrintable(component.errorString());
-        return false;
-    }
-    if (!Place(o)) return false;
-    Resize(size);
-    Step();
-    return true;
+    return Create(component, size);
 }
 
 bool SceneDriver::LoadSource(const QByteArray& qml, QSize size) {
     QQmlComponent component(engine_.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/test/Inline.qml")));
-    if (component.isError()) {
-        ADD_FAILURE() << qPrintable(component.errorString());
-        return false;
-    }
-    QObject* o = component.create();
+    return Create(component, size);
+}
+
+bool SceneDriver::Create(QQmlComponent& component, QSize size) {
+    QObject* o = component.isError() ? nullptr : component.create();
     if (!o) {
         ADD_FAILURE() << qPrintable(component.errorString());
         return false;

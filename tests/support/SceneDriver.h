@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -64,6 +65,7 @@ public:
     void ExpectNoWarnings();
 
 private:
+    bool Create(QQmlComponent& component, QSize size);
     bool Place(QObject* created);
     QQuickItem* TopmostAt(QQuickItem* item, QPointF scenePos) const;
 
