@@ -1,0 +1,44 @@
+// One Go-Stop card of the rules model and the four piles a capture goes to.
+// Card numbers: 0..47 are 4 x month + k (month 0 is January), 48 and 49 the
+// bonus pi, 50 and 51 the placeholders that a bomb leaves in a hand.
+#pragma once
+
+namespace cardroom::Matgo {
+
+// The capture piles; the numbers are also the pile numbers of the packets.
+enum class EatPae : int { 광 = 0, 열끗 = 1, 띠 = 2, 피 = 3 };
+
+constexpr int kCardCount = 50;        // real cards, bonus pi included
+constexpr int kBombPlaceholder = 50;  // the first placeholder; the second is 51
+constexpr int kGukjinCard = 32;
+
+// The month of a card number; 48..51 give 12, the month of no real card.
+constexpr int MonthOf(int cardnum) {
+    return cardnum / 4;
+}
+constexpr bool IsBonusCard(int cardnum) {
+    return cardnum == 48 || cardnum == 49;
+}
+constexpr bool IsRealCard(int cardnum) {
+    return cardnum >= 0 && cardnum < kCardCount;
+}
+
+class MatgoCard {
+public:
+    explicit MatgoCard(int c) : cardnum(c) {}
+
+    int cardnum;
+    bool gukjinIsPi = false;  // card 32 only: it was chosen to count as pi
+
+    int GetDiv() const { return MonthOf(cardnum); }
+    // The pi value 0..3; card 32 is worth 1 only when chosen as pi.
+    int Is피() const;
+    int Is광() const;
+    int Is열끗() const;  // does not list 32, which is filed by WhereType
+    int Is띠() const;
+    bool IsGukjin() const { return cardnum == kGukjinCard; }
+    // The pile a captured card goes to.
+    EatPae WhereType() const;
+};
+
+}  // namespace cardroom::Matgo
