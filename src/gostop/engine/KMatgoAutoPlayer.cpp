@@ -37,18 +37,20 @@ void KMatgoAutoPlayer::ReportAnimation() {
     });
 }
 
-void KMatgoAutoPlayer::PT_MATGO_SELECT_MSG(int slot, int type, const std::string&) {
+void KMatgoAutoPlayer::PT_MATGO_SELECT_MSG(int slot, int type, const std::string& data) {
     if (slot < 0 || slot > 1 || !plays[std::size_t(slot)]) return;
     if (type == int(SelectKind::ShakeShown)) return;  // an announcement, not a question
-    const int answer = 1 + Pick(2);
-    Later([this, slot, type, answer] { engine_.OnSelectMsgRet(slot, type, answer); });
+    const int choice = answer ? answer(slot, type, data) : 1 + Pick(2);
+    if (choice == 0) return;
+    Later([this, slot, type, choice] { engine_.OnSelectMsgRet(slot, type, choice); });
 }
 
 void KMatgoAutoPlayer::PT_MATGO_SELECT_MYPAE(int slot) {
     if (slot < 0 || slot > 1 || !plays[std::size_t(slot)]) return;
     Later([this, slot] {
         const auto& hand = engine_.users[std::size_t(slot)].myPae;
-        if (!hand.empty()) engine_.OnSelectMyPaeRet(slot, hand[std::size_t(Pick(int(hand.size())))]);
+        if (hand.empty()) return;
+        engine_.OnSelectMyPaeRet(slot, chooseCard ? chooseCard(slot) : hand[std::size_t(Pick(int(hand.size())))]);
     });
 }
 

@@ -26,6 +26,10 @@ public:
     std::array<bool, 2> plays{true, true};  // the seats it answers for
     bool reportsAnimations = true;          // answer ACTION_DONE for both seats, as the table does
     bool restarts = false;                  // finish the score sheet and start the next game
+    // Strategies in place of the random choice: the card to play, and the
+    // answer to a question (0 leaves it unanswered, so its time limit decides).
+    std::function<int(int slot)> chooseCard;
+    std::function<int(int slot, int type, const std::string& data)> answer;
     int gamesFinished = 0;
     std::function<void()> onFinalScore;
 

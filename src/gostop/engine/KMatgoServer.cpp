@@ -163,7 +163,9 @@ void KMatgoServer::OnGukjinMove(int slot, int source, int target, int type) {
 
 void KMatgoServer::PressGameStart() {
     StopGame();
-    firstNum = 0;
+    // The seat that moved last begins (GameReset keeps raceNum); the 첫뻑
+    // window and the turn count run from that seat.
+    firstNum = raceNum;
     startButtonShown = false;
     playing_ = true;
     FrameClock::Instance().Start(this, GameStep());
