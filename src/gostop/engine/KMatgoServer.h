@@ -5,7 +5,8 @@
 //
 // Subjects: KMatgoServer.cpp (state, answers, deal, waits),
 // KMatgoServerTurn.cpp (game loop, hand play), KMatgoServerCapture.cpp (deck
-// flip, captures, events), KMatgoServerScore.cpp (decisions, settlement).
+// flip, captures, events), KMatgoServerScore.cpp (decisions, settlement),
+// KMatgoServerLoopback.cpp (the packet texts of the direct game).
 #pragma once
 
 #include "engine/Random.h"
@@ -16,7 +17,11 @@
 #include "gostop/rules/MatgoCard.h"
 
 #include <array>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,6 +90,23 @@ public:
     void OnGameFinish();
     void OnGukjinMove(int slot, int source, int target, int type);
     void OnRequestScoreInfo() { SendScore(); }
+
+    // Direct-game mode: everything the engine sends is also written as packet
+    // texts into `readQue`, where the table's texts join them.
+    static constexpr std::size_t kQueueLimit = 5999;
+    static constexpr int kDeliverPerFrame = 30;
+    void SetDirectGame(bool on);
+    bool IsDirectGame() const { return queueOutput_ != nullptr; }
+    // Queues one text; a full queue drops it.
+    void WriteAll(std::string msg);
+    // One frame's delivery: up to 30 texts leave the queue in order, each read
+    // by the engine and then offered to `receivers` (the screen's). Answers
+    // written meanwhile wait for a later pop.
+    void DeliverFrame(const std::function<void(const std::string&)>& receivers = {});
+    // Reads one text of the Go-Stop set; ids that are not the table's answers
+    // are ignored, and so is a packet that lacks a key.
+    void ReadPacketUpdate(std::string_view data, int packetIndex);
+    std::deque<std::string> readQue;
 
     // The start button: a new game from the current seats.
     void PressGameStart();
@@ -166,6 +188,7 @@ private:
     void StopGame();
 
     std::vector<KMatgoOutput*> outputs_;
+    std::unique_ptr<KMatgoOutput> queueOutput_;
     bool playing_ = false;
 };
 
