@@ -139,6 +139,21 @@ TEST(KMatgoServerTest, EachNamedLayoutLeadsToItsEvent) {
                         return s.n == std::vector<int>{0, 13, 14, 2, 50};
                     });
          }},
+        // The shake layout deals the fourth April card to the floor, so it bombs too.
+        {"흔들기",
+         {12},
+         {},
+         [](const Table& t) {
+             return t.Event(2) && t.sent.Has("BOMB_ADDCARD", [](const Sent& s) {
+                 return s.n == std::vector<int>{0, 13, 14, 2, 50};
+             });
+         }},
+        {"바닥3장",
+         {0},
+         {},
+         [](const Table& t) {
+             return t.Captured(0, {0, 1, 2, 3});
+         }},
         {"국진",
          {32},
          {{3, 1}},
@@ -200,6 +215,76 @@ TEST(KMatgoServerTest, EachNamedLayoutLeadsToItsEvent) {
             }
             ADD_FAILURE() << log.str();
         }
+    }
+}
+
+// One turn of seat 0 on a laid-out floor: the hand card, the flip, the capture.
+Routine PlayTurn(KMatgoServer* e, int card) {
+    co_await e->PlayerPaeHitFloor(card);
+    co_await e->UpsetDecCard();
+    co_await e->EatCards();
+}
+
+TEST(KMatgoServerTest, TurnsOnALaidOutFloor) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> floor;  // slots from 0
+        bool buck;                            // slot 0 holds a 뻑 pile
+        int hand;
+        std::vector<int> deck;
+        std::function<void(const Table&)> check;
+    };
+    const Case cases[] = {
+        {"the last floor cards make a sweep",
+         {{4}, {8}},
+         false,
+         5,
+         {9, 20},
+         [](const Table& t) {
+             EXPECT_TRUE(t.Event(1));
+             EXPECT_TRUE(t.Captured(0, {4, 5, 8, 9, 2}));  // and a pi of the opponent
+             for (const Floors& f : t.engine.floors) EXPECT_TRUE(f.Empty());
+         }},
+        {"taking a 뻑 pile takes a pi",
+         {{4, 5, 6}, {20}},
+         true,
+         7,
+         {40},
+         [](const Table& t) {
+             EXPECT_TRUE(t.Captured(0, {4, 5, 6, 7, 2}));
+             EXPECT_FALSE(t.engine.floors[0].buck);
+             EXPECT_FALSE(t.Event(1));
+         }},
+        {"a flipped bonus is taken even when the turn makes 뻑",
+         {{4}, {20}},
+         false,
+         5,
+         {48, 6},
+         [](const Table& t) {
+             EXPECT_TRUE(t.sent.Has("HIT_FLOOR", [](const Sent& s) { return s.n == std::vector<int>{0, 2, 48, 8}; }));
+             EXPECT_TRUE(t.Captured(0, {48, 2}));
+             EXPECT_FALSE(t.Captured(0, {4}));
+             EXPECT_TRUE(t.engine.floors[0].buck);
+             EXPECT_EQ(t.engine.floors[0].cards.size(), 3u);
+             EXPECT_TRUE(t.sent.Has("FLOOR_EVENT", [](const Sent& s) { return s.n == std::vector<int>{0, 4}; }));
+             EXPECT_EQ(t.Seat(0).money, KMatgoServer::kStartMoney);  // not the first turn: no 첫뻑
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table t("");
+        KMatgoServer& e = t.engine;
+        for (std::size_t s = 0; s < c.floor.size(); ++s)
+            for (int card : c.floor[s]) e.floors[s].cards.emplace_back(card);
+        e.floors[0].buck = c.buck;
+        e.users[0].myPae = {c.hand, 30};
+        for (int card : c.deck) e.dec.emplace_back(card);
+        e.users[1].AddEatCard(2);
+        e.turnCount = 1;
+        FrameClock::Instance().Start(&e, PlayTurn(&e, c.hand));
+        FrameClock::Instance().Advance(30, 0.1);
+        EXPECT_EQ(FrameClock::Instance().RoutineCount(), 0u);
+        c.check(t);
     }
 }
 
