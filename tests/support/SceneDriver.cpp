@@ -3,6 +3,7 @@
 #include "engine/FrameClock.h"
 #include "engine/ItemPath.h"
 
+#include <QtQuickTest/quicktest.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -160,6 +161,9 @@ bool SceneDriver::Click(const QString& nameOrPath) {
         ADD_FAILURE() << qPrintable(nameOrPath) << " is disabled";
         return false;
     }
+    // Layouts place their children when the window polishes, which the render
+    // loop does on its own timer: settle it before looking where the item is.
+    if (QQuickTest::qIsPolishScheduled(window_)) QQuickTest::qWaitForPolish(window_, 2000);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QRectF view(QPointF(0, 0), QSizeF(window_->size()));
     if (!view.contains(centre)) {

@@ -62,26 +62,29 @@ TEST_F(AlertBoxTest, AConfirmShowsItsOwnButtonsAndItsCancelRunsOnlyTheCancelCall
 }
 
 TEST_F(AlertBoxTest, ButtonsConsumeTheCallbacksAsTheyShould) {
+    static constexpr auto kOk = [](GAlertBox* b) { b->PressOK(); };
+    static constexpr auto kClose = [](GAlertBox* b) { b->PressClose(); };
+    static constexpr auto kWindowClose = [](GAlertBox* b) { b->WindowClose(); };
     struct Case {
         const char* name;
         bool confirm;
-        void (GAlertBox::*press)();
+        void (*press)(GAlertBox*);
         QStringList ran;
         bool okLeft, closeLeft;
     };
     const Case cases[] = {
-        {"alert OK", false, &GAlertBox::PressOK, {"ok"}, false, true},
-        {"alert close runs OK's callback", false, &GAlertBox::PressClose, {"ok"}, false, false},
-        {"confirm OK keeps the cancel callback", true, &GAlertBox::PressOK, {"ok"}, false, true},
-        {"confirm close drops OK's callback", true, &GAlertBox::PressClose, {"close"}, false, false},
-        {"window close runs nothing", true, &GAlertBox::WindowClose, {}, true, true},
+        {"alert OK", false, kOk, {"ok"}, false, true},
+        {"alert close runs OK's callback", false, kClose, {"ok"}, false, false},
+        {"confirm OK keeps the cancel callback", true, kOk, {"ok"}, false, true},
+        {"confirm close drops OK's callback", true, kClose, {"close"}, false, false},
+        {"window close runs nothing", true, kWindowClose, {}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ran.clear();
         c.confirm ? box->WindowConfirmOpen("?", "확인") : box->WindowAlertOpen("!");
         Arm("ok", "close");
-        (box->*c.press)();
+        c.press(box);
         EXPECT_EQ(ran, c.ran);
         EXPECT_EQ(bool(box->callFunc), c.okLeft);
         EXPECT_EQ(bool(box->confirmCloseFunc), c.closeLeft);
