@@ -23,7 +23,7 @@ struct CanvasFit {
 std::optional<double> CanvasRatio(QSizeF screen, Orientation orientation);
 QString OrientationName(Orientation orientation);
 
-class AutoCanvasSetting : public Component {
+class AutoCanvasSetting : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CanvasScaler* scaler MEMBER scaler)
@@ -54,7 +54,7 @@ private:
 };
 
 // The second table, which fits the opposite axis.
-class AutoCanvasSetting2 : public Component {
+class AutoCanvasSetting2 : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CanvasScaler* scaler MEMBER scaler)
@@ -72,7 +72,7 @@ public:
 
 // Stretches its object (the parent item) vertically on portrait screens.
 // The object takes `yScale` through a Scale transform; its x scale stays.
-class ScreenRatioSIzeSetting : public Component {
+class ScreenRatioSIzeSetting : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal yScale READ YScale NOTIFY yScaleChanged)

@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class MobileRotateHelper : public Component {
+class MobileRotateHelper : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(cardroom::MobileRotateHelper::Orientation orientation MEMBER orientation)

@@ -23,6 +23,8 @@ void ScreenHost::UseAppState() {
         return settings.GetString(key);
     };
     h.writeSetting = [](const QString& key, const QString& value) { Settings::Instance().SetString(key, value); };
+    h.displaySize = [] { return Device::ScreenSizeOf(MainWindow()); };
+    h.isFullScreen = [] { return Device::IsFullScreen(MainWindow()); };
     h.setScreenOrientation = [](Orientation o) {
         Device::Instance().SetOrientation(o == Orientation::Potrait ? ScreenOrientation::Portrait
                                                                     : ScreenOrientation::Landscape);

@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class WindowResolution : public Component {
+class WindowResolution : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* window MEMBER window)

@@ -1,0 +1,148 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Shell
+
+// The resolution chooser: the level between two arrows, full screen, OK.
+WindowResolution {
+    id: chooser
+
+    anchors.fill: parent
+    window: panel
+    resolutionText: levelText
+    fullScreen: fullToggle
+
+    Rectangle {
+        id: panel
+        objectName: "Panel"
+        anchors.fill: parent
+        visible: false
+        color: Theme.overlay
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Rectangle {
+            objectName: "Card"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.padding, 440)
+            height: column.implicitHeight + 2 * Theme.padding
+            radius: Theme.radiusLarge
+            color: Theme.panel
+            border.color: Theme.panelBorder
+            border.width: Theme.borderWidth
+
+            Column {
+                id: column
+                x: Theme.padding
+                y: Theme.padding
+                width: parent.width - 2 * Theme.padding
+                spacing: Theme.padding
+
+                Text {
+                    text: "해상도 설정"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontLarge
+                    font.bold: true
+                    color: Theme.text
+                    textFormat: Text.PlainText
+                }
+
+                Row {
+                    width: parent.width
+                    spacing: Theme.spacing
+
+                    Button {
+                        id: left
+                        objectName: "Left"
+                        text: "◀"
+                        width: Theme.touchTarget * 1.5
+                        onClicked: chooser.PressLeft()
+                    }
+                    Rectangle {
+                        width: parent.width - left.width - right.width - 2 * Theme.spacing
+                        height: Theme.touchTarget
+                        radius: Theme.radius
+                        color: Theme.field
+                        border.color: Theme.fieldBorder
+                        border.width: Theme.borderWidth
+                        Text {
+                            id: levelText
+                            objectName: "Level"
+                            anchors.centerIn: parent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontLarge
+                            color: Theme.text
+                            textFormat: Text.PlainText
+                        }
+                    }
+                    Button {
+                        id: right
+                        objectName: "Right"
+                        text: "▶"
+                        width: Theme.touchTarget * 1.5
+                        onClicked: chooser.PressRight()
+                    }
+                }
+
+                // The full-screen switch.
+                Item {
+                    id: fullToggle
+                    objectName: "FullScreen"
+                    property bool checked: false
+                    width: parent.width
+                    height: Theme.touchTarget
+
+                    Rectangle {
+                        id: box
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26
+                        height: 26
+                        radius: 6
+                        color: fullToggle.checked ? Theme.accent : Theme.field
+                        border.color: fullToggle.checked ? Theme.accentPressed : Theme.fieldBorder
+                        border.width: Theme.borderWidth
+                        Text {
+                            anchors.centerIn: parent
+                            text: "✓"
+                            visible: fullToggle.checked
+                            font.pixelSize: Theme.fontNormal
+                            font.bold: true
+                            color: Theme.textOnAccent
+                        }
+                    }
+                    Text {
+                        anchors.left: box.right
+                        anchors.leftMargin: Theme.spacing
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "전체 화면"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontNormal
+                        color: Theme.text
+                        textFormat: Text.PlainText
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: fullToggle.checked = !fullToggle.checked
+                    }
+                }
+
+                Row {
+                    anchors.right: parent.right
+                    spacing: Theme.spacing
+                    Button {
+                        objectName: "Close"
+                        text: "닫기"
+                        onClicked: chooser.WindowClose()
+                    }
+                    Button {
+                        objectName: "Ok"
+                        text: "확인"
+                        accent: true
+                        onClicked: chooser.PressOK()
+                    }
+                }
+            }
+        }
+    }
+}
