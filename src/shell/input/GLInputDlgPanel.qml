@@ -303,6 +303,7 @@ GLInputDlg {
                             model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"]
                             delegate: KeyButton {
                                 required property string modelData
+                                objectName: "Key_" + modelData
                                 width: dlg.keyWidth
                                 height: dlg.keyHeight
                                 text: modelData
@@ -390,6 +391,7 @@ GLInputDlg {
         id: symbolKey
         KeyButton {
             required property string modelData
+            objectName: "Sym_" + modelData.charCodeAt(0)
             width: dlg.keyWidth
             height: dlg.keyHeight
             text: modelData
