@@ -107,6 +107,7 @@ void GLInputDlg::WindowOpen(int contenttype, int linetype, bool submit, bool sta
     const InputPanelType type = linetype == 0 ? (phone ? SingleMobile : SinglePC) : (phone ? MultiMobile : MultiPc);
     for (QQuickItem* panel : std::as_const(inputPanels)) panel->setVisible(false);
     inputPanels[type]->setVisible(true);
+    panelType_ = type;
     korInput = qobject_cast<GLKorInput*>(FindByPath(inputPanels[type], u"GLInput"));
     if (!korInput) return;
 
@@ -124,6 +125,10 @@ void GLInputDlg::WindowOpen(int contenttype, int linetype, bool submit, bool sta
     enterSubmit = submit;
     shift = false;
     emit shiftChanged();
+    // The shift key shows the latch as it now is: off.
+    for (const auto& page : keys)
+        for (WebKey* key : page)
+            if (key->eng == u"shift") key->SetTint(Qt::white);
     KeyboardInit();
     StartRoutine(ActivateLater(contenttype, linetype));
     open = true;

@@ -31,6 +31,7 @@ class GLInputDlg : public cardroom::Component {
     Q_PROPERTY(int keyIndex READ KeyIndex NOTIFY keyIndexChanged)
     Q_PROPERTY(bool opened READ IsOpen NOTIFY openChanged)
     Q_PROPERTY(int lineType READ LineType NOTIFY openChanged)
+    Q_PROPERTY(InputPanelType panelType READ PanelType NOTIFY openChanged)
 public:
     enum InputPanelType { SinglePC = 0, SingleMobile = 1, MultiPc = 2, MultiMobile = 3 };
     Q_ENUM(InputPanelType)
@@ -65,6 +66,7 @@ public:
     bool IsKoreanMode() const;
     int KeyIndex() const { return keyIndex; }
     int LineType() const { return lineType; }
+    InputPanelType PanelType() const { return panelType_; }
     bool IsOpen() const;
 
     void Awake() override;
@@ -97,6 +99,7 @@ private:
     Routine ActivateLater(int contenttype, int linetype);
     Routine SubmitLater();
     RoutineId submitting_ = 0;
+    InputPanelType panelType_ = SinglePC;
 };
 
 }  // namespace cardroom

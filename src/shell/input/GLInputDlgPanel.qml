@@ -13,7 +13,7 @@ GLInputDlg {
     inputPanels: [singlePc, singleMobile, multiPc, multiMobile]
 
     readonly property bool lineTypeMulti: lineType !== 0
-    readonly property bool onPhone: singleMobile.visible || multiMobile.visible
+    readonly property bool onPhone: panelType === GLInputDlg.SingleMobile || panelType === GLInputDlg.MultiMobile
     readonly property int keyGap: 4
     readonly property real keyWidth: (keyArea.width - 2 * keyGap - 9 * keyGap) / 10
     readonly property real keyHeight: Math.max(Theme.touchTarget, Math.min(56, keyArea.parent.height / 14))
@@ -72,7 +72,6 @@ GLInputDlg {
                             objectName: "Field"
                             anchors.fill: parent
                             composing: false
-                            onAccepted: dlg.PressOK()
                         }
                     }
                 }
@@ -188,183 +187,183 @@ GLInputDlg {
 
         Rectangle {
             objectName: "KeyArea"
-            visible: dlg.onPhone && (letters.visible || symbols.visible)
+            visible: letters.visible || symbols.visible
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             height: 4 * dlg.keyHeight + 5 * dlg.keyGap
             color: Theme.panelRaised
+        }
 
-            Item {
-                id: keyArea
+        Item {
+            id: keyArea
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: dlg.keyGap
+            height: 4 * dlg.keyHeight + 3 * dlg.keyGap
+
+            // The letter page: the two-set layout.
+            Column {
+                id: letters
+                objectName: "Letters"
                 anchors.fill: parent
-                anchors.margins: dlg.keyGap
+                spacing: dlg.keyGap
 
-                // The letter page: the two-set layout.
-                Column {
-                    id: letters
-                    objectName: "Letters"
-                    anchors.fill: parent
+                Row {
                     spacing: dlg.keyGap
+                    Repeater {
+                        model: [["q", "ㅂ", "ㅃ"], ["w", "ㅈ", "ㅉ"], ["e", "ㄷ", "ㄸ"], ["r", "ㄱ", "ㄲ"], ["t", "ㅅ", "ㅆ"], ["y", "ㅛ", "ㅛ"], ["u", "ㅕ", "ㅕ"], ["i", "ㅑ", "ㅑ"], ["o", "ㅐ", "ㅒ"], ["p", "ㅔ", "ㅖ"]]
+                        delegate: letterKey
+                    }
+                }
+                Row {
+                    x: (dlg.keyWidth + dlg.keyGap) / 2
+                    spacing: dlg.keyGap
+                    Repeater {
+                        model: [["a", "ㅁ", "ㅁ"], ["s", "ㄴ", "ㄴ"], ["d", "ㅇ", "ㅇ"], ["f", "ㄹ", "ㄹ"], ["g", "ㅎ", "ㅎ"], ["h", "ㅗ", "ㅗ"], ["j", "ㅓ", "ㅓ"], ["k", "ㅏ", "ㅏ"], ["l", "ㅣ", "ㅣ"]]
+                        delegate: letterKey
+                    }
+                }
+                Row {
+                    spacing: dlg.keyGap
+                    KeyButton {
+                        objectName: "Shift"
+                        width: dlg.keyWidth * 1.5 + dlg.keyGap / 2
+                        height: dlg.keyHeight
+                        text: "⇧"
+                        key.type: WebKey.Contrl
+                        key.eng: "shift"
+                    }
+                    Repeater {
+                        model: [["z", "ㅋ", "ㅋ"], ["x", "ㅌ", "ㅌ"], ["c", "ㅊ", "ㅊ"], ["v", "ㅍ", "ㅍ"], ["b", "ㅠ", "ㅠ"], ["n", "ㅜ", "ㅜ"], ["m", "ㅡ", "ㅡ"]]
+                        delegate: letterKey
+                    }
+                    KeyButton {
+                        objectName: "Back"
+                        width: dlg.keyWidth * 1.5 + dlg.keyGap / 2
+                        height: dlg.keyHeight
+                        text: "⌫"
+                        key.type: WebKey.Contrl
+                        key.eng: "back"
+                    }
+                }
+                Row {
+                    spacing: dlg.keyGap
+                    KeyButton {
+                        objectName: "To123"
+                        width: dlg.keyWidth * 1.5
+                        height: dlg.keyHeight
+                        text: "123"
+                        font.pixelSize: Theme.fontNormal
+                        key.type: WebKey.Contrl
+                        key.eng: "123"
+                    }
+                    KeyButton {
+                        objectName: "Ime"
+                        width: dlg.keyWidth * 1.5
+                        height: dlg.keyHeight
+                        text: dlg.korean ? "한/영" : "영/한"
+                        font.pixelSize: Theme.fontNormal
+                        key.type: WebKey.Contrl
+                        key.eng: "한영"
+                    }
+                    KeyButton {
+                        objectName: "Space"
+                        width: dlg.keyWidth * 4 + 3 * dlg.keyGap
+                        height: dlg.keyHeight
+                        text: "띄어쓰기"
+                        font.pixelSize: Theme.fontNormal
+                        key.type: WebKey.Contrl
+                        key.eng: "space"
+                    }
+                    KeyButton {
+                        objectName: "Enter"
+                        width: dlg.keyWidth * 3 + 2 * dlg.keyGap - dlg.keyGap * 0
+                        height: dlg.keyHeight
+                        text: dlg.lineTypeMulti ? "줄바꿈" : "완료"
+                        font.pixelSize: Theme.fontNormal
+                        accent: true
+                        key.type: WebKey.Contrl
+                        key.eng: dlg.lineTypeMulti ? "newline" : "return"
+                    }
+                }
+            }
 
-                    Row {
-                        spacing: dlg.keyGap
-                        Repeater {
-                            model: [["q", "ㅂ", "ㅃ"], ["w", "ㅈ", "ㅉ"], ["e", "ㄷ", "ㄸ"], ["r", "ㄱ", "ㄲ"], ["t", "ㅅ", "ㅆ"],
-                                    ["y", "ㅛ", "ㅛ"], ["u", "ㅕ", "ㅕ"], ["i", "ㅑ", "ㅑ"], ["o", "ㅐ", "ㅒ"], ["p", "ㅔ", "ㅖ"]]
-                            delegate: letterKey
-                        }
-                    }
-                    Row {
-                        x: (dlg.keyWidth + dlg.keyGap) / 2
-                        spacing: dlg.keyGap
-                        Repeater {
-                            model: [["a", "ㅁ", "ㅁ"], ["s", "ㄴ", "ㄴ"], ["d", "ㅇ", "ㅇ"], ["f", "ㄹ", "ㄹ"], ["g", "ㅎ", "ㅎ"],
-                                    ["h", "ㅗ", "ㅗ"], ["j", "ㅓ", "ㅓ"], ["k", "ㅏ", "ㅏ"], ["l", "ㅣ", "ㅣ"]]
-                            delegate: letterKey
-                        }
-                    }
-                    Row {
-                        spacing: dlg.keyGap
-                        KeyButton {
-                            objectName: "Shift"
-                            width: dlg.keyWidth * 1.5 + dlg.keyGap / 2
+            // The digit-and-symbol page: each key types its label.
+            Column {
+                id: symbols
+                objectName: "Symbols"
+                anchors.fill: parent
+                spacing: dlg.keyGap
+
+                Row {
+                    spacing: dlg.keyGap
+                    Repeater {
+                        model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"]
+                        delegate: KeyButton {
+                            required property string modelData
+                            objectName: "Key_" + modelData
+                            width: dlg.keyWidth
                             height: dlg.keyHeight
-                            text: "⇧"
-                            key.type: WebKey.Contrl
-                            key.eng: "shift"
-                        }
-                        Repeater {
-                            model: [["z", "ㅋ", "ㅋ"], ["x", "ㅌ", "ㅌ"], ["c", "ㅊ", "ㅊ"], ["v", "ㅍ", "ㅍ"], ["b", "ㅠ", "ㅠ"],
-                                    ["n", "ㅜ", "ㅜ"], ["m", "ㅡ", "ㅡ"]]
-                            delegate: letterKey
-                        }
-                        KeyButton {
-                            objectName: "Back"
-                            width: dlg.keyWidth * 1.5 + dlg.keyGap / 2
-                            height: dlg.keyHeight
-                            text: "⌫"
-                            key.type: WebKey.Contrl
-                            key.eng: "back"
-                        }
-                    }
-                    Row {
-                        spacing: dlg.keyGap
-                        KeyButton {
-                            objectName: "To123"
-                            width: dlg.keyWidth * 1.5
-                            height: dlg.keyHeight
-                            text: "123"
-                            font.pixelSize: Theme.fontNormal
-                            key.type: WebKey.Contrl
-                            key.eng: "123"
-                        }
-                        KeyButton {
-                            objectName: "Ime"
-                            width: dlg.keyWidth * 1.5
-                            height: dlg.keyHeight
-                            text: dlg.korean ? "한/영" : "영/한"
-                            font.pixelSize: Theme.fontNormal
-                            key.type: WebKey.Contrl
-                            key.eng: "한영"
-                        }
-                        KeyButton {
-                            objectName: "Space"
-                            width: dlg.keyWidth * 4 + 3 * dlg.keyGap
-                            height: dlg.keyHeight
-                            text: "띄어쓰기"
-                            font.pixelSize: Theme.fontNormal
-                            key.type: WebKey.Contrl
-                            key.eng: "space"
-                        }
-                        KeyButton {
-                            objectName: "Enter"
-                            width: dlg.keyWidth * 3 + 2 * dlg.keyGap - dlg.keyGap * 0
-                            height: dlg.keyHeight
-                            text: dlg.lineTypeMulti ? "줄바꿈" : "완료"
-                            font.pixelSize: Theme.fontNormal
-                            accent: true
-                            key.type: WebKey.Contrl
-                            key.eng: dlg.lineTypeMulti ? "newline" : "return"
+                            text: modelData
+                            key.type: WebKey.Digit
+                            key.index: 1
                         }
                     }
                 }
-
-                // The digit-and-symbol page: each key types its label.
-                Column {
-                    id: symbols
-                    objectName: "Symbols"
-                    anchors.fill: parent
+                Row {
                     spacing: dlg.keyGap
-
-                    Row {
-                        spacing: dlg.keyGap
-                        Repeater {
-                            model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"]
-                            delegate: KeyButton {
-                                required property string modelData
-                                objectName: "Key_" + modelData
-                                width: dlg.keyWidth
-                                height: dlg.keyHeight
-                                text: modelData
-                                key.type: WebKey.Digit
-                                key.index: 1
-                            }
-                        }
+                    Repeater {
+                        model: ["-", "/", ":", ";", "(", ")", "~", "&", "@", "\""]
+                        delegate: symbolKey
                     }
-                    Row {
-                        spacing: dlg.keyGap
-                        Repeater {
-                            model: ["-", "/", ":", ";", "(", ")", "~", "&", "@", "\""]
-                            delegate: symbolKey
-                        }
+                }
+                Row {
+                    spacing: dlg.keyGap
+                    Repeater {
+                        model: [".", ",", "?", "!", "'", "*", "#", "+", "="]
+                        delegate: symbolKey
                     }
-                    Row {
-                        spacing: dlg.keyGap
-                        Repeater {
-                            model: [".", ",", "?", "!", "'", "*", "#", "+", "="]
-                            delegate: symbolKey
-                        }
-                        KeyButton {
-                            width: dlg.keyWidth
-                            height: dlg.keyHeight
-                            text: "⌫"
-                            key.type: WebKey.Contrl
-                            key.eng: "back"
-                            key.index: 1
-                        }
+                    KeyButton {
+                        width: dlg.keyWidth
+                        height: dlg.keyHeight
+                        text: "⌫"
+                        key.type: WebKey.Contrl
+                        key.eng: "back"
+                        key.index: 1
                     }
-                    Row {
-                        spacing: dlg.keyGap
-                        KeyButton {
-                            objectName: "ToLetters"
-                            width: dlg.keyWidth * 1.5
-                            height: dlg.keyHeight
-                            text: "가나다"
-                            font.pixelSize: Theme.fontNormal
-                            key.type: WebKey.Contrl
-                            key.eng: "123"
-                            key.index: 1
-                        }
-                        KeyButton {
-                            width: dlg.keyWidth * 5.5 + 5 * dlg.keyGap
-                            height: dlg.keyHeight
-                            text: "띄어쓰기"
-                            font.pixelSize: Theme.fontNormal
-                            key.type: WebKey.Contrl
-                            key.eng: "space"
-                            key.index: 1
-                        }
-                        KeyButton {
-                            width: dlg.keyWidth * 3 + 2 * dlg.keyGap
-                            height: dlg.keyHeight
-                            text: dlg.lineTypeMulti ? "줄바꿈" : "완료"
-                            font.pixelSize: Theme.fontNormal
-                            accent: true
-                            key.type: WebKey.Contrl
-                            key.eng: dlg.lineTypeMulti ? "newline" : "return"
-                            key.index: 1
-                        }
+                }
+                Row {
+                    spacing: dlg.keyGap
+                    KeyButton {
+                        objectName: "ToLetters"
+                        width: dlg.keyWidth * 1.5
+                        height: dlg.keyHeight
+                        text: "가나다"
+                        font.pixelSize: Theme.fontNormal
+                        key.type: WebKey.Contrl
+                        key.eng: "123"
+                        key.index: 1
+                    }
+                    KeyButton {
+                        width: dlg.keyWidth * 5.5 + 5 * dlg.keyGap
+                        height: dlg.keyHeight
+                        text: "띄어쓰기"
+                        font.pixelSize: Theme.fontNormal
+                        key.type: WebKey.Contrl
+                        key.eng: "space"
+                        key.index: 1
+                    }
+                    KeyButton {
+                        width: dlg.keyWidth * 3 + 2 * dlg.keyGap
+                        height: dlg.keyHeight
+                        text: dlg.lineTypeMulti ? "줄바꿈" : "완료"
+                        font.pixelSize: Theme.fontNormal
+                        accent: true
+                        key.type: WebKey.Contrl
+                        key.eng: dlg.lineTypeMulti ? "newline" : "return"
+                        key.index: 1
                     }
                 }
             }
