@@ -5,6 +5,10 @@
 
 namespace cardroom {
 
+bool WindowResolution::OnPhone() {
+    return ScreenHost::Instance().isMobile();
+}
+
 void WindowResolution::Start() {
     if (ScreenHost::Instance().isBrowser()) setVisible(false);
 }

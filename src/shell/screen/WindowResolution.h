@@ -15,6 +15,8 @@ class WindowResolution : public cardroom::Component {
     Q_PROPERTY(QQuickItem* resolutionText MEMBER resolutionText)
     Q_PROPERTY(QQuickItem* fullScreen MEMBER fullScreen)
     Q_PROPERTY(int current READ Current NOTIFY currentChanged)
+    // A phone is always full screen: the toggle is not offered there.
+    Q_PROPERTY(bool onPhone READ OnPhone CONSTANT)
 public:
     using Component::Component;
 
@@ -24,6 +26,7 @@ public:
     int current = 0;
 
     int Current() const { return current; }
+    static bool OnPhone();
 
     void Start() override;
     Q_INVOKABLE void WindowOpen();

@@ -90,6 +90,7 @@ WindowResolution {
                     id: fullToggle
                     objectName: "FullScreen"
                     property bool checked: false
+                    visible: !chooser.onPhone
                     width: parent.width
                     height: Theme.touchTarget
 
