@@ -86,7 +86,9 @@ GLInputDlg {
                     GLKorInput {
                         objectName: "GLInput"
                         anchors.fill: parent
+                        input: multiPcField.edit
                         KorTextArea {
+                            id: multiPcField
                             objectName: "Field"
                             anchors.fill: parent
                             composing: false
@@ -167,7 +169,9 @@ GLInputDlg {
                     GLKorInput {
                         objectName: "GLInput"
                         anchors.fill: parent
+                        input: multiMobileField.edit
                         KorTextArea {
+                            id: multiMobileField
                             objectName: "Field"
                             anchors.fill: parent
                             composing: false

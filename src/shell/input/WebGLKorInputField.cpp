@@ -19,7 +19,13 @@ bool WebGLKorInputField::TakesSelection() {
     return host.isMobile() || host.isBrowser();
 }
 
+void WebGLKorInputField::SetField(QQuickItem* field) {
+    field_ = field;
+    if (IsActive() || filtered_) Awake();
+}
+
 void WebGLKorInputField::Awake() {
+    if (filtered_) filtered_->removeEventFilter(this);
     filtered_ = Field();
     if (filtered_) filtered_->installEventFilter(this);
 }

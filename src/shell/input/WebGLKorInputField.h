@@ -1,4 +1,4 @@
-// Placed inside a text field (the parent item): on a phone and in the
+// Placed inside a text field (the parent item, or `field`): on a phone and in the
 // browser, where the field's own editing is not used, selecting the field
 // opens the keyboard dialog on it instead. The dialog's OK writes the text
 // back into the field.
@@ -13,7 +13,7 @@ class WebGLKorInputField : public cardroom::Component {
     QML_ELEMENT
     Q_PROPERTY(bool enterSubmit MEMBER enterSubmit)
     Q_PROPERTY(bool startKor MEMBER startKor)
-    Q_PROPERTY(bool takesSelection READ TakesSelection CONSTANT)
+    Q_PROPERTY(QQuickItem* field READ Field WRITE SetField)
 public:
     explicit WebGLKorInputField(QQuickItem* parent = nullptr);
     ~WebGLKorInputField() override;
@@ -23,7 +23,8 @@ public:
     // The dialog opens in Korean mode.
     bool startKor = true;
 
-    QQuickItem* Field() const { return parentItem(); }
+    QQuickItem* Field() const { return field_ ? field_.data() : parentItem(); }
+    void SetField(QQuickItem* field);
     // Whether selecting the field opens the dialog on this device.
     static bool TakesSelection();
 
@@ -35,6 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPointer<QQuickItem> field_;
     QPointer<QQuickItem> filtered_;
 };
 

@@ -1,9 +1,12 @@
 #include "shell/screen/ScreenHost.h"
 
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "shell/scene/ShellHooks.h"
+#include "shell/state/MyInfo.h"
+
 #include <QGuiApplication>
-#include <QHash>
 #include <QQuickWindow>
-#include <QScreen>
 
 namespace cardroom {
 
@@ -15,62 +18,43 @@ QWindow* MainWindow() {
 
 namespace {
 
-QScreen* DisplayOfMainWindow() {
-    QWindow* w = MainWindow();
-    if (w && w->screen()) return w->screen();
-    return QGuiApplication::primaryScreen();
-}
-
 ScreenHost Defaults() {
-    // State that start-up has not wired yet lives here for the run.
-    struct Local {
-        QSizeF screenSize;
-        QHash<QString, QString> settings;
-    };
-    auto local = std::make_shared<Local>();
-
     ScreenHost h;
-    h.isMobile = [] { return false; };
-    h.isBrowser = [] { return false; };
-    h.orientation = [] { return Orientation::Landscape; };
-    h.appName = [] { return QStringLiteral("cardroom"); };
-    h.screenSize = [local] { return local->screenSize; };
-    h.setScreenSize = [local](QSizeF s) { local->screenSize = s; };
-    h.readSetting = [local](const QString& key) -> std::optional<QString> {
-        auto it = local->settings.constFind(key);
-        if (it == local->settings.constEnd()) return std::nullopt;
-        return *it;
+    h.isMobile = [] { return ShellHooks::Instance().isMobile(); };
+    h.isBrowser = [] { return ShellHooks::Instance().platform() == u"browser"; };
+    h.orientation = [] { return ProjectInfo::Instance().orientation; };
+    h.appName = [] { return ProjectInfo::Instance().appName; };
+    h.screenSize = [] {
+        const auto& s = ProjectInfo::Instance().screenSize;
+        return QSizeF(s.first, s.second);
     };
-    h.writeSetting = [local](const QString& key, const QString& value) { local->settings.insert(key, value); };
-    h.displaySize = [] {
-        QScreen* s = DisplayOfMainWindow();
-        return s ? s->size() * s->devicePixelRatio() : QSize();
+    h.setScreenSize = [](QSizeF s) { ProjectInfo::Instance().screenSize = {float(s.width()), float(s.height())}; };
+    h.readSetting = [](const QString& key) -> std::optional<QString> {
+        Settings& settings = Settings::Instance();
+        if (!settings.Has(key)) return std::nullopt;
+        return settings.GetString(key);
     };
+    h.writeSetting = [](const QString& key, const QString& value) { Settings::Instance().SetString(key, value); };
+    h.displaySize = [] { return Device::ScreenSizeOf(MainWindow()); };
     h.setWindowSize = [](QSize size, bool full) {
         QWindow* w = MainWindow();
         if (!w) return;
-        if (full) {
-            w->showFullScreen();
-        } else {
-            if (w->windowState() & Qt::WindowFullScreen) w->showNormal();
-            w->resize(size);
-        }
+        // The level is also the size that leaving full screen returns to.
+        if (!full) Device::SetFullScreen(w, false);
+        w->resize(size);
+        if (full) Device::SetFullScreen(w, true);
     };
-    h.isFullScreen = [] {
-        QWindow* w = MainWindow();
-        return w && (w->windowState() & Qt::WindowFullScreen);
-    };
-    // A phone shows the one window full screen; the scenes inside follow its
-    // size, so the level only bounds what the canvases are fitted to.
+    h.isFullScreen = [] { return Device::IsFullScreen(MainWindow()); };
+    // A phone shows the one window full screen and the scenes inside follow
+    // its size; the level's size is what the canvases are fitted to there.
     h.setScreenResolution = [](QSize) {
-        if (QWindow* w = MainWindow()) w->showFullScreen();
+        if (QWindow* w = MainWindow()) Device::SetFullScreen(w, true);
     };
     h.setScreenOrientation = [](Orientation o) {
-        if (QWindow* w = MainWindow())
-            w->reportContentOrientationChange(o == Orientation::Potrait ? Qt::PortraitOrientation
-                                                                        : Qt::LandscapeOrientation);
+        Device::Instance().SetOrientation(o == Orientation::Potrait ? ScreenOrientation::Portrait
+                                                                    : ScreenOrientation::Landscape);
     };
-    h.keepScreenAwake = [] {};
+    h.keepScreenAwake = [] { Device::Instance().SetKeepAwake(true); };
     return h;
 }
 

@@ -1,8 +1,7 @@
 // The seam between screen fitting and Korean input on one side and the
 // device, the window, the build facts and the stored settings on the other.
-// Each hook has a plain default that works on its own (the desktop, with
-// settings kept for this run only); start-up installs the stored state with
-// UseAppState() and tests install fakes.
+// The defaults read and write the process state (ShellHooks, ProjectInfo),
+// the platform's Settings and the main window; tests install fakes.
 #pragma once
 
 #include "shell/state/MyInfo.h"
@@ -18,7 +17,7 @@ class QWindow;
 namespace cardroom {
 
 struct ScreenHost {
-    // The user plays on a phone (MyInfo.isMobile).
+    // The user plays on a phone (ShellHooks.isMobile).
     std::function<bool()> isMobile;
     // The client runs in a browser page.
     std::function<bool()> isBrowser;
@@ -46,11 +45,8 @@ struct ScreenHost {
     std::function<void()> keepScreenAwake;
 
     static ScreenHost& Instance();
-    // Back to the plain defaults (tests).
+    // Back to the defaults (tests).
     static void Reset();
-    // Reads and writes the process state and the stored settings of the
-    // platform (MyInfo, ProjectInfo, Settings) from now on.
-    static void UseAppState();
 };
 
 // The window the client shows its scenes in: the first top-level Qt Quick

@@ -85,47 +85,12 @@ WindowResolution {
                     }
                 }
 
-                // The full-screen switch.
-                Item {
+                Toggle {
                     id: fullToggle
                     objectName: "FullScreen"
-                    property bool checked: false
+                    box: true
+                    text: "전체 화면"
                     visible: !chooser.onPhone
-                    width: parent.width
-                    height: Theme.touchTarget
-
-                    Rectangle {
-                        id: box
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 26
-                        height: 26
-                        radius: 6
-                        color: fullToggle.checked ? Theme.accent : Theme.field
-                        border.color: fullToggle.checked ? Theme.accentPressed : Theme.fieldBorder
-                        border.width: Theme.borderWidth
-                        Text {
-                            anchors.centerIn: parent
-                            text: "✓"
-                            visible: fullToggle.checked
-                            font.pixelSize: Theme.fontNormal
-                            font.bold: true
-                            color: Theme.textOnAccent
-                        }
-                    }
-                    Text {
-                        anchors.left: box.right
-                        anchors.leftMargin: Theme.spacing
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "전체 화면"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontNormal
-                        color: Theme.text
-                        textFormat: Text.PlainText
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: fullToggle.checked = !fullToggle.checked
-                    }
                 }
 
                 Row {
