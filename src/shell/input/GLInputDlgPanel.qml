@@ -18,45 +18,26 @@ GLInputDlg {
     readonly property real keyWidth: (keyArea.width - 2 * keyGap - 9 * keyGap) / 10
     readonly property real keyHeight: Math.max(Theme.touchTarget, Math.min(56, keyArea.parent.height / 14))
 
-    Rectangle {
+    Item {
         id: panel
         objectName: "Panel"
         anchors.fill: parent
         visible: false
-        color: Theme.overlay
 
-        // Nothing beneath the dialog takes a click while it is open.
-        MouseArea {
-            anchors.fill: parent
-        }
-
-        Rectangle {
+        // The desktop: a dialog like the others, which Escape and its close
+        // button close too.
+        DialogFrame {
             id: card
             objectName: "Card"
-            visible: !dlg.onPhone
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.padding, 560)
-            height: cardColumn.implicitHeight + 2 * Theme.padding
-            radius: Theme.radiusLarge
-            color: Theme.panel
-            border.color: Theme.panelBorder
-            border.width: Theme.borderWidth
+            title: "글자 입력"
+            contentHeight: cardColumn.implicitHeight
+            onClosed: dlg.WindowClose()
 
             Column {
                 id: cardColumn
-                x: Theme.padding
-                y: Theme.padding
-                width: card.width - 2 * Theme.padding
+                anchors.fill: parent
                 spacing: Theme.padding
 
-                Text {
-                    text: "글자 입력"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontLarge
-                    font.bold: true
-                    color: Theme.text
-                    textFormat: Text.PlainText
-                }
 
                 Item {
                     id: singlePc
@@ -69,6 +50,7 @@ GLInputDlg {
                         objectName: "GLInput"
                         anchors.fill: parent
                         KorTextField {
+                            id: singlePcField
                             objectName: "Field"
                             anchors.fill: parent
                             composing: false
@@ -123,7 +105,33 @@ GLInputDlg {
             }
         }
 
+        Connections {
+            target: dlg
+            function onOpenChanged() {
+                if (dlg.opened && !dlg.onPhone) {
+                    card.open()
+                    // The field keeps the keys, not the frame.
+                    const field = dlg.lineTypeMulti ? multiPcField.edit : singlePcField
+                    field.forceActiveFocus()
+                } else if (!dlg.opened) {
+                    card.close()
+                }
+            }
+        }
+
         // The phone: the field at the top, the keys at the bottom.
+        Rectangle {
+            objectName: "Dim"
+            visible: dlg.onPhone
+            anchors.fill: parent
+            color: Theme.overlay
+
+            // Nothing beneath the keyboard takes a press while it is open.
+            MouseArea {
+                anchors.fill: parent
+            }
+        }
+
         Rectangle {
             id: mobileBar
             objectName: "MobileBar"

@@ -11,102 +11,76 @@ WindowResolution {
     resolutionText: levelText
     fullScreen: fullToggle
 
-    Rectangle {
+    DialogFrame {
         id: panel
         objectName: "Panel"
-        anchors.fill: parent
-        visible: false
-        color: Theme.overlay
+        title: "해상도 설정"
+        preferredWidth: 440
+        onVisibleChanged: if (visible) forceActiveFocus()
+        onClosed: chooser.WindowClose()
 
-        MouseArea {
+        Column {
             anchors.fill: parent
-        }
+            spacing: Theme.padding
 
-        Rectangle {
-            objectName: "Card"
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.padding, 440)
-            height: column.implicitHeight + 2 * Theme.padding
-            radius: Theme.radiusLarge
-            color: Theme.panel
-            border.color: Theme.panelBorder
-            border.width: Theme.borderWidth
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
 
-            Column {
-                id: column
-                x: Theme.padding
-                y: Theme.padding
-                width: parent.width - 2 * Theme.padding
-                spacing: Theme.padding
-
-                Text {
-                    text: "해상도 설정"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontLarge
-                    font.bold: true
-                    color: Theme.text
-                    textFormat: Text.PlainText
+                Button {
+                    id: left
+                    objectName: "Left"
+                    text: "◀"
+                    width: Theme.touchTarget * 1.5
+                    onClicked: chooser.PressLeft()
                 }
-
-                Row {
-                    width: parent.width
-                    spacing: Theme.spacing
-
-                    Button {
-                        id: left
-                        objectName: "Left"
-                        text: "◀"
-                        width: Theme.touchTarget * 1.5
-                        onClicked: chooser.PressLeft()
-                    }
-                    Rectangle {
-                        width: parent.width - left.width - right.width - 2 * Theme.spacing
-                        height: Theme.touchTarget
-                        radius: Theme.radius
-                        color: Theme.field
-                        border.color: Theme.fieldBorder
-                        border.width: Theme.borderWidth
-                        Text {
-                            id: levelText
-                            objectName: "Level"
-                            anchors.centerIn: parent
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontLarge
-                            color: Theme.text
-                            textFormat: Text.PlainText
-                        }
-                    }
-                    Button {
-                        id: right
-                        objectName: "Right"
-                        text: "▶"
-                        width: Theme.touchTarget * 1.5
-                        onClicked: chooser.PressRight()
+                Rectangle {
+                    width: parent.width - left.width - right.width - 2 * Theme.spacing
+                    height: Theme.touchTarget
+                    radius: Theme.radius
+                    color: Theme.field
+                    border.color: Theme.fieldBorder
+                    border.width: Theme.borderWidth
+                    Text {
+                        id: levelText
+                        objectName: "Level"
+                        anchors.centerIn: parent
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontLarge
+                        color: Theme.text
+                        textFormat: Text.PlainText
                     }
                 }
-
-                Toggle {
-                    id: fullToggle
-                    objectName: "FullScreen"
-                    box: true
-                    text: "전체 화면"
-                    visible: !chooser.onPhone
+                Button {
+                    id: right
+                    objectName: "Right"
+                    text: "▶"
+                    width: Theme.touchTarget * 1.5
+                    onClicked: chooser.PressRight()
                 }
+            }
 
-                Row {
-                    anchors.right: parent.right
-                    spacing: Theme.spacing
-                    Button {
-                        objectName: "Close"
-                        text: "닫기"
-                        onClicked: chooser.WindowClose()
-                    }
-                    Button {
-                        objectName: "Ok"
-                        text: "확인"
-                        accent: true
-                        onClicked: chooser.PressOK()
-                    }
+            Toggle {
+                id: fullToggle
+                objectName: "FullScreen"
+                box: true
+                text: "전체 화면"
+                visible: !chooser.onPhone
+            }
+
+            Row {
+                anchors.right: parent.right
+                spacing: Theme.spacing
+                Button {
+                    objectName: "Close"
+                    text: "닫기"
+                    onClicked: chooser.WindowClose()
+                }
+                Button {
+                    objectName: "Ok"
+                    text: "확인"
+                    accent: true
+                    onClicked: chooser.PressOK()
                 }
             }
         }

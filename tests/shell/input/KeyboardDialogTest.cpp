@@ -165,6 +165,15 @@ TEST_F(KeyboardDialogTest, ReturnOnOneLineSubmitsAFifthOfASecondLaterAndOnlyOnce
     d.RunFor(0.5);
     EXPECT_EQ(done, (QStringList{"안녕아", "안녕아"}));
     EXPECT_EQ(d.Text("target"), "안녕아");
+
+    // Escape closes without handing anything over.
+    Open("target");
+    d.Type("s");
+    d.Key(Qt::Key_Escape);
+    EXPECT_FALSE(dlg->IsOpen());
+    EXPECT_FALSE(GLInputDlg::open);
+    EXPECT_EQ(done.size(), 2);
+    EXPECT_EQ(d.Text("target"), "안녕아");
 }
 
 TEST_F(KeyboardDialogTest, SeveralLinesOnAPhoneBreakWithTheEnterKey) {
