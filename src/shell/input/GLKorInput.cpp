@@ -175,6 +175,11 @@ void GLKorInput::AddNoKor(QChar c) {
     ShowComposed();
 }
 
+bool GLKorInput::IsSecret() const {
+    if (!input_) return false;
+    return input_->property("password").toBool() || input_->property("echoMode").toInt() == 2;  // TextInput.Password
+}
+
 void GLKorInput::ClearRound() {
     if (input_) input_->forceActiveFocus();
 }
@@ -224,9 +229,11 @@ bool GLKorInput::HandleKeyPress(QKeyEvent* e) {
         return true;
     }
     const bool shifted = shift || (e->modifiers() & Qt::ShiftModifier);
-    const std::optional<QChar> c = KeyValue(key, kor, shifted);
+    // A password is typed as the keys are labelled, whatever the mode.
+    const bool korean = kor && !IsSecret();
+    const std::optional<QChar> c = KeyValue(key, korean, shifted);
     if (!c) return false;
-    if (!kor || GLInputDlg::IsNumeric(*c))
+    if (!korean || GLInputDlg::IsNumeric(*c))
         AddNoKor(*c);
     else
         AddKor(*c);

@@ -77,6 +77,7 @@ protected:
 
 private:
     bool HandleKeyPress(QKeyEvent* e);
+    bool IsSecret() const;
     void FindInput();
     // Text that reached the field by another road becomes the composer's.
     void TakeFieldText();

@@ -43,7 +43,8 @@ void WebGLKorInputField::Select() {
 }
 
 bool WebGLKorInputField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != filtered_ || !TakesSelection() || !isEnabled()) return false;
+    // Without a keyboard dialog on the screen the field edits as it would anyway.
+    if (watched != filtered_ || !TakesSelection() || !isEnabled() || !GLInputDlg::Instance()) return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin:

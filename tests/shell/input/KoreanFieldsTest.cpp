@@ -25,6 +25,7 @@ constexpr const char* kFields = R"(
             x: 20; y: 20; spacing: 12
             KorTextField { objectName: "a"; placeholderText: "닉네임" }
             KorTextField { objectName: "b" }
+            KorTextField { objectName: "secret"; password: true }
             KorTextArea { objectName: "area" }
         }
     })";
@@ -120,6 +121,13 @@ TEST_F(KoreanFieldsTest, EnglishModeTypesTheLayoutsOwnCharacters) {
     }
 }
 
+TEST_F(KoreanFieldsTest, APasswordTakesTheKeysAsLabelledInEitherMode) {
+    ASSERT_TRUE(d.Click("secret"));
+    Keys("r k 1 R");
+    EXPECT_EQ(d.Text("secret"), "rk1R");
+    EXPECT_TRUE(GLKorInput::kor) << "the mode itself stays";
+}
+
 TEST_F(KoreanFieldsTest, KeysWithinOneFrameKeepTheirOrder) {
     QTest::keyClick(d.Window(), Qt::Key_R);
     QTest::keyClick(d.Window(), Qt::Key_K);
@@ -182,6 +190,11 @@ TEST_F(KoreanFieldsTest, OnAPhoneTheKeyboardIsTheFieldsOwn) {
     Composer("a")->Clear();
     Keys("r k");
     EXPECT_EQ(d.Text("a"), "rk");
+    // No keyboard dialog on this screen: a tap still edits the field.
+    ASSERT_TRUE(d.Click("b"));
+    EXPECT_TRUE(d.Find("b")->hasActiveFocus());
+    Keys("r");
+    EXPECT_EQ(d.Text("b"), "r");
 }
 
 TEST_F(KoreanFieldsTest, Screenshot) {
