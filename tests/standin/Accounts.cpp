@@ -1,8 +1,19 @@
 #include "Accounts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace cardroom::standin {
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+}  // namespace
 
 Accounts::Accounts() {
     // Every fixed account has the password "test1234".
@@ -27,7 +38,8 @@ Accounts::Accounts() {
             .money = 500'000,
             .save = 0,
             .wins = 0,
-            .losses = 0});
+            .losses = 0,
+            .unreadNotes = 2});
     Create({.id = "tester3",
             .password = pass,
             .nick = "테스터3",
@@ -44,14 +56,21 @@ Accounts::Accounts() {
 }
 
 Account* Accounts::Find(const std::string& id) {
-    const auto it = byId_.find(id);
+    const auto it = byId_.find(Lower(id));
     return it == byId_.end() ? nullptr : &it->second;
 }
 
+Account* Accounts::FindByNick(const std::string& nick) {
+    for (auto& [id, account] : byId_) {
+        if (account.nick == nick) return &account;
+    }
+    return nullptr;
+}
+
 bool Accounts::Create(Account account) {
-    if (account.id.empty()) return false;
-    const std::string id = account.id;
-    return byId_.emplace(id, std::move(account)).second;
+    if (account.id.empty() || account.nick.empty() || FindByNick(account.nick)) return false;
+    std::string key = Lower(account.id);
+    return byId_.emplace(std::move(key), std::move(account)).second;
 }
 
 }  // namespace cardroom::standin

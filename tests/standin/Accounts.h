@@ -21,7 +21,12 @@ struct Account {
     std::int64_t charge = 0;  // amount bought this month
     int wins = 0;
     int losses = 0;
-    int attendance = 0;  // days in a row
+    int attendance = 0;   // days in a row
+    int unreadNotes = 0;  // messages not read yet
+    // Written by the sign-up pages.
+    std::string exchangePassword;  // guards withdrawals and gifts
+    std::string phone, bank, bankAccount, holder;
+    std::string referrer;  // the code given at sign-up
 };
 
 class Accounts {
@@ -29,12 +34,15 @@ public:
     // Starts with the fixed accounts that tests/standin/README.md names.
     Accounts();
 
+    // Ids are matched without regard to ASCII case: the sign-up pages get
+    // them in lower case, the login as typed.
     Account* Find(const std::string& id);
-    // Adds an account; false when the id is taken or empty.
+    Account* FindByNick(const std::string& nick);
+    // Adds an account; false when the id or the nick is taken, or either is empty.
     bool Create(Account account);
 
 private:
-    std::map<std::string, Account> byId_;
+    std::map<std::string, Account> byId_;  // keyed by the lower-case id
 };
 
 }  // namespace cardroom::standin

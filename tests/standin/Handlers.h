@@ -5,6 +5,7 @@
 #include "Standin.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace cardroom::standin {
@@ -14,5 +15,7 @@ const std::map<int, PacketHandler>& PacketHandlers();
 
 using PageHandler = PageReply (*)(Standin& server, const PageRequest& request);
 const std::map<std::string, PageHandler>& PageHandlers();
+// A file of the site's static folder (pictures and plain files); nullopt when there is none.
+std::optional<PageReply> StaticPage(const std::string& page);
 
 }  // namespace cardroom::standin

@@ -1,6 +1,9 @@
 // The game channel's packet handlers, one per packet number.
 #include "Handlers.h"
 
+#include <chrono>
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace cardroom::standin {
@@ -12,6 +15,26 @@ constexpr int kLoginOk = 1;
 constexpr int kLoginAlreadyConnected = -1;
 constexpr int kLoginWrongPassword = -2;
 constexpr int kLoginNotApproved = -3;
+
+// Pre-join check results the lobby tells apart.
+constexpr int kCheckOk = 1;
+constexpr int kCheckPlaying = 0;   // "already playing": the room is full
+constexpr int kCheckBadRoom = -1;  // no such room
+
+// Tournament check verdicts (packet 702).
+constexpr int kTournaEnter = 1;
+constexpr int kTournaNotApplied = -1;
+constexpr int kTournaOver = -2;
+constexpr int kTournaNotBegun = -4;
+
+// Tournament notice flags (packet 701).
+constexpr int kTournaTableReady = 10;
+constexpr int kTournaEntryFailed = 11;
+
+// Sit&Go join refusals (packet 1105).
+constexpr int kSitAndGoRefused = -1;
+constexpr int kSitAndGoNoMoney = -2;
+constexpr int kSitAndGoFull = -3;
 
 const char* const kNoticeLine = "로컬 테스트 서버입니다. 플레이 머니로 즐기세요.";
 
@@ -47,10 +70,10 @@ void UserLogin(Standin& server, Client& from, const Packet& packet) {
         result = kLoginWrongPassword;
     } else if (!account->approved) {
         result = kLoginNotApproved;
-    } else if (server.SignedIn(id, from.channel, &from)) {
+    } else if (server.SignedIn(account->id, from.channel, &from)) {
         result = kLoginAlreadyConnected;
     }
-    if (result == kLoginOk) from.userId = id;
+    if (result == kLoginOk) from.userId = account->id;
     server.Send(from, LoginAnswer(result, result == kLoginOk ? account : nullptr));
 }
 
@@ -59,11 +82,11 @@ void UserLogin(Standin& server, Client& from, const Packet& packet) {
 void AutoLogin(Standin& server, Client& from, const Packet& packet) {
     const std::string id = packet.Text("user_id");
     Account* account = server.accounts().Find(id);
-    if (!account || !server.SignedIn(id, Channel::Main, &from)) {
+    if (!account || !server.SignedIn(account->id, Channel::Main, &from)) {
         server.Send(from, LoginAnswer(kLoginWrongPassword, nullptr));
         return;
     }
-    from.userId = id;
+    from.userId = account->id;
     server.Send(from, LoginAnswer(kLoginOk, account));
 }
 
@@ -106,7 +129,161 @@ void Attendance(Standin& server, Client& from, const Packet&) {
     server.Send(from, packet);
 }
 
-// Packets that need no answer: the heartbeat, the lobby's style notice, the jackpot poll.
+// "avata:3,nation:12" from the settings window; not answered.
+void ChangeAvatar(Standin& server, Client& from, const Packet& packet) {
+    Account* account = SignedInAccount(server, from, "avatar change");
+    if (!account) return;
+    int avata = 0;
+    int nation = 0;
+    char end = 0;
+    if (std::sscanf(packet.Text("data").c_str(), "avata:%d,nation:%d%c", &avata, &nation, &end) != 2 || avata < 0 ||
+        nation < 0) {
+        server.Log("client " + std::to_string(from.id) + ": avatar change \"" + packet.Text("data") + "\" ignored");
+        return;
+    }
+    account->avata = avata;
+    account->nation = nation;
+}
+
+// 80 pieces, one per list row, for the poker (gametype 0) or the Go-Stop (4) list.
+void RoomList(Standin& server, Client& from, const Packet& packet) {
+    if (!SignedInAccount(server, from, "room list request")) return;
+    Json answer = NewPacket(PT_ROOM_INFO_ANS4);
+    answer["page"] = 0;
+    answer["data"] = server.lobby().RoomList(static_cast<int>(packet.Int("gametype")));
+    server.Send(from, answer);
+}
+
+void PreJoinCheck(Standin& server, Client& from, const Packet& packet) {
+    if (!SignedInAccount(server, from, "pre-join check")) return;
+    const int number = static_cast<int>(packet.Int("roomindex"));
+    const Room* room = server.lobby().FindRoom(number);
+    int result = kCheckOk;
+    if (!room) {
+        result = kCheckBadRoom;
+    } else if (static_cast<int>(room->seated.size()) >= room->seats && !room->clientSeats.contains(from.id)) {
+        result = kCheckPlaying;
+    }
+    Json answer = NewPacket(PT_PRE_ROOM_JOIN_CHECK_RESULT);
+    answer["roomindex"] = number;
+    answer["result"] = result;
+    answer["roomdiv"] = 0;
+    server.Send(from, answer);
+}
+
+// "flag" is the game kind; the answer names the fullest room of that kind with a free seat, or -1.
+void RoomMatch(Standin& server, Client& from, const Packet& packet) {
+    if (!SignedInAccount(server, from, "room match")) return;
+    const Room* room = server.lobby().MatchRoom(static_cast<int>(packet.Int("flag")));
+    Json answer = NewPacket(PT_ANS_ROOM_MATCH);
+    answer["gametype"] = packet.Int("gametype");
+    answer["slot"] = -1;
+    answer["roomindex"] = room ? Lobby::kFirstRoom + room->row : -1;
+    answer["result"] = room ? 1 : 0;
+    server.Send(from, answer);
+}
+
+// Seats the player with its stake. The stake stays in the account's money:
+// the table settles what it wins or loses.
+void RoomJoin(Standin& server, Client& from, const Packet& packet) {
+    const Account* account = SignedInAccount(server, from, "room join");
+    if (!account) return;
+    const int number = static_cast<int>(packet.Int("roomindex"));
+    const std::int64_t stake = packet.Int("enter_money");
+    Room* room = server.lobby().FindRoom(number);
+    int seat = -1;
+    if (room && stake >= room->minBuyIn && stake <= room->maxBuyIn && stake <= account->money) {
+        seat = server.lobby().Join(*room, from.id, stake);
+    }
+    Json answer = NewPacket(PT_ANS_ROOM_JOIN);
+    answer["slot"] = seat;
+    answer["roomindex"] = number;
+    answer["roomdiv"] = 0;
+    answer["result"] = seat >= 0 ? 1 : 0;
+    server.Send(from, answer);
+}
+
+void SitAndGoList(Standin& server, Client& from, const Packet&) {
+    if (!SignedInAccount(server, from, "Sit&Go list request")) return;
+    Json answer = NewPacket(PT_SEND_ROOMINFO);
+    answer["data"] = server.lobby().SitAndGoList();
+    server.Send(from, answer);
+}
+
+// The answer is the seat, or a refusal; the buy-in is taken when the game starts.
+void SitAndGoJoin(Standin& server, Client& from, const Packet& packet) {
+    const Account* account = SignedInAccount(server, from, "Sit&Go join");
+    if (!account) return;
+    SitAndGo* table = server.lobby().FindSitAndGo(static_cast<int>(packet.Int("room_num", -1)));
+    int result = kSitAndGoRefused;  // no such table, or already seated there
+    if (table && !table->clientSeats.contains(from.id)) {
+        if (account->money < table->buyIn) {
+            result = kSitAndGoNoMoney;
+        } else {
+            const int seat = server.lobby().Join(*table, from.id);
+            result = seat >= 0 ? seat : kSitAndGoFull;
+        }
+    }
+    Json answer = NewPacket(PT_JOIN_ROOM_RESULT);
+    answer["result"] = result;
+    server.Send(from, answer);
+}
+
+// The entrants and the prize of the next tournament.
+void TournaInfo(Standin& server, Client& from, const Packet&) {
+    if (!SignedInAccount(server, from, "tournament information request")) return;
+    const Tournament& next = server.lobby().NextTournament();
+    Json answer = NewPacket(PT_HM_TOUR_INFO_ANS);
+    answer["apply_count"] = next.Entrants();
+    answer["reward"] = Number(static_cast<double>(next.TotalPrize()));
+    answer["data"] = "";
+    server.Send(from, answer);
+}
+
+// "result" carries the tournament's number; the same verdict answers a check (flag 0) and an entry (flag 1).
+void TournaCheck(Standin& server, Client& from, const Packet& packet) {
+    const Account* account = SignedInAccount(server, from, "tournament check");
+    if (!account) return;
+    const Tournament* t = server.lobby().FindTournament(static_cast<int>(packet.Int("result")));
+    int verdict = kTournaEnter;
+    if (!t || !t->applied.contains(account->id)) {
+        verdict = kTournaNotApplied;
+    } else if (t->finished) {
+        verdict = kTournaOver;
+    } else if (std::chrono::system_clock::now() < t->starts) {
+        verdict = kTournaNotBegun;
+    }
+    Json answer = NewPacket(PT_HM_TOUR_GAMING_CHECK);
+    answer["result"] = verdict;
+    answer["flag"] = packet.Int("flag");
+    answer["holdemtype"] = packet.Int("holdemtype");
+    server.Send(from, answer);
+}
+
+// Entering the player's running tournament: its table is ready at once (701
+// flag 10), nine entrants to a table in the order they applied.
+void TournaRoomIn(Standin& server, Client& from, const Packet&) {
+    const Account* account = SignedInAccount(server, from, "tournament room-in");
+    if (!account) return;
+    const Tournament& t = server.lobby().NextTournament();
+    Json answer = NewPacket(PT_HM_TOUR_USER_READY);
+    const auto it = t.applied.find(account->id);
+    if (it == t.applied.end() || std::chrono::system_clock::now() < t.starts) {
+        answer["flag"] = kTournaEntryFailed;
+        answer["room_index"] = 0;
+        answer["slot"] = 0;
+    } else {
+        const int place = t.otherEntrants + static_cast<int>(std::distance(t.applied.begin(), it));
+        answer["flag"] = kTournaTableReady;
+        answer["room_index"] = 1 + place / 9;
+        answer["slot"] = place % 9;
+    }
+    answer["holdemtype"] = t.kind;
+    server.Send(from, answer);
+}
+
+// Packets that need no answer: the heartbeat, the lobby's style notice, the
+// jackpot poll, and the tournament application that follows the web registration.
 void Accept(Standin&, Client&, const Packet&) {}
 
 }  // namespace
@@ -116,10 +293,21 @@ const std::map<int, PacketHandler>& PacketHandlers() {
         {PT_HEART_BEAT, Accept},
         {PT_USER_LOGIN_REQ, UserLogin},
         {PT_USER_AUTO_LOGIN_ROOM, AutoLogin},
+        {PT_REQ_ROOM_MATCH, RoomMatch},
+        {PT_REQ_ROOM_JOIN, RoomJoin},
+        {PT_ROOM_INFO_REQ, RoomList},
         {PT_REQ_USER_REINFO, UserRecord},
         {PT_DB_USER_READ_MONEY_IMEDIATLY, ReadMoney},
+        {PT_PRE_ROOM_JOIN_CHECK, PreJoinCheck},
+        {PT_CHANGE_USER_AVATA, ChangeAvatar},
         {PT_NOTICE_MSG_REQ, NoticeRequest},
         {PT_ROOM_STYLE_NOTIFY, Accept},
+        {PT_HM_TOUR_REQ_APPLY, Accept},
+        {PT_HM_TOUR_GAMING_CHECK, TournaCheck},
+        {PT_HM_TOUR_ROOM_IN, TournaRoomIn},
+        {PT_HM_TOUR_INFO_REQ, TournaInfo},
+        {PT_REQ_ROOMINFO, SitAndGoList},
+        {PT_JOIN_ROOM, SitAndGoJoin},
         {PT_JACKPOT_REQ, Accept},
         {PT_PRESENT_COUNT, Attendance},
     };

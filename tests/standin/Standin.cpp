@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,13 @@ namespace {
 
 // Far above any packet of the game; a larger message is refused by the socket.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
+
+// The tournament start notices: flag and how long before the start each goes out.
+struct StartNotice {
+    int flag;
+    std::chrono::seconds before;
+};
+constexpr StartNotice kStartNotices[] = {{0, std::chrono::minutes(5)}, {1, std::chrono::minutes(1)}, {2, {}}};
 
 }  // namespace
 
@@ -46,6 +54,13 @@ bool Standin::Start(const Options& options, std::string& error) {
         }
     }
     if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, error)) return false;
+    lobby_ = std::make_unique<Lobby>(std::chrono::system_clock::now(), options.tournaStart);
+    // Notices whose time passed before start-up are not sent.
+    const auto untilStart = lobby_->NextTournament().starts - std::chrono::system_clock::now();
+    for (const StartNotice& notice : kStartNotices) noticesSent_ += untilStart <= notice.before ? 1 : 0;
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, [this] { TournaNotices(); });
+    clock->start(1000);
     if (!Listen(main_, options.wsPort, error)) return false;
     connect(&main_, &QWebSocketServer::newConnection, this, [this] { OnConnection(&main_, Channel::Main); });
     if (options.tournaPort != 0) {  // kFreePort here asks for a free port
@@ -132,6 +147,7 @@ void Standin::OnGone(int clientId) {
     const auto it = clients_.find(clientId);
     if (it == clients_.end()) return;
     if (it->second.socket) it->second.socket->deleteLater();
+    lobby_->Leave(clientId);
     Record({{"kind", "close"}, {"client", clientId}, {"channel", ChannelName(it->second.channel)}});
     Log("client " + std::to_string(clientId) + " closed");
     clients_.erase(it);
@@ -181,6 +197,27 @@ Client* Standin::SignedIn(const std::string& userId, Channel channel, const Clie
         if (&client != except && client.channel == channel && client.userId == userId) return &client;
     }
     return nullptr;
+}
+
+Channel Standin::TournaChannel() const {
+    return tourna_.isListening() ? Channel::Tourna : Channel::Main;
+}
+
+void Standin::TournaNotices() {
+    const Tournament& next = lobby_->NextTournament();
+    const auto untilStart = next.starts - std::chrono::system_clock::now();
+    while (noticesSent_ < static_cast<int>(std::size(kStartNotices)) &&
+           untilStart <= kStartNotices[noticesSent_].before) {
+        Json packet = NewPacket(PT_HM_TOUR_USER_READY);
+        packet["flag"] = kStartNotices[noticesSent_].flag;
+        packet["room_index"] = 0;
+        packet["slot"] = 0;
+        packet["holdemtype"] = next.kind;
+        for (auto& [id, client] : clients_) {
+            if (client.channel == TournaChannel() && next.applied.contains(client.userId)) Send(client, packet);
+        }
+        ++noticesSent_;
+    }
 }
 
 void Standin::Log(const std::string& line) {
@@ -258,8 +295,8 @@ PageReply Standin::ServePage(const PageRequest& request) {
     }
     const auto& handlers = PageHandlers();
     const auto handler = handlers.find(request.page);
-    if (handler == handlers.end()) return {404, "not found", {}};
-    return handler->second(*this, request);
+    if (handler != handlers.end()) return handler->second(*this, request);
+    return StaticPage(request.page).value_or(PageReply{404, "not found", {}});
 }
 
 }  // namespace cardroom::standin

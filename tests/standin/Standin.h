@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Accounts.h"
+#include "Lobby.h"
 #include "Wire.h"
 
 #include <QObject>
@@ -48,6 +49,7 @@ struct PageReply {
     int status = 200;
     std::string body;
     std::chrono::milliseconds delay{0};
+    std::string type = "text/plain; charset=utf-8";
 };
 
 struct Options {
@@ -58,6 +60,7 @@ struct Options {
     std::string portFile;
     std::string scriptFile;
     std::string logFile;
+    std::chrono::seconds tournaStart{20 * 60};  // from start-up to the next tournament's start
 };
 
 class Standin : public QObject {
@@ -74,11 +77,14 @@ public:
     int HttpPort() const;
 
     Accounts& accounts() { return accounts_; }
+    Lobby& lobby() { return *lobby_; }
 
     // For packet handlers.
     void Send(Client& to, const Json& packet);
     // The account signed in on `channel` under `userId` other than `except`.
     Client* SignedIn(const std::string& userId, Channel channel, const Client* except);
+    // The channel that carries tournament packets: its own when open, else the main one.
+    Channel TournaChannel() const;
     void Log(const std::string& line);
 
     // For the test hook. A scripted reply replaces the handler of the next
@@ -102,8 +108,12 @@ private:
     // The client with that id, or the newest on the main channel when none is named.
     Client* Pick(std::optional<int> clientId);
     void Record(Json entry);
+    // Sends the tournament's start notices to its entrants as their times pass.
+    void TournaNotices();
 
     Accounts accounts_;
+    std::unique_ptr<Lobby> lobby_;
+    int noticesSent_ = 0;  // how many of the start notices went out
     QWebSocketServer main_;
     QWebSocketServer tourna_;
     std::unique_ptr<WebSite> site_;

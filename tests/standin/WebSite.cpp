@@ -9,6 +9,7 @@
 #include <charconv>
 #include <future>
 #include <optional>
+#include <string_view>
 
 namespace cardroom::standin {
 
@@ -29,6 +30,45 @@ std::optional<int> IntParam(const httplib::Request& req, const char* key, bool& 
         return std::nullopt;
     }
     return value;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// One percent-encoded query or form value: "%2B" is "+", a bare "+" a space,
+// and a "%" without two hex digits stands for itself.
+std::string Decode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// "a=1&b=2" into its fields; a value runs from the first "=" to the next "&".
+void ParseFields(std::string_view text, std::multimap<std::string, std::string>& fields) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('&'), text.size());
+        const std::string_view pair = text.substr(0, end);
+        const std::size_t eq = pair.find('=');
+        if (!pair.empty()) {
+            fields.emplace(Decode(pair.substr(0, eq)), eq == std::string_view::npos ? "" : Decode(pair.substr(eq + 1)));
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
 }
 
 void Reply(httplib::Response& res, int status, const std::string& body, const char* type = kPlainText) {
@@ -149,12 +189,19 @@ void WebSite::Route() {
         request.method = req.method;
         request.page = req.path.substr(1);
         request.peer = req.remote_addr;
-        request.params.insert(req.params.begin(), req.params.end());  // query and, for forms, the form fields
+        // The raw query and form body are decoded here, by the rules above, so
+        // that a value arrives exactly as the caller encoded it.
+        if (const std::size_t q = req.target.find('?'); q != std::string::npos) {
+            ParseFields(std::string_view(req.target).substr(q + 1), request.params);
+        }
+        if (req.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+            ParseFields(req.body, request.params);
+        }
         auto reply = std::make_shared<PageReply>();
         if (!OnMain([this, request, reply] { *reply = standin_.ServePage(request); }))
             return Reply(res, 503, "stopping");
         if (reply->delay.count() > 0) Sleep(reply->delay);
-        Reply(res, reply->status, reply->body);
+        Reply(res, reply->status, reply->body, reply->type.c_str());
     };
     server_->Get("/.*", page);
     server_->Post("/.*", page);

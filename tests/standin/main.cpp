@@ -17,9 +17,10 @@ using cardroom::standin::Options;
 
 constexpr const char* kUsage =
     "usage: cardroom-standin [--ws-port N] [--tourna-port N] [--http-port N]\n"
-    "                        [--port-file F] [--script F] [--log F]\n"
+    "                        [--port-file F] [--script F] [--log F] [--tourna-start S]\n"
     "  a port N of \"free\" takes any free port; so does 0, except that\n"
-    "  --tourna-port 0 (the default) opens no second channel\n";
+    "  --tourna-port 0 (the default) opens no second channel;\n"
+    "  the next tournament starts S seconds after start-up (default 1200)\n";
 
 int signalPipe[2] = {-1, -1};
 
@@ -59,6 +60,12 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
             options.scriptFile = value;
         } else if (arg == "--log") {
             options.logFile = value;
+        } else if (arg == "--tourna-start") {
+            int seconds = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc{} || end != value.data() + value.size() || seconds < 0)
+                return "--tourna-start takes a number of seconds, not " + std::string(value);
+            options.tournaStart = std::chrono::seconds(seconds);
         } else {
             return "unknown option " + std::string(arg);
         }
