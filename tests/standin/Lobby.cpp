@@ -195,7 +195,7 @@ std::vector<SitAndGo> MakeSitAndGos() {
 }
 
 std::vector<Tournament> MakeTournaments(Clock::time_point now, std::chrono::seconds startIn) {
-    const auto starts = std::chrono::floor<minutes>(now + startIn);
+    const auto starts = std::chrono::floor<std::chrono::seconds>(now + startIn);
     Tournament next{.seq = 1207,
                     .kind = 0,
                     .title = "저녁 정기 토너먼트",

@@ -18,6 +18,7 @@ httplib::Client Site(int port) {
     httplib::Client client("127.0.0.1", port);
     client.set_connection_timeout(2, 0);
     client.set_read_timeout(10, 0);
+    client.set_url_encode(false);  // paths go out byte for byte: tests encode their queries themselves
     return client;
 }
 
@@ -36,6 +37,7 @@ StandinProcess::StandinProcess(Setup setup) {
                         QStringLiteral("--log"),       LogPath()};
     if (setup.tourna) args << QStringLiteral("--tourna-port") << QStringLiteral("free");
     if (!setup.scriptFile.empty()) args << QStringLiteral("--script") << QString::fromStdString(setup.scriptFile);
+    if (setup.tournaStart >= 0) args << QStringLiteral("--tourna-start") << QString::number(setup.tournaStart);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The server ends with the test even when the test dies first: an orphan
     // would hold the test's output open and stall the test runner.

@@ -19,6 +19,7 @@ public:
     struct Setup {
         bool tourna = false;     // also open the second game channel
         std::string scriptFile;  // replies loaded at start; empty for none
+        int tournaStart = -1;    // seconds to the next tournament's start; -1 for the default
     };
     explicit StandinProcess(Setup setup);
     StandinProcess() : StandinProcess(Setup{}) {}

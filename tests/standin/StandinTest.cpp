@@ -1,19 +1,16 @@
 // The stand-in server itself, over real loopback sockets: its pages, the
 // login and lobby packets in the wire's own form, and the test hook.
+#include "GameSocket.h"
 #include "StandinProcess.h"
 #include "Wire.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWebSocket>
 
-#include <deque>
 #include <fstream>
 
 namespace cardroom::standin {
@@ -21,54 +18,11 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// What the client writes for a login with the id-and-password window.
-std::string LoginText(const std::string& id, const std::string& pass) {
-    return R"({"protocol":11,"user_id":")" + id + R"(","user_nick":"0^False","user_pass":")" + pass +
-           R"(","flag":0,"user_ip":"127.0.0.1"})";
-}
-
 const std::string kTesterAnswer =
     R"({"protocol":12,"result":1,"user_id":"tester","user_nick":"테스터","money":1000000,"coin":0,"gift":0,)"
     R"("avata":1,"data":"0,250000,0,0,0,0,0,0,1","key":""})";
 
 const std::string kHeartBeat = "{\n  \"protocol\": 3,\n  \"flag\": 0\n}";
-
-// A game socket of the test: texts received are queued for Next().
-class GameSocket {
-public:
-    explicit GameSocket(const QString& url) {
-        QObject::connect(&socket_, &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { texts_.push_back(text.toStdString()); });
-        socket_.open(QUrl(url));
-        Until([this] { return socket_.state() == QAbstractSocket::ConnectedState; });
-    }
-    bool Open() const { return socket_.state() == QAbstractSocket::ConnectedState; }
-    void Send(const std::string& text) { socket_.sendTextMessage(QString::fromStdString(text)); }
-    // The next text from the server; empty when none comes within the wait.
-    std::string Next() {
-        Until([this] { return !texts_.empty(); });
-        if (texts_.empty()) return {};
-        std::string text = std::move(texts_.front());
-        texts_.pop_front();
-        return text;
-    }
-    ordered_json NextPacket() { return ordered_json::parse(Next(), nullptr, false); }
-    bool WaitClosed() {
-        Until([this] { return socket_.state() == QAbstractSocket::UnconnectedState; });
-        return socket_.state() == QAbstractSocket::UnconnectedState;
-    }
-    // As a number: a server may close with a code outside the enumeration.
-    int CloseCode() const { return int(socket_.closeCode()); }
-
-private:
-    template <class Done>
-    static void Until(Done done) {
-        const QDeadlineTimer deadline(5000);
-        while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    QWebSocket socket_;
-    std::deque<std::string> texts_;
-};
 
 class StandinTest : public ::testing::Test {
 protected:
