@@ -191,6 +191,7 @@ TEST(StandinOptionsTest, BadArgumentsAndBusyPortsStopIt) {
         int exitCode;
     };
     for (const Case& c : {Case{{"--ws-port", "65536"}, 2}, Case{{"--ws-port"}, 2}, Case{{"--no-such"}, 2},
+                          Case{{"--tourna-start", "soon"}, 2}, Case{{"--tourna-start", "-5"}, 2},
                           Case{{"--ws-port", busy, "--http-port", "0"}, 1},
                           Case{{"--ws-port", "0", "--http-port", "0", "--script", "/nonexistent"}, 1}}) {
         QProcess process;
