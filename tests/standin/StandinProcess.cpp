@@ -2,11 +2,11 @@
 
 #include <httplib.h>
 
+#include <sys/prctl.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 #include <csignal>
-#include <sys/prctl.h>
 
 namespace cardroom::standin {
 
