@@ -5,9 +5,9 @@
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {

@@ -25,6 +25,8 @@ void ShellHooks::Reset() {
     Instance() = Defaults();
 }
 
-QString GroupedMoneyString(double money) { return MyInfo::GetMoneyString(money, false); }
+QString GroupedMoneyString(double money) {
+    return MyInfo::GetMoneyString(money, false);
+}
 
 }  // namespace cardroom
