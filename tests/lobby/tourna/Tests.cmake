@@ -1,0 +1,5 @@
+list(APPEND LOBBY_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/TournaRecordsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TournaFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/TournaFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowTournamentTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowSitAndGoTest.cpp)
