@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "ChannelLink.h"
 #include "TournaRecords.h"
-#include "protocol/protocol.h"
 #include "engine/Input.h"
+#include "protocol/protocol.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
@@ -75,11 +75,14 @@ void WindowSitAndGo::ReadPacketUpdate(const QString& data, int packetIndex) {
     const auto packet = JsonObject::Parse(text);
     if (!packet) return;
     switch (wire::ToPacketNumber(packet->Number("protocol").value_or(0))) {
-        case PT_SEND_ROOMINFO: OnRoomList(QString::fromStdString(packet->Text("data").value_or(""))); break;
+        case PT_SEND_ROOMINFO:
+            OnRoomList(QString::fromStdString(packet->Text("data").value_or("")));
+            break;
         case PT_JOIN_ROOM_RESULT:
             if (const auto result = packet->Number("result")) OnJoinResult(wire::Truncate32(*result));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -148,8 +151,7 @@ void WindowSitAndGo::PressRoomIn(ScrollItemSetPack* go) {
 }
 
 void WindowSitAndGo::Join(int n) {
-    ChannelLink::Instance().send(QString::fromStdString(PacketWriter(PT_JOIN_ROOM).Int("room_num", n).Finish()),
-                                 index);
+    ChannelLink::Instance().send(QString::fromStdString(PacketWriter(PT_JOIN_ROOM).Int("room_num", n).Finish()), index);
     if (!gameSlot) return;
     gameSlot->roomNum = n;
     gameSlot->sitCount = sitCount[n];
@@ -166,10 +168,17 @@ void WindowSitAndGo::OnJoinResult(int result) {
         return;
     }
     switch (result) {
-        case -1: Alert(QStringLiteral("입장이 불가 합니다.")); break;
-        case -2: Alert(QStringLiteral("머니가 부족합니다.")); break;
-        case -3: Alert(QStringLiteral("이 방은 이미 게임 중입니다.")); break;
-        default: break;
+        case -1:
+            Alert(QStringLiteral("입장이 불가 합니다."));
+            break;
+        case -2:
+            Alert(QStringLiteral("머니가 부족합니다."));
+            break;
+        case -3:
+            Alert(QStringLiteral("이 방은 이미 게임 중입니다."));
+            break;
+        default:
+            break;
     }
 }
 

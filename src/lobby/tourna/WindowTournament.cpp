@@ -23,15 +23,15 @@ QString Trimmed(const QString& s) {
 
 // The routines' requests are built here: g++ 12 cannot expand QStringLiteral inside a coroutine.
 Pending<HttpReply> ListRequest() {
-    return Http::Instance().Get(ChannelLink::Instance().makeURL(QStringLiteral("TournaReadList.aspx")),
-                                {{QStringLiteral("user_name"), MyInfo::Instance().userNick},
-                                 {QStringLiteral("lang"), QStringLiteral("ko")}});
+    return Http::Instance().Get(
+        ChannelLink::Instance().makeURL(QStringLiteral("TournaReadList.aspx")),
+        {{QStringLiteral("user_name"), MyInfo::Instance().userNick}, {QStringLiteral("lang"), QStringLiteral("ko")}});
 }
 
 Pending<HttpReply> ApplyInfoRequest(const QString& seq) {
-    return Http::Instance().Get(ChannelLink::Instance().makeURL(QStringLiteral("TournaApplyInfo.aspx")),
-                                {{QStringLiteral("user_name"), MyInfo::Instance().userNick},
-                                 {QStringLiteral("seq"), seq}});
+    return Http::Instance().Get(
+        ChannelLink::Instance().makeURL(QStringLiteral("TournaApplyInfo.aspx")),
+        {{QStringLiteral("user_name"), MyInfo::Instance().userNick}, {QStringLiteral("seq"), seq}});
 }
 
 Pending<HttpReply> RegisterRequest(int seq) {
@@ -205,7 +205,8 @@ void WindowTournament::FillRow(int i, const QString& record, const tourna::Tourn
     SetElementText(i, 15, tourna::PaidText(r.buyIn));
     SetElementText(i, 16, r.text16);
     if (QQuickItem* badge = qobject_cast<QQuickItem*>(FindByName(row, u"GameType"))) {
-        if (r.kind >= 0 && r.kind < holdemTypeBackImg.size()) SetPicture(badge, ResolveAsset(holdemTypeBackImg[r.kind]));
+        if (r.kind >= 0 && r.kind < holdemTypeBackImg.size())
+            SetPicture(badge, ResolveAsset(holdemTypeBackImg[r.kind]));
         SetText(FindByPath(badge, u"1"), tourna::KindCaption(r.kind));
     }
     rewardTexts[i] = Element(i, 7);
@@ -322,9 +323,12 @@ void WindowTournament::OnRegister(ScrollItemSetPack* go, int seq, const HttpRepl
     }
     const QString answer = Trimmed(reply.body);
     static const QList<std::pair<QString, QString>> kRefusals{
-        {"0", "이미 신청했거나 마감된 경기입니다."}, {"-11", "신청시간이 아닙니다."},
-        {"-1", "신청금액이 부족합니다."},            {"-2", "최대인원을 초과했습니다."},
-        {"-3", "이미 종료된 게임입니다"},            {"-4", "신청불가능한 회원입니다."},
+        {"0", "이미 신청했거나 마감된 경기입니다."},
+        {"-11", "신청시간이 아닙니다."},
+        {"-1", "신청금액이 부족합니다."},
+        {"-2", "최대인원을 초과했습니다."},
+        {"-3", "이미 종료된 게임입니다"},
+        {"-4", "신청불가능한 회원입니다."},
     };
     for (const auto& [code, text] : kRefusals) {
         if (answer == code) {
@@ -383,10 +387,17 @@ void WindowTournament::ReadPacketUpdate(const QString& data, int packetIndex) {
     const auto packet = JsonObject::Parse(text);
     if (!packet) return;
     switch (wire::ToPacketNumber(packet->Number("protocol").value_or(0))) {
-        case std::uint32_t(Protocol::PT_HM_TOUR_GAMING_CHECK): OnGamingCheck(readPacket.READ_PT_HM_TOUR_GAMING_CHECK(*packet)); break;
-        case std::uint32_t(Protocol::PT_HM_TOUR_INFO_ANS): OnTourInfo(readPacket.READ_PT_HM_TOUR_INFO_ANS(*packet)); break;
-        case std::uint32_t(Protocol::PT_HM_TOUR_USER_READY): OnUserReady(readPacket.READ_PT_HM_TOUR_USER_READY(*packet)); break;
-        default: break;
+        case std::uint32_t(Protocol::PT_HM_TOUR_GAMING_CHECK):
+            OnGamingCheck(readPacket.READ_PT_HM_TOUR_GAMING_CHECK(*packet));
+            break;
+        case std::uint32_t(Protocol::PT_HM_TOUR_INFO_ANS):
+            OnTourInfo(readPacket.READ_PT_HM_TOUR_INFO_ANS(*packet));
+            break;
+        case std::uint32_t(Protocol::PT_HM_TOUR_USER_READY):
+            OnUserReady(readPacket.READ_PT_HM_TOUR_USER_READY(*packet));
+            break;
+        default:
+            break;
     }
 }
 

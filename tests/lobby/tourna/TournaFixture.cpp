@@ -1,11 +1,12 @@
 #include "TournaFixture.h"
 
-#include "lobby/tourna/ChannelLink.h"
 #include "engine/ItemPath.h"
+#include "lobby/tourna/ChannelLink.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
 
+#include <QtQuickTest/quicktest.h>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,6 +130,8 @@ bool TournaTest::ClickCell(const QString& rowAndName) {
         ADD_FAILURE() << rowAndName.toStdString() << " is hidden or disabled";
         return false;
     }
+    // Rows are placed when the window polishes: settle it before looking where the cell is.
+    if (QQuickTest::qIsPolishScheduled(d->Window())) QQuickTest::qWaitForPolish(d->Window(), 2000);
     return d->ClickAt(cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)));
 }
 

@@ -8,8 +8,24 @@ namespace {
 
 // A list record with the given fields changed; the rest as the site sends them.
 QString Record(std::initializer_list<std::pair<int, QString>> changes) {
-    QStringList f{"1207", "12/29/2026 9:00:00 AM", "12/29/2026 7:50:00 PM", "12/29/2026 8:00:00 PM", "100000",
-                  "10000", "6", "100000", "3", "0", "10", "0", "0", "60", "2", "0", "저녁 정기", "0"};
+    QStringList f{"1207",
+                  "12/29/2026 9:00:00 AM",
+                  "12/29/2026 7:50:00 PM",
+                  "12/29/2026 8:00:00 PM",
+                  "100000",
+                  "10000",
+                  "6",
+                  "100000",
+                  "3",
+                  "0",
+                  "10",
+                  "0",
+                  "0",
+                  "60",
+                  "2",
+                  "0",
+                  "저녁 정기",
+                  "0"};
     for (const auto& [i, v] : changes) f[i] = v;
     return f.join(u',');
 }
@@ -30,8 +46,8 @@ TEST(TournaRecordsTest, AListRecordIsReadFieldByField) {
 }
 
 TEST(TournaRecordsTest, ShortOrGarbledRecordsAreRefused) {
-    for (const QString& bad : {QString("1207,1,2"), QString(""), Record({{5, "abc"}}), Record({{0, ""}}),
-                               Record({{15, "x"}})})
+    for (const QString& bad :
+         {QString("1207,1,2"), QString(""), Record({{5, "abc"}}), Record({{0, ""}}), Record({{15, "x"}})})
         EXPECT_FALSE(ParseTournaRecord(bad)) << bad.toStdString();
     EXPECT_TRUE(ParseTournaRecord(Record({{1, "not a date"}}))) << "a date that is no date shows nothing";
     EXPECT_FALSE(ParseTournaRecord(Record({{1, "not a date"}}))->times[0].isValid());
@@ -56,8 +72,8 @@ TEST(TournaRecordsTest, ApplyingCostsTheBuyInAndTheFeeUnlessFree) {
         bool free;
         int cost;
     };
-    for (const Case& c : {Case{10000, 10, false, 11000}, Case{10000, 10, true, 0}, Case{0, 10, false, 0},
-                          Case{3333, 15, false, 3832}})
+    for (const Case& c :
+         {Case{10000, 10, false, 11000}, Case{10000, 10, true, 0}, Case{0, 10, false, 0}, Case{3333, 15, false, 3832}})
         EXPECT_EQ(ApplyCost(c.buyIn, c.rate, c.free), c.cost) << c.buyIn << " " << c.rate;
 }
 
@@ -65,8 +81,8 @@ TEST(TournaRecordsTest, BlindLevelsAreClampedToTheTable) {
     struct Case {
         int level, sb, ante;
     };
-    for (const Case& c : {Case{0, 20, 0}, Case{4, 100, 20}, Case{47, 400000, 80000}, Case{99, 400000, 80000},
-                          Case{-3, 20, 0}}) {
+    for (const Case& c :
+         {Case{0, 20, 0}, Case{4, 100, 20}, Case{47, 400000, 80000}, Case{99, 400000, 80000}, Case{-3, 20, 0}}) {
         int sb = -1, ante = -1;
         GetBlendLevel(c.level, sb, ante);
         EXPECT_EQ(std::pair(sb, ante), std::pair(c.sb, c.ante)) << c.level;
@@ -88,7 +104,7 @@ TEST(TournaRecordsTest, PrizeSharesFollowEntrantsAndPlaces) {
     EXPECT_DOUBLE_EQ(GetRewardRate(64, 11), 0.024);
     // Every row shares out the whole prize, counting each place of a bracket.
     for (int row = 0; row < kBrackets; ++row) {
-        static constexpr int kEntrants[] = {2,  8,  21,  27,  35,  42,  49,  56,  63,  72, 98,
+        static constexpr int kEntrants[] = {2,   8,   21,  27,  35,  42,  49,  56,  63,  72, 98,
                                             126, 189, 252, 315, 378, 441, 504, 576, 648, 700};
         double sum = 0;
         for (int col = 0; col < kBrackets; ++col) {

@@ -15,6 +15,7 @@ const QByteArray kScene = R"(
             objectName: "Scenes"
             anchors.fill: parent
             scenes: [start, lobby, table]
+            fadePanel: fade
             Item { id: start }
             Item {
                 id: lobby
@@ -24,6 +25,12 @@ const QByteArray kScene = R"(
             Item { id: table }
         }
         GAlertBoxPanel { anchors.fill: parent; z: 10 }
+        FadePanel {
+            id: fade
+            anchors.fill: parent
+            z: 20
+            Rectangle { objectName: "Cover"; anchors.fill: parent; visible: false }
+        }
     })";
 
 // Row 0 with 3 players, row 1 inactive, row 2 empty, row 3 with 5, row 4 garbled.
@@ -65,7 +72,7 @@ TEST_F(WindowSitAndGoTest, TheListShowsActiveTablesFullestFirst) {
     EXPECT_EQ(CellText("3/Shares"), "1등 100%");
     EXPECT_EQ(CellText("0/Shares"), "1등 65%2등 35%");
     int lit = 0;
-    for (QQuickItem* marker : Cell("0/Players")->childItems()) lit += marker->isVisible();
+    for (QQuickItem* marker : Cell("0/Players")->childItems()) lit += marker->isVisible() && marker->width() > 0;
     EXPECT_EQ(lit, 3);
     d->Screenshot("sitandgo_lobby");
 
@@ -103,12 +110,12 @@ TEST_F(WindowSitAndGoTest, TheWheelMovesTheBarInSteps) {
     d->Step(3);
     QObject* bar = d->FindObject("SitGoBar");
     ASSERT_LT(bar->property("size").toDouble(), 1.0) << "the list must overflow for this test";
-    d->Wheel("SitGoList", -1);
-    d->Step();
-    EXPECT_NEAR(bar->property("position").toDouble(), 0.05, 1e-6);
-    d->Wheel("SitGoList", 1);
-    d->Step();
+    d->Wheel("SitGoList", -1);  // up, at the top already
     EXPECT_NEAR(bar->property("position").toDouble(), 0.0, 1e-6);
+    d->Wheel("SitGoList", 1);
+    EXPECT_NEAR(bar->property("position").toDouble(), 0.05, 1e-6) << "one notch down moves the bar one step";
+    d->Wheel("SitGoList", 1);
+    EXPECT_NEAR(bar->property("position").toDouble(), 0.1, 1e-6);
     d->Screenshot("sitandgo_lobby_portrait");
 }
 

@@ -138,9 +138,12 @@ TEST_F(WindowTournamentTest, ApplyingByClicksPaysOnTheSiteThenAnnouncesOnTheChan
 TEST_F(WindowTournamentTest, RefusedApplicationsSayWhyAndLeaveApplyingPossible) {
     Open();
     const std::pair<const char*, const char*> cases[] = {
-        {"0", "이미 신청했거나 마감된 경기입니다."}, {"-11", "신청시간이 아닙니다."},
-        {"-1", "신청금액이 부족합니다."},            {"-2", "최대인원을 초과했습니다."},
-        {"-3", "이미 종료된 게임입니다"},            {"-4", "신청불가능한 회원입니다."},
+        {"0", "이미 신청했거나 마감된 경기입니다."},
+        {"-11", "신청시간이 아닙니다."},
+        {"-1", "신청금액이 부족합니다."},
+        {"-2", "최대인원을 초과했습니다."},
+        {"-3", "이미 종료된 게임입니다"},
+        {"-4", "신청불가능한 회원입니다."},
     };
     for (const auto& [reply, text] : cases) {
         SCOPED_TRACE(reply);
