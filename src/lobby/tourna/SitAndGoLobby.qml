@@ -9,11 +9,11 @@ WindowSitAndGo {
     id: window
     objectName: "WindowSitAndGo"
 
-    readonly property bool narrow: width < 900
     itemPref: Component {
         SitAndGoRow {
-            narrow: window.narrow
-            width: parent ? parent.width : 0
+            id: sitGoRow
+            narrow: sitGoRow.width < 700
+            width: sitGoRow.parent ? sitGoRow.parent.width : 0
         }
     }
     root: rows

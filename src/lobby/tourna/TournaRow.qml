@@ -19,13 +19,14 @@ ScrollItemSetPack {
     readonly property real cellWidth: narrow ? (width - 2 * Theme.padding) / 2 : 0
 
     T.Button {
+        id: select
         objectName: "Select"
         anchors.fill: parent
         hoverEnabled: true
         ScrollItemSet { dataIndex: [20] }
         background: Rectangle {
             radius: Theme.radius
-            color: parent.down ? Theme.rowSelected : parent.hovered ? Theme.rowHover : Theme.surface
+            color: select.down ? Theme.rowSelected : select.hovered ? Theme.rowHover : Theme.surface
             border.width: Theme.borderWidth
             border.color: Theme.panelBorder
         }

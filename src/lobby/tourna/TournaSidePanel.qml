@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Ui
-import Cardroom.Shell
 import Cardroom.Lobby
 
 // The panel beside the tournament list: a prize tab and a blind tab over one

@@ -16,8 +16,9 @@ WindowTournament {
     holdemTypeBackImg: ["TournaBadge/holdem.png", "TournaBadge/omaha.png", "TournaBadge/sixplus.png"]
     itemPref: Component {
         TournaRow {
-            narrow: window.narrow
-            width: parent ? parent.width : 0
+            id: tournaRow
+            narrow: tournaRow.width < 700
+            width: tournaRow.parent ? tournaRow.parent.width : 0
         }
     }
     rootItem: rows
@@ -84,10 +85,11 @@ WindowTournament {
                         model: [["종류", 0.11], ["회차 · 경기", 0.24], ["바이인", 0.12], ["참가", 0.07], ["총상금", 0.13],
                             ["블라인드", 0.15], ["상태", 0.18]]
                         Label {
+                            id: head
                             required property var modelData
-                            width: heads.width * modelData[1]
-                            height: heads.height
-                            text: modelData[0]
+                            width: (head.parent ? head.parent.width : 0) * head.modelData[1]
+                            height: 28
+                            text: head.modelData[0]
                             color: Theme.textDim
                             font.pixelSize: Theme.fontSmall
                         }
