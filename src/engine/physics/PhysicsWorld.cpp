@@ -101,9 +101,13 @@ void PhysicsWorld::Advance(double seconds) {
         accum_ = 0;  // nothing to move: no step, and no backlog for later
         return;
     }
-    // Frozen bodies stand where their nodes are, parents' moves included.
+    // Frozen bodies stand where their nodes are, parents' moves included. One
+    // that moved wakes what it touches for these steps; a still one sleeps, or
+    // it would keep the chips lying on it awake.
+    std::vector<RigidBody*> resting;
     for (RigidBody* b : d_->bodies)
-        if (b->kinematic_ && b->d_->inWorld) b->FollowNode();
+        if (b->kinematic_ && b->d_->inWorld && !b->FollowNode()) resting.push_back(b);
+    for (RigidBody* b : resting) b->Rest();
     int n = 0;
     while (accum_ >= step && n < maxSteps) {
         accum_ -= step;

@@ -31,6 +31,7 @@ void RigidBody::componentComplete() {
 // Joins the world once the body knows its node and world (the node's stage
 // lends its world to a body that names none).
 void RigidBody::Bind() {
+    if (!node_) node_ = qobject_cast<Node3D*>(parent());  // QML parents it after construction
     if (!complete_ || !node_) return;
     if (!world_ && node_->stage()) world_ = node_->stage()->physics();
     if (!world_) return;
@@ -91,8 +92,9 @@ void RigidBody::Rebuild() {
     btRigidBody& b = *d_->body;
     b.setFriction(btScalar(friction_));
     b.setRestitution(btScalar(restitution_));
-    b.setDamping(btScalar(0.05), btScalar(0.2));
-    int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    b.setDamping(btScalar(0.4), btScalar(0.6));  // air drag keeps a dropped pile together
+    int flags =
+        b.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (!collider_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     b.setCollisionFlags(flags);
@@ -100,7 +102,8 @@ void RigidBody::Rebuild() {
     if (kinematic_) {
         b.setLinearVelocity({0, 0, 0});
         b.setAngularVelocity({0, 0, 0});
-        b.forceActivationState(DISABLE_DEACTIVATION);
+        // Asleep while still: an awake frozen body would keep waking the chips on it.
+        b.forceActivationState(ISLAND_SLEEPING);
     } else {
         b.setLinearVelocity(velocity);
         b.forceActivationState(ACTIVE_TAG);
@@ -113,15 +116,21 @@ void RigidBody::Rebuild() {
     }
 }
 
-void RigidBody::FollowNode() {
-    if (!d_->body || !node_) return;
+bool RigidBody::FollowNode() {
+    if (!d_->body || !node_) return false;
     btTransform t;
     t.setOrigin(ToBt(node_->worldPosition()));
     t.setRotation(ToBt(node_->WorldRotation()));
+    if (kinematic_ && t == d_->body->getWorldTransform()) return false;
     d_->body->setWorldTransform(t);
     d_->body->setInterpolationWorldTransform(t);
     d_->written = t;
-    if (!kinematic_) d_->body->activate(true);
+    d_->body->activate(true);
+    return true;
+}
+
+void RigidBody::Rest() {
+    if (d_->body && kinematic_) d_->body->forceActivationState(ISLAND_SLEEPING);
 }
 
 void RigidBody::PlaceNode() {

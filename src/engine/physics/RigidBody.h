@@ -73,7 +73,8 @@ private:
     struct Impl;
     void Bind();
     void Rebuild();
-    void FollowNode();
+    bool FollowNode();  // whether the body moved
+    void Rest();
     void PlaceNode();
 
     std::unique_ptr<Impl> d_;
@@ -81,8 +82,8 @@ private:
     QPointer<PhysicsWorld> world_;
     QVector3D size_;
     qreal mass_ = 1;
-    qreal friction_ = 0.6;
-    qreal restitution_ = 0.1;
+    qreal friction_ = 0.8;
+    qreal restitution_ = 0.05;
     bool kinematic_ = false;
     bool collider_ = true;
     bool complete_ = true;

@@ -141,7 +141,8 @@ void Stage3D::setPhysics(PhysicsWorld* w) {
     if (w == physics_) return;
     physics_ = w;
     for (Node3D* n : order_)
-        if (auto* body = n->findChild<RigidBody*>(QString(), Qt::FindDirectChildrenOnly); body && !body->world()) body->Bind();
+        if (auto* body = n->findChild<RigidBody*>(QString(), Qt::FindDirectChildrenOnly); body && !body->world())
+            body->Bind();
     emit physicsChanged();
 }
 
@@ -162,7 +163,8 @@ void Stage3D::Adopt(Node3D* node) {
     order_.push_back(node);
     views_.insert(node, {});
     dirty_ = true;
-    if (auto* body = node->findChild<RigidBody*>(QString(), Qt::FindDirectChildrenOnly); body && !body->world()) body->Bind();
+    if (auto* body = node->findChild<RigidBody*>(QString(), Qt::FindDirectChildrenOnly); body && !body->world())
+        body->Bind();
     for (Node3D* c : node->childNodes()) Adopt(c);
 }
 
@@ -232,7 +234,7 @@ QMatrix4x4 Stage3D::ViewMatrix() const {
 QMatrix4x4 Stage3D::Projection() const {
     const float f = float(height() / 2 / std::tan(qDegreesToRadians(fov_) / 2));
     const float cx = float(width() / 2), cy = float(height() / 2);
-    return QMatrix4x4(f, 0, cx, 0,  //
+    return QMatrix4x4(f, 0, cx, 0,   //
                       0, -f, cy, 0,  //
                       0, 0, 0, 0,    //
                       0, 0, 1, 0);
@@ -331,7 +333,8 @@ void Stage3D::LayoutNode(Node3D* node, View& v, const QMatrix4x4& viewProj, cons
     // A piece shows only when all of its corners lie in front of the near plane.
     auto place = [&](StagePiece* piece, const QMatrix4x4& local, const QString& key) {
         bool inFront = !beyondFar;
-        for (QPointF c : {QPointF(0, 0), QPointF(kPieceSize, 0), QPointF(0, kPieceSize), QPointF(kPieceSize, kPieceSize)})
+        for (QPointF c :
+             {QPointF(0, 0), QPointF(kPieceSize, 0), QPointF(0, kPieceSize), QPointF(kPieceSize, kPieceSize)})
             inFront = inFront && modelView.map(local.map(QVector3D(float(c.x()), float(c.y()), 0))).z() > near_;
         piece->setVisible(inFront);
         if (!inFront) return;
@@ -365,7 +368,8 @@ void Stage3D::LayoutNode(Node3D* node, View& v, const QMatrix4x4& viewProj, cons
         const float m = topSeen ? 1.f : -1.f;
         const QMatrix4x4 local = PieceToLocal({m * 2 * r, 0, 0}, {0, 0, -2 * r}, {-m * r, y, r});
         const qreal row = rims ? (rims - k - 0.5) / rims : 0.5;
-        const QString key = face ? QStringLiteral("img:") + PathOf(node->front()) : QStringLiteral("rim:%1:").arg(row, 0, 'f', 3) + edge;
+        const QString key = face ? QStringLiteral("img:") + PathOf(node->front())
+                                 : QStringLiteral("rim:%1:").arg(row, 0, 'f', 3) + edge;
         place(v.pieces[std::size_t(i)], local, key);
     }
 }
