@@ -281,6 +281,24 @@ QMatrix4x4 PieceToLocal(QVector3D ux, QVector3D vy, QVector3D origin) {
     return m;
 }
 
+// The piece's homography, or the parallelogram that fits its four projected
+// corners when that is within a fraction of a pixel: the software renderer
+// draws an affine picture many times faster than a projective one, and small
+// pieces (chips, distant cards) never show the difference.
+QMatrix4x4 ScreenMatrix(const QMatrix4x4& h) {
+    constexpr float s = float(kPieceSize);
+    const QVector3D p00 = h.map(QVector3D(0, 0, 0)), p10 = h.map(QVector3D(s, 0, 0));
+    const QVector3D p01 = h.map(QVector3D(0, s, 0)), p11 = h.map(QVector3D(s, s, 0));
+    const QVector3D skew = p11 - p10 - p01 + p00;
+    if (skew.length() > 1.f) return h;
+    const QVector3D u = (p10 - p00 + p11 - p01) / (2 * s), v = (p01 - p00 + p11 - p10) / (2 * s);
+    const QVector3D origin = (p00 + p10 + p01 + p11) / 4 - (u + v) * (s / 2);
+    return QMatrix4x4(u.x(), v.x(), 0, origin.x(),  //
+                      u.y(), v.y(), 0, origin.y(),  //
+                      0, 0, 0, 0,                   //
+                      0, 0, 0, 1);
+}
+
 }  // namespace
 
 void Stage3D::Layout() {
@@ -338,7 +356,7 @@ void Stage3D::LayoutNode(Node3D* node, View& v, const QMatrix4x4& viewProj, cons
             inFront = inFront && modelView.map(local.map(QVector3D(float(c.x()), float(c.y()), 0))).z() > near_;
         piece->setVisible(inFront);
         if (!inFront) return;
-        piece->SetMatrix(mvp * local);
+        piece->SetMatrix(ScreenMatrix(mvp * local));
         piece->SetTexture(key);
     };
 
