@@ -120,7 +120,7 @@ private:
     qreal fov_ = 40;
     qreal near_ = 0.3;
     qreal far_ = 1000;
-    int rims_ = 3;
+    int rims_ = 1;
     QPointer<PhysicsWorld> physics_;
     QHash<const Node3D*, View> views_;
     std::vector<Node3D*> order_;  // adoption order, for stable sorting
