@@ -100,19 +100,26 @@ public:
             RigidBody::Attach(chip, stage_->physics());
             chips_.push_back(chip);
         }
-        Drop();
+        Drop(kChips);
         Frame();
     }
 
-    // Every chip back in the air over one of twenty stacks, so that all of them move.
-    void Drop() {
+    // The first `moving` chips back in the air over one of twenty stacks; the
+    // others lie frozen in those stacks, as earlier bets do.
+    void Drop(int moving) {
         Random& r = Random::Instance();
         for (int i = 0; i < kChips; ++i) {
-            const int stack = i % 20;
-            const QVector3D at(float(stack % 5) * 6 - 12, 2 + 0.8f * float(i / 20), float(stack / 5) * 4 - 7);
-            chips_[std::size_t(i)]->setPosition(at + QVector3D(r.Range(-0.4f, 0.4f), 0, r.Range(-0.4f, 0.4f)));
-            chips_[std::size_t(i)]->setEulerAngles({r.Range(-10.f, 10.f), 0, r.Range(-10.f, 10.f)});
-            chips_[std::size_t(i)]->body()->setVelocity({0, -2, 0});
+            Node3D* chip = chips_[std::size_t(i)];
+            const bool falls = i < moving;
+            chip->body()->setKinematic(!falls);
+            chip->body()->setColliderEnabled(falls);
+            const int stack = i % 20, level = i / 20;
+            const float y = falls ? 2 + 0.8f * float(level) : 0.11f + 0.22f * float(level);
+            const float jitter = falls ? 0.4f : 0.05f;
+            chip->setPosition(QVector3D(float(stack % 5) * 6 - 12, y, float(stack / 5) * 4 - 7) +
+                              QVector3D(r.Range(-jitter, jitter), 0, r.Range(-jitter, jitter)));
+            chip->setEulerAngles(falls ? QVector3D(r.Range(-10.f, 10.f), 0, r.Range(-10.f, 10.f)) : QVector3D());
+            if (falls) chip->body()->setVelocity({0, -2, 0});
         }
     }
 
@@ -140,26 +147,27 @@ Table& TheTable() {
     return table;
 }
 
-// The whole frame: physics, layout and the software render.
+// The whole frame: physics, layout and the software render, with all 200
+// chips in flight (the worst case) or 40 of them (a pot of four stacks).
 void BM_TableFrame(benchmark::State& state) {
     Table& t = TheTable();
     int frame = 0;
     long awake = 0;
     for (auto _ : state) {
-        if (frame++ % 30 == 0) t.Drop();  // chips stay in flight
+        if (frame++ % 30 == 0) t.Drop(int(state.range(0)));  // chips stay in flight
         t.Frame();
         awake += t.Awake();
     }
     state.counters["awake_chips"] = double(awake) / double(std::max(frame, 1));
 }
-BENCHMARK(BM_TableFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrame)->Arg(kChips)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // Physics alone: a frame's four fixed steps of 200 falling chips.
 void BM_TablePhysics(benchmark::State& state) {
     Table& t = TheTable();
     int frame = 0;
     for (auto _ : state) {
-        if (frame++ % 30 == 0) t.Drop();
+        if (frame++ % 30 == 0) t.Drop(kChips);
         t.PhysicsOnly();
     }
 }
