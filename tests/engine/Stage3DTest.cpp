@@ -196,6 +196,7 @@ TEST_F(Stage3DTest, WorldTransformsFollowTheParentChain) {
             Node3D { objectName: "Anchor"; position: Qt.vector3d(0, 1, 2) }
         })"));
     Node3D* anchor = NodeNamed("Anchor");
+    EXPECT_EQ(FindByPath(stage, u"Root/Anchor"), anchor) << "nodes are found by path like items";
     // Turning 90° about y takes +z to +x.
     const QVector3D w = anchor->worldPosition();
     EXPECT_NEAR(w.x(), 12, 1e-4);
