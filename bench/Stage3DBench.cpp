@@ -123,8 +123,10 @@ public:
         }
     }
 
+    // One frame: the clock's step (physics and layout), then a render of the
+    // whole window, which costs at least what the window's own repaint of
+    // the changed part does.
     void Frame() {
-        QCoreApplication::processEvents();
         FrameClock::Instance().Step(1.0 / 60);
         benchmark::DoNotOptimize(window_->grabWindow());
     }

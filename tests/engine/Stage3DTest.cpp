@@ -17,13 +17,15 @@ Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 namespace cardroom {
 namespace {
 
-// A 200×100 stage whose camera stands 10 in front of the origin and sees 90° high.
+// A 200×100 stage whose camera stands 10 in front of the origin and sees 90° high;
+// its pieces are items, so that their geometry can be read.
 const QByteArray kStage = R"(
 import QtQuick
 import Cardroom.Engine
 Item {
     Stage3D {
         objectName: "Stage"
+        painted: false
         width: 200; height: 100
         cameraPosition: Qt.vector3d(0, 0, -10)
         cameraTarget: Qt.vector3d(0, 0, 0)
@@ -175,16 +177,23 @@ TEST_F(Stage3DTest, AFlippedCardShowsItsBack) {
              .arg(face, back));
     stage->setCameraPosition({0, 8, -6});
     Node3D* card = NodeNamed("Card");
-    auto centreColour = [&] {
-        const QImage shot = driver.Grab();
-        const QPointF c = stage->mapToScene(stage->project(card->worldPosition()));
-        return QColor(shot.pixel(c.toPoint()));
-    };
-    EXPECT_EQ(centreColour().blue(), 200) << "back up";
-    card->setEulerAngles({90, 30, 0});
-    EXPECT_EQ(centreColour().red(), 200) << "face up";
-    card->setEulerAngles({-270, -90, 90});
-    EXPECT_EQ(centreColour().red(), 200) << "the turned-up pose of a dealt card";
+    const QPoint centre = stage->mapToScene(stage->project(card->worldPosition())).toPoint();
+    auto centreColour = [&] { return QColor(driver.Grab().pixel(centre)); };
+    // As items, and in one painter pass.
+    for (bool painted : {false, true}) {
+        stage->setPainted(painted);
+        card->setEulerAngles({-90, 30, 0});
+        EXPECT_EQ(centreColour().blue(), 200) << "back up; painted " << painted;
+        card->setEulerAngles({90, 30, 0});
+        EXPECT_EQ(centreColour().red(), 200) << "face up; painted " << painted;
+        card->setEulerAngles({-270, -90, 90});
+        EXPECT_EQ(centreColour().red(), 200) << "the turned-up pose of a dealt card; painted " << painted;
+        card->setPosition({0, 8, -7});  // behind the camera
+        const QColor none = centreColour();
+        EXPECT_TRUE(none.red() != 200 && none.blue() != 200) << "drawn from behind the camera; painted " << painted;
+        card->setPosition({});
+    }
+    EXPECT_TRUE(stage->Pieces().isEmpty()) << "no items while painted";
 }
 
 TEST_F(Stage3DTest, WorldTransformsFollowTheParentChain) {
@@ -295,6 +304,7 @@ TEST(Stage3DSceneTest, ATableInPerspective) {
     ASSERT_TRUE(d.LoadSource(QByteArray(kTable).replace("ASSETS", base.toEncoded())));
     auto* stage = qobject_cast<Stage3D*>(d.Find("Stage"));
     ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->painted()) << "the software backend paints the pieces in one pass";
     auto picture = [&](const QString& rel) { return QUrl(base.toString() + "/" + rel); };
 
     // The board: four cards face up in a row, the fifth still face down.

@@ -5,10 +5,13 @@
 
 #include <QImage>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 #include <algorithm>
 #include <cmath>
@@ -72,6 +75,51 @@ QImage RimImage(const QImage& strip, qreal row, int size) {
     return out;
 }
 
+// A piece's picture by texture key: "img:PATH", or "rim:ROW:PATH" for a
+// chip's side slice of the edge strip at PATH.
+QImage LoadPicture(const QString& key) {
+    if (key.startsWith(u"img:")) return QImage(key.mid(4));
+    if (key.startsWith(u"rim:")) {
+        const qsizetype colon = key.indexOf(u':', 4);
+        return RimImage(QImage(key.mid(colon + 1)), key.mid(4, colon - 4).toDouble(), 96);
+    }
+    return {};
+}
+
+// All pieces in one pass of the software backend's painter.
+class StagePaintNode : public QSGRenderNode {
+public:
+    struct Entry {
+        QTransform transform;
+        QImage image;
+    };
+    explicit StagePaintNode(QQuickWindow* window) : window_(window) {}
+    void render(const RenderState*) override {
+        auto* p = static_cast<QPainter*>(
+            window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
+        if (!p) return;
+        p->save();
+        const QTransform base = matrix()->toTransform();
+        p->setOpacity(inheritedOpacity());
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF square(0, 0, kPieceSize, kPieceSize);
+        for (const Entry& e : entries) {
+            p->setTransform(e.transform * base);
+            p->drawImage(square, e.image);
+        }
+        p->restore();
+    }
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return bounds; }
+
+    std::vector<Entry> entries;
+    QRectF bounds;
+
+private:
+    QQuickWindow* window_;
+};
+
 }  // namespace
 
 // One flat item of the stage: a texture in its square, laid in 3D by its transform.
@@ -113,7 +161,47 @@ private:
     QString key_;
 };
 
-Stage3D::Stage3D(QQuickItem* parent) : Component(parent) {}
+Stage3D::Stage3D(QQuickItem* parent) : Component(parent) {
+    setFlag(ItemHasContents);
+}
+
+bool Stage3D::painted() const {
+    if (painted_) return *painted_;
+    if (QQuickWindow* w = window(); w && w->rendererInterface())
+        return w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+}
+
+void Stage3D::setPainted(bool p) {
+    if (painted_ == p) return;
+    painted_ = p;
+    dirty_ = true;
+    emit paintedChanged();
+}
+
+QSGNode* Stage3D::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (!painted()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<StagePaintNode*>(old);
+    if (!node) node = new StagePaintNode(window());
+    node->entries.clear();
+    node->entries.reserve(paintList_.size());
+    for (const Painted& p : paintList_) node->entries.push_back({p.transform, p.image});
+    node->bounds = boundingRect();
+    node->markDirty(QSGNode::DirtyMaterial);
+    return node;
+}
+
+const QImage& Stage3D::Image(const QString& key) {
+    auto it = images_.find(key);
+    if (it == images_.end()) {
+        it = images_.insert(key, LoadPicture(key).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        if (it->isNull()) qCWarning(lcStage).noquote() << "No picture for" << key;  // looked for once
+    }
+    return *it;
+}
 
 Stage3D::~Stage3D() {
     for (Node3D* n : order_) n->stage_ = nullptr;
@@ -172,7 +260,7 @@ void Stage3D::Forget(Node3D* node) {
     if (node->stage_ != this) return;
     node->stage_ = nullptr;
     if (auto it = views_.find(node); it != views_.end()) {
-        for (StagePiece* p : it->pieces) delete p;
+        for (StagePiece* p : it->items) delete p;
         views_.erase(it);
     }
     order_.erase(std::remove(order_.begin(), order_.end(), node), order_.end());
@@ -262,14 +350,16 @@ void Stage3D::LateUpdate() {
     if (dirty_) Layout();
 }
 
-namespace {
+namespace {}  // namespace
 
-struct Sorted {
+struct Stage3D::Sorted {
     int layer;
     float depth;
     std::size_t seq;
-    const std::vector<StagePiece*>* pieces;
+    View* view;
 };
+
+namespace {
 
 // Item square to the node's local space: u along `ux`, v along `vy`, from `origin`.
 QMatrix4x4 PieceToLocal(QVector3D ux, QVector3D vy, QVector3D origin) {
@@ -312,23 +402,53 @@ void Stage3D::Layout() {
         Node3D* node = order_[i];
         View& v = views_[node];
         LayoutNode(node, v, viewProj, view);
-        if (v.pieces.empty()) continue;
+        if (v.pieces.empty() && v.items.empty()) continue;
         const float depth = view.map(node->worldPosition()).z();
-        sorted.push_back({node->layer(), depth, i, &v.pieces});
+        sorted.push_back({node->layer(), depth, i, &v});
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.depth > b.depth;  // far first
     });
+    if (painted()) {
+        paintList_.clear();
+        for (const Sorted& s : sorted) {
+            for (StagePiece* p : s.view->items) delete p;
+            s.view->items.clear();
+            for (const Piece& p : s.view->pieces)
+                if (p.visible) paintList_.push_back({p.matrix.toTransform(), Image(p.picture)});
+        }
+        update();
+        return;
+    }
     // Pieces stack below any overlay items of the stage (z >= 0).
     std::size_t total = 0;
-    for (const Sorted& s : sorted) total += s.pieces->size();
+    for (const Sorted& s : sorted) total += s.view->pieces.size();
     qreal z = -qreal(total);
-    for (const Sorted& s : sorted)
-        for (StagePiece* p : *s.pieces) {
-            if (p->z() != z) p->setZ(z);
-            z += 1;
+    for (const Sorted& s : sorted) ApplyToItems(*s.view, z);
+    if (!paintList_.empty()) {
+        paintList_.clear();
+        update();
+    }
+}
+
+void Stage3D::ApplyToItems(View& v, qreal& z) {
+    while (v.items.size() > v.pieces.size()) {
+        delete v.items.back();
+        v.items.pop_back();
+    }
+    while (v.items.size() < v.pieces.size()) v.items.push_back(new StagePiece(this));
+    for (std::size_t i = 0; i < v.pieces.size(); ++i) {
+        StagePiece* item = v.items[i];
+        const Piece& p = v.pieces[i];
+        item->setVisible(p.visible);
+        if (p.visible) {
+            item->SetMatrix(p.matrix);
+            item->SetTexture(p.picture);
         }
+        if (item->z() != z) item->setZ(z);
+        z += 1;
+    }
 }
 
 void Stage3D::LayoutNode(Node3D* node, View& v, const QMatrix4x4& viewProj, const QMatrix4x4& view3) {
@@ -336,11 +456,7 @@ void Stage3D::LayoutNode(Node3D* node, View& v, const QMatrix4x4& viewProj, cons
     std::size_t want = 0;
     if (shown && node->shape() == Node3D::Shape::Picture) want = 1;
     if (shown && node->shape() == Node3D::Shape::Chip) want = std::size_t(std::max(rims_, 0)) + 1;
-    while (v.pieces.size() > want) {
-        delete v.pieces.back();
-        v.pieces.pop_back();
-    }
-    while (v.pieces.size() < want) v.pieces.push_back(new StagePiece(this));
+    v.pieces.resize(want);
     if (!want) return;
 
     const QMatrix4x4 world = node->WorldMatrix();
@@ -349,15 +465,15 @@ void Stage3D::LayoutNode(Node3D* node, View& v, const QMatrix4x4& viewProj, cons
     const QVector3D centre = modelView.map(QVector3D());
     const bool beyondFar = centre.z() > far_;
     // A piece shows only when all of its corners lie in front of the near plane.
-    auto place = [&](StagePiece* piece, const QMatrix4x4& local, const QString& key) {
+    auto place = [&](Piece& piece, const QMatrix4x4& local, const QString& key) {
         bool inFront = !beyondFar;
         for (QPointF c :
              {QPointF(0, 0), QPointF(kPieceSize, 0), QPointF(0, kPieceSize), QPointF(kPieceSize, kPieceSize)})
             inFront = inFront && modelView.map(local.map(QVector3D(float(c.x()), float(c.y()), 0))).z() > near_;
-        piece->setVisible(inFront);
+        piece.visible = inFront;
         if (!inFront) return;
-        piece->SetMatrix(ScreenMatrix(mvp * local));
-        piece->SetTexture(key);
+        piece.matrix = ScreenMatrix(mvp * local);
+        piece.picture = key;
     };
 
     if (node->shape() == Node3D::Shape::Picture) {
@@ -395,7 +511,7 @@ void Stage3D::LayoutNode(Node3D* node, View& v, const QMatrix4x4& viewProj, cons
 QList<QQuickItem*> Stage3D::Pieces() const {
     QList<QQuickItem*> out;
     for (const View& v : views_)
-        for (StagePiece* p : v.pieces)
+        for (StagePiece* p : v.items)
             if (p->isVisible()) out.append(p);
     std::sort(out.begin(), out.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
     return out;
@@ -403,20 +519,13 @@ QList<QQuickItem*> Stage3D::Pieces() const {
 
 QQuickItem* Stage3D::PieceOf(const Node3D* node, int index) const {
     auto it = views_.find(node);
-    if (it == views_.end() || index < 0 || std::size_t(index) >= it->pieces.size()) return nullptr;
-    return it->pieces[std::size_t(index)];
+    if (it == views_.end() || index < 0 || std::size_t(index) >= it->items.size()) return nullptr;
+    return it->items[std::size_t(index)];
 }
 
 QSGTexture* Stage3D::Texture(const QString& key) {
     if (auto it = textures_.constFind(key); it != textures_.constEnd()) return *it;
-    QImage image;
-    if (key.startsWith(u"img:")) {
-        image = QImage(key.mid(4));
-    } else if (key.startsWith(u"rim:")) {
-        const qsizetype colon = key.indexOf(u':', 4);
-        const QImage strip(key.mid(colon + 1));
-        image = RimImage(strip, key.mid(4, colon - 4).toDouble(), 96);
-    }
+    const QImage image = LoadPicture(key);
     QSGTexture* tex = nullptr;
     if (image.isNull())
         qCWarning(lcStage).noquote() << "No picture for" << key;

@@ -13,9 +13,12 @@
 #include "engine/stage/Node3D.h"
 
 #include <QHash>
+#include <QImage>
 #include <QMatrix4x4>
 #include <QQmlListProperty>
+#include <QTransform>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSGTexture;
@@ -36,6 +39,7 @@ class Stage3D : public Component {
     Q_PROPERTY(qreal farPlane READ farPlane WRITE setFarPlane NOTIFY cameraChanged)
     Q_PROPERTY(int chipRims READ chipRims WRITE setChipRims NOTIFY cameraChanged)
     Q_PROPERTY(PhysicsWorld* physics READ physics WRITE setPhysics NOTIFY physicsChanged)
+    Q_PROPERTY(bool painted READ painted WRITE setPainted NOTIFY paintedChanged)
 public:
     explicit Stage3D(QQuickItem* parent = nullptr);
     ~Stage3D() override;
@@ -64,6 +68,12 @@ public:
     PhysicsWorld* physics() const { return physics_; }
     void setPhysics(PhysicsWorld* w);
 
+    // Pieces drawn in one painter pass of the stage's own node instead of as
+    // items: many times faster with the software backend, whose per-item
+    // bookkeeping costs more than the drawing. By default on there only.
+    bool painted() const;
+    void setPainted(bool p);
+
     // World to camera space: x right, y up, z the distance in front.
     QMatrix4x4 ViewMatrix() const;
     // A world point in this item's coordinates; NaN when it lies behind the
@@ -81,7 +91,7 @@ public:
     // Adds a top-level node (and the nodes under it) to the stage.
     Q_INVOKABLE void addNode(Node3D* node);
 
-    // The drawn pieces, back to front; for tests and tools.
+    // The drawn piece items, back to front (none while painted); for tests and tools.
     QList<QQuickItem*> Pieces() const;
     QQuickItem* PieceOf(const Node3D* node, int index = 0) const;
     // Relayouts done since creation; a frame with nothing moved adds none.
@@ -98,20 +108,35 @@ public:
 signals:
     void cameraChanged();
     void physicsChanged();
+    void paintedChanged();
 
 protected:
     void Awake() override;
     void LateUpdate() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void releaseResources() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
+    struct Piece {
+        QMatrix4x4 matrix;  // the piece's square to item coordinates
+        QString picture;    // texture key
+        bool visible = false;
+    };
     struct View {
-        std::vector<StagePiece*> pieces;
+        std::vector<Piece> pieces;       // back to front within the node
+        std::vector<StagePiece*> items;  // one per piece unless painted
+    };
+    struct Sorted;
+    struct Painted {
+        QTransform transform;
+        QImage image;
     };
     QMatrix4x4 Projection() const;
     void LayoutNode(Node3D* node, View& view, const QMatrix4x4& viewProj, const QMatrix4x4& view3);
     void DropTextures();
+    void ApplyToItems(View& view, qreal& z);
+    const QImage& Image(const QString& key);
 
     QVector3D cameraPos_{0, 20, -25};
     QVector3D cameraTarget_{0, 0, 0};
@@ -125,6 +150,9 @@ private:
     QHash<const Node3D*, View> views_;
     std::vector<Node3D*> order_;  // adoption order, for stable sorting
     QHash<QString, QSGTexture*> textures_;
+    QHash<QString, QImage> images_;
+    std::vector<Painted> paintList_;
+    std::optional<bool> painted_;
     bool dirty_ = true;
     int layouts_ = 0;
 };
