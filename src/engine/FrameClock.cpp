@@ -17,10 +17,20 @@ namespace cardroom {
 class ClockAnimationDriver : public QAnimationDriver {
 public:
     explicit ClockAnimationDriver(const FrameClock* clock) : clock_(clock) {}
-    qint64 elapsed() const override { return qint64(clock_->Time() * 1000.0); }
+    // Counted from the driver's start: Qt adds this to the time at which the
+    // driver started, so an absolute clock time would make every animation
+    // started later jump ahead by the time already run.
+    qint64 elapsed() const override { return qint64((clock_->Time() - startedAt_) * 1000.0); }
+
+protected:
+    void start() override {
+        startedAt_ = clock_->Time();
+        QAnimationDriver::start();
+    }
 
 private:
     const FrameClock* clock_;
+    double startedAt_ = 0;
 };
 
 namespace detail {
