@@ -1,0 +1,2 @@
+# The seats: the base that both tables' seats share.
+list(APPEND POKER_SOURCES seat/BasePlayer.cpp seat/BasePlayer.h)

@@ -1,0 +1,139 @@
+#include "poker/timer/BaTimer.h"
+
+#include "shell/packs/AssetDir.h"
+#include "shell/packs/AudioSource.h"
+#include "shell/packs/ClipPlayer.h"
+#include "shell/packs/ResourcePackManager.h"
+#include "shell/scene/ItemLook.h"
+#include "shell/widgets/Looks.h"
+
+#include <cmath>
+
+namespace cardroom {
+
+namespace {
+AudioSource* SoundSourceOf(const QQuickItem* item) {
+    if (!item) return nullptr;
+    for (QQuickItem* c : item->childItems())
+        if (auto* a = qobject_cast<AudioSource*>(c)) return a;
+    return nullptr;
+}
+}  // namespace
+
+QStringList BaTimer::BarImgEntries() const {
+    return EntriesOf(barImg);
+}
+
+void BaTimer::SetBarImg(const QStringList& entries) {
+    barImg = ResolveAll(entries);
+}
+
+void BaTimer::Awake() {
+    setRotation(0);
+    bar[0] = qobject_cast<QQuickItem*>(FindByName(this, u"Bar1"));
+    if (auto* holder = qobject_cast<QQuickItem*>(FindByName(this, u"Bar2")); holder && !holder->childItems().isEmpty())
+        bar[1] = holder->childItems().first();
+    for (auto& b : bar)
+        if (b) b->setVisible(false);
+    ShowText(false);
+}
+
+float BaTimer::DegreesPerSecond() const {
+    return -360.0f / tTime;
+}
+
+void BaTimer::StartTimer(float past_time) {
+    Q_UNUSED(past_time);
+    if (!HasBars()) return;
+    for (auto& b : bar) {
+        b->setRotation(0);
+        b->setVisible(true);
+    }
+    if (!barImg.isEmpty()) {
+        SetPicture(bar[0], barImg[0]);
+        SetPicture(bar[1], barImg[0]);
+    }
+    angle = 0;
+    action = true;
+    tm = 0;
+    saveTime = 0;
+    ShowText(true);
+    Draw(0);
+    emit runChanged();
+}
+
+void BaTimer::StopTimer() {
+    if (!HasBars()) return;
+    for (auto& b : bar) {
+        b->setVisible(false);
+        b->setRotation(0);
+        if (!barImg.isEmpty()) SetPicture(b, barImg[0]);
+    }
+    angle = 0;
+    action = false;
+    done = false;
+    emit angleChanged();
+    ShowText(false);
+    emit runChanged();
+}
+
+void BaTimer::Update(double dt) {
+    if (!action || !HasBars()) return;
+    // A run without a length is over at once rather than never.
+    angle = tTime > 0 ? angle + float(dt) * DegreesPerSecond() : -360.0f;
+    saveTime += float(dt);
+    Draw(float(dt));
+}
+
+void BaTimer::PastTime(float past) {
+    if (!HasBars() || tTime <= 0) return;
+    angle += past * DegreesPerSecond();
+    Draw(0);
+}
+
+void BaTimer::Draw(float tick) {
+    emit angleChanged();
+    // angle counts down; the scene's ring turns clockwise, Qt's positive way.
+    if (angle > -180) {
+        bar[0]->setRotation(-angle);
+    } else {
+        bar[0]->setVisible(false);
+        bar[1]->setRotation(-(angle + 180));
+        if (barImg.size() > 1) SetPicture(bar[1], barImg[1]);
+        tm += tick;
+        if (tm >= 1) {
+            SoundOutput(QStringLiteral("timer"));
+            tm = 0;
+        }
+    }
+    if (action && angle <= -360) {
+        action = false;
+        done = true;
+        emit runChanged();
+    }
+    if (timeText) SetText(timeText, QString::number(tTime - std::floor(saveTime)));
+}
+
+QUrl BaTimer::Asset(const QString& entry) const {
+    return ResolveAsset(entry);
+}
+
+void BaTimer::ShowText(bool shown) {
+    if (timeText) timeText->setVisible(shown);
+}
+
+void BaTimer::SoundOutput(const QString& aname) {
+    ResourcePack* pack = ResourcePackManager::Instance().GetByName(QStringLiteral("Sounds"));
+    if (!pack) return;
+    const auto clip = pack->GetBySound(aname);
+    if (!clip) return;
+    QQuickItem* parent = parentItem();
+    AudioSource* source = SoundSourceOf(parent ? parent->parentItem() : nullptr);
+    if (!source) source = SoundSourceOf(parent);
+    if (source)
+        source->PlayOneShot(clip->url);
+    else
+        PlayClip(clip->url);
+}
+
+}  // namespace cardroom
