@@ -12,6 +12,10 @@
 namespace cardroom {
 
 namespace {
+// Frame times add up in single precision: a second of 1/60 s frames comes
+// to a hair under one. Counts of whole seconds allow for that much.
+constexpr float kSecondSlack = 1e-3f;
+
 AudioSource* SoundSourceOf(const QQuickItem* item) {
     if (!item) return nullptr;
     for (QQuickItem* c : item->childItems())
@@ -101,7 +105,7 @@ void BaTimer::Draw(float tick) {
         bar[1]->setRotation(-(angle + 180));
         if (barImg.size() > 1) SetPicture(bar[1], barImg[1]);
         tm += tick;
-        if (tm >= 1) {
+        if (tm + kSecondSlack >= 1) {
             SoundOutput(QStringLiteral("timer"));
             tm = 0;
         }
@@ -111,7 +115,7 @@ void BaTimer::Draw(float tick) {
         done = true;
         emit runChanged();
     }
-    if (timeText) SetText(timeText, QString::number(tTime - std::floor(saveTime)));
+    if (timeText) SetText(timeText, QString::number(tTime - std::floor(saveTime + kSecondSlack)));
 }
 
 QUrl BaTimer::Asset(const QString& entry) const {

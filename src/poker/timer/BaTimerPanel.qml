@@ -60,25 +60,29 @@ BaTimer {
         }
     }
 
+    // The seconds left on a pill across the lower edge of the ring.
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.bottom
+        anchors.centerIn: seconds
         width: Math.max(seconds.implicitWidth + Theme.spacing * 2, height)
         height: Theme.fontNormal + Theme.spacing
         radius: height / 2
         color: Theme.panel
         border.color: timer.angle <= -180 ? Theme.danger : Theme.panelBorder
+        border.width: Theme.focusWidth
         visible: timer.showSeconds && seconds.visible
+    }
 
-        Text {
-            id: seconds
-            anchors.centerIn: parent
-            visible: false
-            color: Theme.text
-            font.family: Theme.fontFamilyBold
-            font.pixelSize: Theme.fontNormal
-            font.bold: true
-            textFormat: Text.PlainText
-        }
+    Text {
+        id: seconds
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.bottom
+        anchors.verticalCenterOffset: -Theme.spacing
+        visible: false
+        opacity: timer.showSeconds ? 1 : 0
+        color: timer.angle <= -180 ? "#ffb199" : Theme.text
+        font.family: Theme.fontFamilyBold
+        font.pixelSize: Theme.fontNormal
+        font.bold: true
+        textFormat: Text.PlainText
     }
 }
