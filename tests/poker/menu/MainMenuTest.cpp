@@ -244,5 +244,44 @@ TEST_F(MainMenuTest, AFailureWhileMarkingASeatGoesToTheErrorLogAndTheMenuReadsOn
     EXPECT_TRUE(Marked(3, "Away"));
 }
 
+TEST_F(MainMenuTest, WithSubMenusTheButtonsAreFoundInTheFoldOutPanel) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(R"(
+        import QtQuick
+        import Cardroom.Ui
+        import Cardroom.Shell
+        import Cardroom.Poker
+        MainMenu {
+            id: menu
+            objectName: "Menu"
+            width: 800; height: 400
+            useSubMenus: true
+            AudioSource { objectName: "TableSound" }
+            Button { objectName: "Open"; text: "메뉴"; onClicked: menu.PressOpenSubMenus() }
+            Column {
+                objectName: "SubMenus"
+                y: 60
+                visible: false
+                Button { objectName: "Close"; text: "닫기"; onClicked: menu.PressCloseSubMenus() }
+                Column {
+                    objectName: "Right"
+                    Button { objectName: "ButtonSound"; CheckButton { buttonTitle: ["끔", "켬"] } }
+                    Button { objectName: "ButtonExit"; CheckButton {} }
+                }
+            }
+        })"));
+    auto* menu = qobject_cast<MainMenu*>(d.Root());
+    menu->Create(0, {}, nullptr);
+    ASSERT_TRUE(d.Click("Open"));
+    EXPECT_TRUE(d.Visible("SubMenus"));
+    ASSERT_TRUE(d.Click("ButtonSound"));
+    EXPECT_EQ(qobject_cast<AudioSource*>(d.Find("TableSound"))->volume, 0);
+    EXPECT_EQ(Settings::Instance().GetInt("env_sound", -1), 0);
+    ASSERT_TRUE(d.Click("ButtonExit"));
+    EXPECT_EQ(Sent(), QStringList{R"({"protocol":214,"slot":2,"exit":1})"});
+    ASSERT_TRUE(d.Click("Close"));
+    EXPECT_FALSE(d.Visible("SubMenus"));
+}
+
 }  // namespace
 }  // namespace cardroom
