@@ -64,7 +64,7 @@ BaTimer {
     Rectangle {
         anchors.centerIn: seconds
         width: Math.max(seconds.implicitWidth + Theme.spacing * 2, height)
-        height: Theme.fontNormal + Theme.spacing
+        height: Theme.fontLarge + Theme.spacing
         radius: height / 2
         color: Theme.panel
         border.color: timer.angle <= -180 ? Theme.danger : Theme.panelBorder
@@ -81,7 +81,7 @@ BaTimer {
         opacity: timer.showSeconds ? 1 : 0
         color: timer.angle <= -180 ? "#ffb199" : Theme.text
         font.family: Theme.fontFamilyBold
-        font.pixelSize: Theme.fontNormal
+        font.pixelSize: Theme.fontLarge
         font.bold: true
         textFormat: Text.PlainText
     }
