@@ -11,7 +11,7 @@
 namespace cardroom {
 
 // Derived by LobbyGlobalWindow, the receiver of every login answer.
-class GlobalLoginHandler : public WebSocketPacket {
+class GlobalLoginHandler : public cardroom::WebSocketPacket {
     Q_OBJECT
     QML_ANONYMOUS
 public:
@@ -22,7 +22,7 @@ public:
 };
 
 // Derived by LobbyLogin (id and password) and LobbyLoginPublic.
-class LoginWindow : public Component {
+class LoginWindow : public cardroom::Component {
     Q_OBJECT
     QML_ANONYMOUS
 public:

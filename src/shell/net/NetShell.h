@@ -1,5 +1,5 @@
-// The few scene and alert calls of the network layer, behind one seam so that
-// the layer stands without the scene manager and tests can watch them.
+// The scene and alert calls of the network layer, in one place: by default
+// the alert box and the scene manager; tests may watch them instead.
 #pragma once
 
 #include <QString>
@@ -7,17 +7,15 @@
 
 namespace cardroom {
 
-class Component;
-
 struct NetShell {
     // Opens the alert box with `text`.
     std::function<void(const QString& text)> alert;
-    // Switches to screen `off` (0 start, 1 lobby, 2 table), with the fade when
-    // `fade`; `owner` runs the switch as its routine.
-    std::function<void(Component* owner, int off, bool fade)> changeScene;
+    // Switches to screen `off` (0 start, 1 lobby, 2 table), after the fade
+    // when `fade`.
+    std::function<void(int off, bool fade)> changeScene;
 
     static NetShell& Instance();
-    // Back to the defaults, which only log (tests).
+    // Back to the alert box and the scene manager (tests).
     static void Reset();
 };
 

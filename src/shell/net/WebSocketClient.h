@@ -25,7 +25,7 @@ class WebSocketPacket;
 // address without "ws", "https" made "wss" and "http" made "ws".
 QString RewriteSocketAddress(const QString& url);
 
-class WebSocketClient : public Component {
+class WebSocketClient : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int index MEMBER Index)

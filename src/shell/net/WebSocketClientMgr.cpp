@@ -65,7 +65,7 @@ void WebSocketClientMgr::ReadBufferClear() {
 }
 
 void WebSocketClientMgr::ChangeScene(int off, bool fade) {
-    NetShell::Instance().changeScene(this, off, fade);
+    NetShell::Instance().changeScene(off, fade);
 }
 
 Routine WebSocketClientMgr::ConnectToMainServer(bool login, bool usetourna, int nextScene) {

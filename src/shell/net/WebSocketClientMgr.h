@@ -26,7 +26,7 @@ struct ServerProfile {
     ConnectWhere connection = ConnectWhere::GameServer;
 };
 
-class WebSocketClientMgr : public Component {
+class WebSocketClientMgr : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* netErrorPanel MEMBER netErrorPanel)

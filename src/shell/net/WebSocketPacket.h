@@ -7,11 +7,7 @@
 
 namespace cardroom {
 
-<<<<<<< HEAD
 class WebSocketPacket : public cardroom::Component {
-=======
-class WebSocketPacket : public Component {
->>>>>>> fd9f198 (Network layer: channels with their ring, dispatch and heartbeat, connect sequences, second-set channel, web root and error log)
     Q_OBJECT
     QML_ANONYMOUS
 public:

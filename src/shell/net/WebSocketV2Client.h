@@ -18,7 +18,7 @@ namespace cardroom {
 
 class GameSlot;
 
-class WebSocketV2Client : public Component {
+class WebSocketV2Client : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:
