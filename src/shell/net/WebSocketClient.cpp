@@ -97,20 +97,20 @@ void WebSocketClient::OnMessage(quint64 generation, const QString& text) {
 void WebSocketClient::OnError(quint64 generation, const QString& text) {
     std::lock_guard lock(eventLock_);
     if (generation != generation_) return;
-    qCWarning(lcNet).noquote() << text;
+    qCInfo(lcNet).noquote() << text;
     Connected = false;
     Error = true;
     // A write that the socket refused is a failed send, on any channel.
     if (text == QLatin1String("send failed")) {
-        qCWarning(lcNet) << "On Error Send";
+        qCInfo(lcNet) << "On Error Send";
         WebSocketClientMgr::Error = true;
         return;
     }
     if (IsMain()) {
-        qCWarning(lcNet).noquote() << "On Error:" << Index;
+        qCInfo(lcNet).noquote() << "On Error:" << Index;
         WebSocketClientMgr::Error = true;
     } else {
-        qCWarning(lcNet).noquote() << "On Error Tourna:" << Index;
+        qCInfo(lcNet).noquote() << "On Error Tourna:" << Index;
     }
 }
 
@@ -119,9 +119,9 @@ void WebSocketClient::OnClose(quint64 generation, int code) {
     if (generation != generation_) return;
     Connected = false;
     Error = true;
-    if (IsTourna()) qCWarning(lcNet) << "TournaChanel Close-Error" << code;
+    if (IsTourna()) qCInfo(lcNet) << "TournaChanel Close-Error" << code;
     if (IsMain()) {
-        qCWarning(lcNet) << "Main Chanel Close-Error" << code;
+        qCInfo(lcNet) << "Main Chanel Close-Error" << code;
         WebSocketClientMgr::Error = true;
     }
 }
@@ -134,7 +134,7 @@ void WebSocketClient::OnSendWhileNotOpen() {
 }
 
 void WebSocketClient::MarkSendFailed() {
-    qCWarning(lcNet) << "On Error Send";
+    qCInfo(lcNet) << "On Error Send";
     Connected = false;
     Error = true;
     WebSocketClientMgr::Error = true;

@@ -85,10 +85,10 @@ void WebSocketV2Client::OnMessage(quint64 generation, const QString& text) {
 void WebSocketV2Client::OnError(quint64 generation, const QString& text) {
     std::lock_guard lock(eventLock_);
     if (generation != generation_) return;
-    qCWarning(lcNet).noquote() << text;
+    qCInfo(lcNet).noquote() << text;
     Connected = false;
     Error = true;
-    qCWarning(lcNet) << "On Error:";
+    qCInfo(lcNet) << "On Error:";
 }
 
 void WebSocketV2Client::OnClose(quint64 generation, int code) {
@@ -96,7 +96,7 @@ void WebSocketV2Client::OnClose(quint64 generation, int code) {
     if (generation != generation_) return;
     Connected = false;
     Error = true;
-    qCWarning(lcNet) << "TournaChanel Close-Error" << code;
+    qCInfo(lcNet) << "TournaChanel Close-Error" << code;
 }
 
 void WebSocketV2Client::OnSendWhileNotOpen() {
@@ -106,7 +106,7 @@ void WebSocketV2Client::OnSendWhileNotOpen() {
 }
 
 void WebSocketV2Client::MarkSendFailed() {
-    qCWarning(lcNet) << "On Error Send";
+    qCInfo(lcNet) << "On Error Send";
     Connected = false;
     Error = true;
     WebSocketClientMgr::Error = true;

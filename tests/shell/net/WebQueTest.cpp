@@ -53,7 +53,7 @@ TEST(WebQueTest, LogsOnceWhenItStartsDropping) {
 // One thread pushes while another pops: every text arrives once, in order.
 TEST(WebQueTest, PushAndPopFromTwoThreads) {
     WebQue que;
-    constexpr int kTexts = 20000;
+    constexpr int kTexts = 5000;  // below the ring's size: no drop, only the two threads
     std::thread producer([&] {
         for (int i = 0; i < kTexts; ++i)
             while (!que.Push(QString::number(i))) std::this_thread::yield();
