@@ -83,6 +83,7 @@ constexpr const char* kScene = R"(
             }
             NetErrorPanel { id: errorPanel; anchors.fill: parent; manager: net }
         }
+        WebSocketV2Client { objectName: "V2" }
         RecordingReceiver { objectName: "R1" }
         RecordingReceiver { objectName: "R2" }
         RecordingLoginHandler { objectName: "LoginHandler" }
