@@ -7,6 +7,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QThread>
 #include <stdexcept>
@@ -60,6 +62,18 @@ void RecordingReceiver::ReadPacketUpdate(const QString& data, int packetIndex) {
     if (!throwOn.isEmpty() && data.contains(throwOn)) throw std::runtime_error("receiver failed on purpose");
     texts.append(data);
     channels.append(packetIndex);
+}
+
+void RecordingLoginHandler::ReadPacketUpdate(const QString& data, int packetIndex) {
+    const QJsonObject o = QJsonDocument::fromJson(data.toUtf8()).object();
+    if (o.value("protocol").toInt() != 12) return;
+    const int result = o.value("result").toInt();
+    answers.append({packetIndex, result});
+    if (!loginDone) return;
+    if (packetIndex != MyInfo::Instance().mainChanel)
+        loginDone(packetIndex, result);
+    else if (result != -10)
+        loginDone(packetIndex, result == -1 || result == -2 || result == -3 ? 0 : 1);
 }
 
 namespace {

@@ -52,10 +52,14 @@ public:
     QList<int> channels;
 };
 
+// Answers login answers as the lobby's handler does: on the main channel 1
+// for a sign-in and 0 for a refusal, on another channel the raw result.
 class RecordingLoginHandler : public cardroom::GlobalLoginHandler {
     Q_OBJECT
 public:
     using GlobalLoginHandler::GlobalLoginHandler;
+    void ReadPacketUpdate(const QString& data, int packetIndex) override;
+    QList<std::pair<int, int>> answers;  // channel, result
 };
 
 class RecordingLoginWindow : public cardroom::LoginWindow {
