@@ -5,6 +5,7 @@
 #include "shell/state/MyInfo.h"
 
 #include <QTcpServer>
+#include <mutex>
 
 namespace cardroom {
 namespace {
@@ -138,13 +139,21 @@ TEST_F(ChannelTest, OneChannelInBothRolesLogsBothClosesAndRaisesThePanel) {
     WebSocketClient* main = Channel(0);
     Connect(main, server.Address());
 
+    // The close is logged on the socket's thread.
+    static std::mutex linesLock;
     static QStringList lines;
-    lines.clear();
-    QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { lines.append(m); });
+    {
+        std::lock_guard lock(linesLock);
+        lines.clear();
+    }
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        std::lock_guard lock(linesLock);
+        lines.append(m);
+    });
     server.CloseConnection(0);
     const bool shown = Pump([&] { return Mgr()->NetErrorShown(); });
     qInstallMessageHandler(previous);
+    std::lock_guard lock(linesLock);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(lines.filter("TournaChanel Close-Error").size() == 1) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.filter("Main Chanel Close-Error").size() == 1) << lines.join('\n').toStdString();
