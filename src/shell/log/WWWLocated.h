@@ -13,7 +13,6 @@ public:
     static inline QString root = QStringLiteral("http://127.0.0.1:8800/www2/");
     static inline QString language = QStringLiteral("kor");
 
-    static WWWLocated& Instance();
     // The root followed by `str` unchanged (the page name with its query).
     static QString MakeURL(const QString& str) { return root + str; }
     static void SetRoot(const QString& str) { root = str; }

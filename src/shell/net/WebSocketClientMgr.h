@@ -30,27 +30,24 @@ class WebSocketClientMgr : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* netErrorPanel MEMBER netErrorPanel)
-    Q_PROPERTY(QQuickItem* logoutPanel MEMBER logoutPanel)
     Q_PROPERTY(QQmlListProperty<cardroom::WebSocketClient> clients READ Clients)
 public:
     enum class LogType { Log, Warning, Error, Exception };
-    using ConnectDone = std::function<void(int)>;
 
     explicit WebSocketClientMgr(QQuickItem* parent = nullptr);
     ~WebSocketClientMgr() override;
 
     QPointer<QQuickItem> netErrorPanel;  // its first child is the panel
-    QPointer<QQuickItem> logoutPanel;
     static QPointer<WebSocketClientMgr> Instance;
     QList<WebSocketClient*> clients;
     // Raised by a lost main channel or any failed send, from any thread;
     // taken each frame by the manager, which shows the panel.
     static std::atomic<bool> Error;
-    ConnectDone connectDone;
+    // Phones only: 1 after the application lost focus, with the times of the
+    // last loss and return.
     int focusEvent = 0;
     QDateTime startDate;
     QDateTime endDate;
-    int selectSlot = 0;
 
     // Where the connect sequences find the build profile; start-up sets it.
     static std::function<ServerProfile()> FindProfile;
