@@ -12,7 +12,7 @@ QString Text(const std::string& s) {
 
 // The heartbeat alone goes in the indented form, so the channel writes it itself.
 QString HeartBeat(int hearttype) {
-    if (hearttype == 0) return QStringLiteral("{\n  \"protocol\": 3,\n  \"flag\": 0\n}");
+    if (hearttype == 0) return QStringLiteral("{\n  \"protocol\": %1,\n  \"flag\": 0\n}").arg(HandBuilt::kHeartBeat);
     if (hearttype == 1) return QStringLiteral("{\n  \"protocol\": \"HEARTBEAT\"\n}");
     return {};
 }
