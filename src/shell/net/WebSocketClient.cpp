@@ -46,7 +46,23 @@ GameSlot* WebSocketClient::GetGameSlot() const {
 }
 
 Routine WebSocketClient::ConnectedToServer(QString url) {
-    QPointer<WebSocketClient> self(this);
+    return Attempt(this, std::move(url));
+}
+
+// The waiting half reaches the channel only through `self`, which a channel
+// destroyed meanwhile clears.
+Routine WebSocketClient::Attempt(QPointer<WebSocketClient> self, QString url) {
+    if (!self) co_return;
+    self->BeginAttempt(url);
+    for (int waits = 0;;) {
+        if (self->Connected || self->Error) co_return;
+        co_await Seconds{kPollSeconds};
+        if (!self) co_return;
+        if (++waits >= kPolls) co_return;
+    }
+}
+
+void WebSocketClient::BeginAttempt(const QString& url) {
     const QString address = RewriteSocketAddress(url);
     RefreshRoles();
     quint64 generation = 0;
@@ -69,13 +85,6 @@ Routine WebSocketClient::ConnectedToServer(QString url) {
     handlers.onClose = [this, generation](int code) { OnClose(generation, code); };
     if (!webSocket->Open(QUrl(address), std::move(handlers)))
         OnError(generation, QStringLiteral("not a WebSocket address"));
-
-    for (int waits = 0;;) {
-        if (Connected || Error) co_return;
-        co_await Seconds{kPollSeconds};
-        if (!self) co_return;
-        if (++waits >= kPolls) co_return;
-    }
 }
 
 void WebSocketClient::OnOpen(quint64 generation) {

@@ -80,6 +80,9 @@ public:
     WebSocketChannel::Options socketOptions;
 
 private:
+    static Routine Attempt(QPointer<WebSocketClient> self, QString url);
+    // Retires the previous socket and starts connecting the new one.
+    void BeginAttempt(const QString& url);
     bool IsMain() const { return isMain_.load(); }
     bool IsTourna() const { return isTourna_.load(); }
     void Dispatch(const QString& text);

@@ -38,7 +38,23 @@ Ostrel::BaseReadParser* WebSocketV2Client::ReaderParser() const {
 }
 
 Routine WebSocketV2Client::ConnectedToServer(QString url) {
-    QPointer<WebSocketV2Client> self(this);
+    return Attempt(this, std::move(url));
+}
+
+// The waiting half reaches the channel only through `self`, which a channel
+// destroyed meanwhile clears.
+Routine WebSocketV2Client::Attempt(QPointer<WebSocketV2Client> self, QString url) {
+    if (!self) co_return;
+    self->BeginAttempt(url);
+    for (int waits = 0;;) {
+        if (self->Connected || self->Error) co_return;
+        co_await Seconds{WebSocketClient::kPollSeconds};
+        if (!self) co_return;
+        if (++waits >= WebSocketClient::kPolls) co_return;
+    }
+}
+
+void WebSocketV2Client::BeginAttempt(const QString& url) {
     const QString address = RewriteSocketAddress(url);
     quint64 generation = 0;
     {
@@ -58,13 +74,6 @@ Routine WebSocketV2Client::ConnectedToServer(QString url) {
     handlers.onClose = [this, generation](int code) { OnClose(generation, code); };
     if (!webSocket->Open(QUrl(address), std::move(handlers)))
         OnError(generation, QStringLiteral("not a WebSocket address"));
-
-    for (int waits = 0;;) {
-        if (Connected || Error) co_return;
-        co_await Seconds{WebSocketClient::kPollSeconds};
-        if (!self) co_return;
-        if (++waits >= WebSocketClient::kPolls) co_return;
-    }
 }
 
 void WebSocketV2Client::OnOpen(quint64 generation) {

@@ -57,6 +57,9 @@ public:
     WebSocketChannel::Options socketOptions;
 
 private:
+    static Routine Attempt(QPointer<WebSocketV2Client> self, QString url);
+    // Retires the previous socket and starts connecting the new one.
+    void BeginAttempt(const QString& url);
     void MarkSendFailed();
 
     std::unique_ptr<WebSocketChannel> webSocket;
