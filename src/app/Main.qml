@@ -33,6 +33,36 @@ Window {
         anchors.fill: parent
     }
 
+    // The game channels: 0 the main channel, 1 the tournament channel, each
+    // with its table state; they live as long as the window. The net-error
+    // panel lies over every screen.
+    WebSocketClientMgr {
+        id: net
+        objectName: "Net"
+        anchors.fill: parent
+        z: 5
+        netErrorPanel: netError
+        clients: [mainChannel, tournaChannel]
+
+        WebSocketClient {
+            id: mainChannel
+            objectName: "MainChannel"
+            index: 0
+            GameSlot {}
+        }
+        WebSocketClient {
+            id: tournaChannel
+            objectName: "TournaChannel"
+            index: 1
+            GameSlot {}
+        }
+        NetErrorPanel {
+            id: netError
+            anchors.fill: parent
+            manager: net
+        }
+    }
+
     GAlertBoxPanel {
         anchors.fill: parent
         z: 10

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "shell/net/WebSocketClientMgr.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
@@ -79,6 +80,18 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("cardroom"));
     QGuiApplication::setOrganizationName(QStringLiteral("cardroom"));
+
+    // The connect sequences read the game-server addresses of the profile.
+    WebSocketClientMgr::FindProfile = [p = *profile] {
+        ServerProfile s;
+        s.serverURL = p.Text("serverURL");
+        s.serverTournaURL = p.Text("serverTournaURL");
+        s.testServerURL = p.Text("testServerURL");
+        s.testServerTournaURL = p.Text("testServerTournaURL");
+        s.localServerURL = p.Text("localServerURL");
+        s.connection = ConnectWhere(p.Int("connection"));
+        return s;
+    };
 
     Input::Instance().Attach();
     FrameClock::Instance().RunRealtime();

@@ -30,7 +30,7 @@ enum class HoldemType {
     HJGame = 12,
 };
 
-class GameSlot : public Component {
+class GameSlot : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:

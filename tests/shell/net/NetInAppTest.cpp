@@ -1,0 +1,44 @@
+#include "NetFixture.h"
+#include "shell/net/NetShell.h"
+#include "shell/scene/SceneMgr.h"
+#include "shell/state/GameSlot.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
+
+namespace cardroom {
+namespace {
+
+// The client's own window: both channels with their table state outlive the
+// screens, and the panel's button loads the start screen afresh.
+TEST(NetInAppTest, ThePanelCoversTheScreenAndItsButtonLoadsTheStartScreenAgain) {
+    NetShell::Reset();
+    WebSocketClientMgr::Error = false;
+    test::SceneDriver d;
+    ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
+    ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));
+    d.RunFor(1.1);
+    WebSocketClientMgr* mgr = WebSocketClientMgr::Instance;
+    ASSERT_TRUE(mgr);
+    ASSERT_EQ(mgr->clients.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(mgr->GetWebClient(i)->Index, i);
+        EXPECT_TRUE(mgr->GetWebClient(i)->GetGameSlot());
+    }
+    QPointer<QQuickItem> firstStart = d.Find("StartScreen");
+
+    WebSocketClientMgr::Error = true;
+    d.Step();
+    EXPECT_TRUE(d.Visible("NetErrorPanel"));
+    d.Screenshot("net_error_in_app");
+
+    ASSERT_TRUE(d.Click("NetErrorReLogin"));
+    ASSERT_TRUE(d.RunUntil([&] { return !firstStart && d.Find("StartScreen"); }, 2));
+    EXPECT_EQ(SceneMgr::Instance->CurrentScene(), SceneMgr::kStart);
+    EXPECT_FALSE(d.Visible("NetErrorPanel"));
+    EXPECT_EQ(WebSocketClientMgr::Instance, mgr) << "the channels stay";
+}
+
+}  // namespace
+}  // namespace cardroom
