@@ -1,5 +1,9 @@
 #include "poker/TableChannel.h"
 
+#include "shell/log/GameLog.h"
+#include "shell/net/WebSocketClient.h"
+#include "shell/net/WebSocketClientMgr.h"
+
 #include <QDebug>
 #include <QLoggingCategory>
 
@@ -9,9 +13,18 @@ Q_LOGGING_CATEGORY(lcTable, "table")
 
 static TableChannel Defaults() {
     TableChannel c;
-    c.gameSlot = [](int) -> GameSlot* { return nullptr; };
-    c.send = [](int index, const QString&) { qCInfo(lcTable) << "Send dropped: no channel" << index; };
-    c.writeLog = [](const QString& message) { qCInfo(lcTable).noquote() << "GameLog:" << message; };
+    c.gameSlot = [](int index) -> GameSlot* {
+        auto* mgr = WebSocketClientMgr::Instance.data();
+        WebSocketClient* client = mgr ? mgr->GetWebClient(index) : nullptr;
+        return client ? client->GetGameSlot() : nullptr;
+    };
+    c.send = [](int index, const QString& text) {
+        if (auto* mgr = WebSocketClientMgr::Instance.data())
+            mgr->Send(text, index);
+        else
+            qCInfo(lcTable) << "Send dropped: no channel" << index;
+    };
+    c.writeLog = [](const QString& message) { GameLog::WriteLog(message); };
     return c;
 }
 

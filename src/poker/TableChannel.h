@@ -1,6 +1,6 @@
 // The table's way to its channel: the table state kept with a channel, one
-// send on it, and the error log. Start-up points these at the shell's
-// channel manager; tests put their own in place.
+// send on it, and the error log. By default they reach the shell's channel
+// manager and error log; tests put their own in place.
 #pragma once
 
 #include <QString>
@@ -19,7 +19,7 @@ struct TableChannel {
     std::function<void(const QString& message)> writeLog;
 
     static TableChannel& Instance();
-    // Back to the defaults: no table state, sends dropped, failures on the developer log.
+    // Back to the defaults: the channel manager's channels and the error log.
     static void Reset();
 };
 

@@ -1,5 +1,8 @@
 #include "ChannelLink.h"
 
+#include "shell/log/WWWLocated.h"
+#include "shell/net/WebSocketClient.h"
+#include "shell/net/WebSocketClientMgr.h"
 #include "shell/state/GameSlot.h"
 
 namespace cardroom {
@@ -7,9 +10,15 @@ namespace cardroom {
 namespace {
 ChannelLink Defaults() {
     ChannelLink link;
-    link.send = [](const QString&, int) {};
-    link.gameSlot = [](int) -> GameSlot* { return nullptr; };
-    link.makeURL = [](const QString& page) { return QStringLiteral("http://127.0.0.1:8800/www2/") + page; };
+    link.send = [](const QString& data, int off) {
+        if (auto* mgr = WebSocketClientMgr::Instance.data()) mgr->Send(data, off);
+    };
+    link.gameSlot = [](int off) -> GameSlot* {
+        auto* mgr = WebSocketClientMgr::Instance.data();
+        WebSocketClient* client = mgr ? mgr->GetWebClient(off) : nullptr;
+        return client ? client->GetGameSlot() : nullptr;
+    };
+    link.makeURL = [](const QString& page) { return WWWLocated::MakeURL(page); };
     return link;
 }
 }  // namespace
