@@ -41,6 +41,10 @@ Standin::Standin()
 
 Standin::~Standin() {
     site_.reset();  // stops the web site's threads before the state they reach goes
+    // The sockets are our children and would report their close from ~QObject,
+    // after the tables they report into are gone.
+    for (auto& [id, client] : clients_)
+        if (client.socket) client.socket->disconnect(this);
     if (log_ != stderr) std::fclose(log_);
 }
 
