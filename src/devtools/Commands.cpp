@@ -1,0 +1,234 @@
+#include "devtools/Commands.h"
+
+#include "devtools/authoring/AllStartSetting.h"
+#include "devtools/authoring/SceneWalk.h"
+#include "devtools/build/BuildTools.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+#include <memory>
+
+namespace cardroom::devtools {
+
+namespace {
+
+// The actions that `author` may run, by component.
+struct ActionSet {
+    const char* component;
+    QStringList actions;
+};
+const QList<ActionSet>& Actions() {
+    static const QList<ActionSet> table = {
+        {"KeySoundSetting", {"SetClickSound", "DeleteClickSound"}},
+        {"NullTextSetting", {"FindNullFont", "SettingFont", "SettingForceFont", "SettingInputFontSize"}},
+        {"UIScrollSetting", {"ChangeScrollBarSprites", "ChangeScrollBarWidth", "ChangeScrollRectSprite"}},
+        {"UISetting", {"CreateWindows"}},
+        {"UIInputFontSetting", {"ChangeInputField", "DeleteOldInputFields", "ChangeInputFieldFonts"}},
+        {"InputToGLInput", {"Convert"}},
+        {"AllStartSetting", {"GetObjs", "SetObjs"}},
+        {"TestCoord", {"Place"}},
+    };
+    return table;
+}
+
+bool KnownAction(const QString& component, const QString& action) {
+    for (const ActionSet& s : Actions())
+        if (component == QLatin1String(s.component)) return s.actions.contains(action);
+    return false;
+}
+
+// Options of the form --name VALUE; the rest are positional.
+struct Options {
+    QStringList positional;
+    QHash<QString, QString> values;
+    QString error;
+};
+Options Parse(const QStringList& args, const QStringList& known) {
+    Options o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!a.startsWith(QLatin1String("--"))) {
+            o.positional.append(a);
+            continue;
+        }
+        const QString name = a.mid(2);
+        if (!known.contains(name)) {
+            o.error = QStringLiteral("unknown option %1").arg(a);
+            return o;
+        }
+        if (i + 1 >= args.size()) {
+            o.error = QStringLiteral("%1 needs a value").arg(a);
+            return o;
+        }
+        o.values.insert(name, args[++i]);
+    }
+    return o;
+}
+
+int Print(const build::Outcome& outcome, QTextStream& out, QTextStream& err) {
+    for (const QString& line : outcome.lines) out << line << '\n';
+    if (!outcome.ok) err << "failed\n";
+    return outcome.ok ? 0 : 1;
+}
+
+}  // namespace
+
+QString HelpText() {
+    QString text = QStringLiteral(
+        "usage: cardroom-devtools <command> [options]\n"
+        "\n"
+        "commands:\n"
+        "  author <Component.Action> --screen FILE.qml [--object PATH] [--shot OUT.png]\n"
+        "      loads the screen offscreen, runs the action of the component placed on it\n"
+        "      (the one at PATH when given), prints what it found or changed and saves a\n"
+        "      picture of the result; the QML file itself is not rewritten\n"
+        "  build scene-names NAME        the scene names listed in the text resource Scenes/NAME\n"
+        "  build copy SOURCE DEST        copy a folder tree, overwriting files\n"
+        "  build delete FOLDER           delete a folder tree, read-only entries too\n"
+        "  build move SOURCE DEST        copy a tree file by file, skipping files that fail\n"
+        "  build plugin PROJECT 0|1      put the public (0) or the other (1) plug-in set in place\n"
+        "  help                          this text\n"
+        "\n"
+        "Links are never followed. Exit code 0 done, 1 failed, 2 usage.\n"
+        "\n"
+        "actions:\n");
+    for (const ActionSet& s : Actions())
+        text += QStringLiteral("  %1: %2\n").arg(QLatin1String(s.component), s.actions.join(QStringLiteral(", ")));
+    return text;
+}
+
+int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString command = args.value(0);
+    const QStringList rest = args.mid(1);
+    if (command.isEmpty() || command == QLatin1String("help") || command == QLatin1String("--help") ||
+        command == QLatin1String("-h")) {
+        out << HelpText();
+        return command.isEmpty() ? 2 : 0;
+    }
+    if (command == QLatin1String("author")) return Author(rest, out, err);
+    if (command == QLatin1String("build")) return Build(rest, out, err);
+    err << "cardroom-devtools: unknown command " << command << " (see --help)\n";
+    return 2;
+}
+
+int Author(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const Options o = Parse(args, {QStringLiteral("screen"), QStringLiteral("object"), QStringLiteral("shot")});
+    if (!o.error.isEmpty() || o.positional.size() != 1 || !o.values.contains(QStringLiteral("screen"))) {
+        err << "usage: cardroom-devtools author <Component.Action> --screen FILE.qml [--object PATH] [--shot OUT.png]"
+            << (o.error.isEmpty() ? QString() : QStringLiteral(": ") + o.error) << '\n';
+        return 2;
+    }
+    const QStringList parts = o.positional[0].split(u'.');
+    if (parts.size() != 2 || !KnownAction(parts[0], parts[1])) {
+        err << "cardroom-devtools: unknown action " << o.positional[0] << " (see --help)\n";
+        return 2;
+    }
+    const QString screen = o.values.value(QStringLiteral("screen"));
+    if (!QFileInfo(screen).isFile()) {
+        err << "cardroom-devtools: no screen " << screen << '\n';
+        return 2;
+    }
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QFileInfo(screen).absoluteFilePath()));
+    std::unique_ptr<QObject> created(component.create());
+    auto* root = qobject_cast<QQuickItem*>(created.get());
+    if (!root) {
+        err << "cardroom-devtools: " << screen << ": "
+            << (component.isError() ? component.errorString().trimmed() : QStringLiteral("the root is not an Item"))
+            << '\n';
+        return 1;
+    }
+    QQuickWindow window;
+    const QSize size(root->width() > 0 ? int(root->width()) : 1280, root->height() > 0 ? int(root->height()) : 720);
+    window.resize(size);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    AllStartSetting::sceneName = QFileInfo(screen).completeBaseName();
+
+    const QString object = o.values.value(QStringLiteral("object"));
+    const QByteArray type = "cardroom::" + parts[0].toLatin1();
+    QObject* target = nullptr;
+    for (QQuickItem* item : authoring::AllItems(root)) {
+        if (!item->inherits(type)) continue;
+        if (!object.isEmpty() && authoring::ScenePath(item) != object && item->objectName() != object) continue;
+        target = item;
+        break;
+    }
+    if (!target) {
+        err << "cardroom-devtools: no " << parts[0] << (object.isEmpty() ? QString() : QStringLiteral(" at ") + object)
+            << " on " << screen << '\n';
+        return 1;
+    }
+    const QMetaObject* meta = target->metaObject();
+    const QMetaMethod method = meta->method(meta->indexOfMethod((parts[1] + QStringLiteral("()")).toLatin1()));
+    authoring::TakeReport();
+    bool ok = true;
+    if (method.returnType() == QMetaType::Bool)
+        method.invoke(target, Qt::DirectConnection, Q_RETURN_ARG(bool, ok));
+    else
+        method.invoke(target, Qt::DirectConnection);
+    QCoreApplication::processEvents();
+    for (const QString& line : authoring::TakeReport()) out << line << '\n';
+
+    const QString shot = o.values.value(QStringLiteral("shot"));
+    if (!shot.isEmpty()) {
+        const QImage image = window.grabWindow();
+        if (image.isNull() || !image.save(shot)) {
+            err << "cardroom-devtools: cannot save " << shot << '\n';
+            return 1;
+        }
+        out << "picture: " << shot << '\n';
+    }
+    if (!ok) err << "failed\n";
+    return ok ? 0 : 1;
+}
+
+int Build(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString tool = args.value(0);
+    const QStringList a = args.mid(1);
+    auto usage = [&](const char* form) {
+        err << "usage: cardroom-devtools build " << form << '\n';
+        return 2;
+    };
+    if (tool == QLatin1String("scene-names")) {
+        if (a.size() != 1) return usage("scene-names NAME");
+        const std::optional<QStringList> names = build::GetSceneNames(a[0]);
+        if (!names) {
+            err << "cardroom-devtools: no text resource Scenes/" << a[0] << '\n';
+            return 1;
+        }
+        for (const QString& n : *names) out << n << '\n';
+        return 0;
+    }
+    if (tool == QLatin1String("copy")) {
+        if (a.size() != 2) return usage("copy SOURCE DEST");
+        return Print(build::CopyDirectory(a[0], a[1]), out, err);
+    }
+    if (tool == QLatin1String("delete")) {
+        if (a.size() != 1) return usage("delete FOLDER");
+        return Print(build::FolderDelete(a[0]), out, err);
+    }
+    if (tool == QLatin1String("move")) {
+        if (a.size() != 2) return usage("move SOURCE DEST");
+        return Print(build::MoveWorkPathFiles(a[0], a[1]), out, err);
+    }
+    if (tool == QLatin1String("plugin")) {
+        bool number = false;
+        const int type = a.value(1).toInt(&number);
+        if (a.size() != 2 || !number) return usage("plugin PROJECT 0|1");
+        return Print(build::SettingPlugin(a[0], type), out, err);
+    }
+    return usage("scene-names|copy|delete|move|plugin ...");
+}
+
+}  // namespace cardroom::devtools

@@ -1,0 +1,21 @@
+// The commands of the developer program: `cardroom-devtools <command> [options]`.
+// Each command is one function; a new one joins the table in Commands.cpp.
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace cardroom::devtools {
+
+// Exit codes: 0 done, 1 the action or operation failed, 2 a usage error.
+int Run(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// author <Component.Action> --screen FILE.qml [--object PATH] [--shot OUT.png]
+// Needs a QGuiApplication; loads the screen, runs the action, prints its report.
+int Author(const QStringList& args, QTextStream& out, QTextStream& err);
+// build <tool> ARGS...
+int Build(const QStringList& args, QTextStream& out, QTextStream& err);
+
+QString HelpText();
+
+}  // namespace cardroom::devtools
