@@ -1,0 +1,216 @@
+#include "shell/startup/Intro.h"
+
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "shell/startup/GameSetting.h"
+#include "shell/startup/JSWindowUitl.h"
+#include "shell/startup/StartupServices.h"
+#include "shell/startup/URLParameters.h"
+#include "shell/state/MyInfo.h"
+
+#include <QQuickWindow>
+#include <QUrl>
+#include <cmath>
+#include <utility>
+
+namespace cardroom {
+
+namespace {
+
+QString& CommandLine() {
+    static QString argument;
+    return argument;
+}
+
+bool InBrowser() {
+    return Device::Instance().Kind() == PlatformKind::Browser;
+}
+
+StartupServices& Services() {
+    return StartupServices::Instance();
+}
+
+// Field `n` (from 1) of a comma-separated reply, if there is one.
+std::optional<QString> ReplyField(const QStringList& fields, int n) {
+    if (n < 1 || n > fields.size()) return std::nullopt;
+    return fields[n - 1];
+}
+
+}  // namespace
+
+Intro::Intro(QQuickItem* parent) : Component(parent) {}
+
+Intro::~Intro() = default;
+
+void Intro::SetCommandLine(const QString& firstArgument) {
+    CommandLine() = firstArgument;
+}
+
+ProjectSetting* Intro::Setting() const {
+    return projSetting ? projSetting.data() : ProjectSetting::Instance.data();
+}
+
+void Intro::Awake() {
+    StartRoutine(StartUp());
+}
+
+Routine Intro::StartUp() {
+    co_await Seconds{kFirstWait};
+
+    ProjectInfo& project = ProjectInfo::Instance();
+    project.isPublic = isPublic;
+    if (const ProjectSetting* setting = Setting()) {
+        project.appName = setting->appName;
+        project.codeName = setting->codeName;
+        project.orientation = setting->orientation;
+        project.connectWhere = setting->connection;
+    }
+
+    MyInfo& me = MyInfo::Instance();
+    if (InBrowser()) {
+        me.isMobile = JSWindowUitl::IsMobileWeb();
+        const bool starter = GameSetting::Instance && GameSetting::Instance->useMobileStarter;
+        if (me.isMobile && !starter) {
+            if (webglMobileStarter) webglMobileStarter->setVisible(true);
+            JSWindowUitl::RunGoFullScreen();
+        }
+    } else {
+        const ProjectSetting* setting = Setting();
+        me.isMobile = Device::Instance().IsMobile() || (setting && setting->testMobile);
+        Services().fitCanvas(project.orientation);
+        const QSize screen = Device::ScreenSizeOf(window());
+        project.screenSize = {float(screen.width()), float(screen.height())};
+        FixScreenSize();
+        Services().createResolution();
+    }
+    Create();
+}
+
+void Intro::Create() {
+    if (webglMobileStarter) webglMobileStarter->setVisible(false);
+
+    const ProjectSetting* setting = Setting();
+    if (!directGoGame && setting) {
+        qCInfo(lcStartup).noquote() << "project connection:" << ProjectSetting::ConnectionName(setting->connection);
+        Services().setWebRoot(setting->connection == ConnectWhere::GameServer ? setting->WWWRoot
+                                                                              : setting->testWWWRoot);
+    }
+
+    if (!InBrowser()) {
+        Services().loadResolution();
+        Device::Instance().SetKeepAwake(true);
+        StartRoutine(ConnectToMainServer());
+    } else if (GameSetting::Instance && GameSetting::Instance->useLoginBox) {
+        StartRoutine(ConnectToMainServer());
+    } else {
+        // Registered for the process: a later start screen registers its own,
+        // and this one's callback then finds its Intro gone.
+        URLParameters::Instance()->RegisterOnDone([self = QPointer<Intro>(this)](URLParameters* parameters) {
+            if (self) self->BrowserLaunch(parameters);
+        });
+    }
+
+    if (InBrowser()) {
+        if (JSWindowUitl::IsMobileWeb()) Services().runRotateHelper();
+        int width = 0, height = 0;
+        JSWindowUitl::GetScreenSize(width, height);
+        ProjectInfo::Instance().screenSize = {float(width), float(height)};
+        FixScreenSize();
+    }
+}
+
+void Intro::BrowserLaunch(URLParameters* parameters) {
+    MyInfo& me = MyInfo::Instance();
+    const QString encrypted =
+        me.startParm.isEmpty() ? LaunchLogin::LaunchParameterOf(parameters->Search()) : me.startParm;
+    const std::optional<LaunchLogin> login = LaunchLogin::FromLaunchParameter(encrypted);
+    if (!login) {
+        Services().windowAlertOpen(QStringLiteral("정의되지 않은 값이 넘어왔습니다."));
+        return;
+    }
+    me.userID = login->userID;
+    me.password = login->password;
+    StartRoutine(ConnectToMainServer());
+}
+
+void Intro::FixScreenSize() {
+    auto& [width, height] = ProjectInfo::Instance().screenSize;
+    const bool landscape = ProjectInfo::Instance().orientation == Orientation::Landscape;
+    if (landscape ? width < height : width > height) std::swap(width, height);
+}
+
+Routine Intro::ConnectToMainServer() {
+    if (directGoGame) {
+        ProjectInfo::Instance().directGame = true;
+        Services().changeScene(kTableScene, true);
+        co_return;
+    }
+
+    co_await ReadRequestServer();
+    co_await Seconds{kConnectWait};
+
+    bool login = !(InBrowser() && !(GameSetting::Instance && GameSetting::Instance->useLoginBox));
+    if (Device::Instance().Kind() == PlatformKind::Desktop) {
+        if (const auto second = LaunchLogin::FromSubWindowArgument(CommandLine())) {
+            MyInfo& me = MyInfo::Instance();
+            me.userID = second->userID;
+            me.password = second->password;
+            me.subWindow = true;
+            Services().setWindowResolution(0);
+            login = false;
+        }
+    }
+    co_await Services().connectToMainServer(login, true, kLobbyScene);
+}
+
+Routine Intro::ReadRequestServer() {
+    if (security && !InBrowser()) {
+        co_await SendIpCertificate();
+        co_await Seconds{kCertificateWait};
+    }
+
+    Http& http = Http::Instance();
+    const HttpReply ip = co_await http.Get(Services().makeURL(QStringLiteral("GetUserIP.aspx")));
+    if (ip.Ok())
+        MyInfo::Instance().ip = ip.body;
+    else
+        Services().windowAlertOpen(ip.error);
+
+    const HttpReply version = co_await http.Get(Services().makeURL(QStringLiteral("Version.aspx")));
+    if (version.Ok()) {
+        const QStringList fields = version.body.split(QLatin1Char(','));
+        bool number = false;
+        const double value = ReplyField(fields, 1).value_or(QString()).toDouble(&number);
+        if (number && std::isfinite(value)) {
+            ProjectInfo::Instance().appVersion = float(value);
+            if (const ProjectSetting* setting = Setting())
+                ProjectInfo::Instance().bundleVersion = float(setting->bundleVersion);
+            qCInfo(lcStartup).noquote() << "AppVersion:" << value;
+        }
+    }
+
+    const HttpReply links = co_await http.Get(Services().makeURL(QStringLiteral("TcpInfo.aspx")));
+    if (!links.Ok()) {
+        Services().windowAlertOpen(links.error);
+    } else {
+        const QStringList fields = links.body.split(QLatin1Char(','));
+        const auto desktop = ReplyField(fields, 3);
+        const auto mobile = ReplyField(fields, 4);
+        if (desktop && mobile) Services().setDownloadLinks(*desktop, *mobile);
+    }
+}
+
+Routine Intro::SendIpCertificate() {
+    QString base = ipCertificateURL;
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    const QUrl server(base);
+    if (server.scheme() != QLatin1String("https") || server.host().isEmpty()) {
+        qCWarning(lcStartup) << "certification: no https address set";
+        co_return;
+    }
+    // The reply is not looked at; only its failure is worth a line.
+    const HttpReply reply = co_await Http::Instance().Get(base + QLatin1String(kCertificatePath));
+    if (!reply.Ok()) qCWarning(lcStartup).noquote() << "certification:" << reply.error;
+}
+
+}  // namespace cardroom

@@ -1,0 +1,46 @@
+// What the start sequence needs of the connection manager, the scene
+// manager, the alert box, the web root and the screen fitting. Each entry
+// has a plain default so that the start screen runs alone; the client's
+// wiring (and tests) replace them. The entries go once those pieces can be
+// called directly.
+#pragma once
+
+#include "engine/Routine.h"
+#include "shell/state/MyInfo.h"
+
+#include <QLoggingCategory>
+#include <QString>
+#include <functional>
+
+namespace cardroom {
+
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+
+struct StartupServices {
+    // WebSocketClientMgr::ConnectToMainServer(login, usetourna, nextScene).
+    std::function<Routine(bool login, bool usetourna, int nextScene)> connectToMainServer;
+    // Starts SceneMgr::ChangeScene(off, fade) on the scene manager, which
+    // outlives the start screen that asks for the change.
+    std::function<void(int off, bool fade)> changeScene;
+    // GAlertBox::WindowAlertOpen(str).
+    std::function<void(const QString&)> windowAlertOpen;
+    // WWWLocated::root and WWWLocated::MakeURL(page).
+    std::function<void(const QString&)> setWebRoot;
+    std::function<QString(const QString&)> makeURL;
+    // AutoCanvasSetting::GetCanvasHeightFromScreenSize on the start screen, when it has one.
+    std::function<void(Orientation)> fitCanvas;
+    // ScreenRes::CreateResolution, ScreenRes::Load, ScreenRes::SetWindowResolution.
+    std::function<void()> createResolution;
+    std::function<void()> loadResolution;
+    std::function<void(int lev)> setWindowResolution;
+    // MobileRotateHelper::RunStart.
+    std::function<void()> runRotateHelper;
+    // LobbyLogin::downURL and downURLMobile: the desktop and phone download links.
+    std::function<void(const QString& desktop, const QString& mobile)> setDownloadLinks;
+
+    static StartupServices& Instance();
+    // Back to the defaults (tests).
+    static void Reset();
+};
+
+}  // namespace cardroom
