@@ -1,5 +1,7 @@
 #include "app/RunProfile.h"
 
+#include "shell/startup/URLParameters.h"
+
 namespace cardroom {
 
 namespace {
@@ -13,6 +15,9 @@ Profile& Stored() {
 
 void RunProfile::Set(const Profile& profile) {
     Stored() = profile;
+    // Read outside the start screen: by the browser build's address reader.
+    URLParameters::SetPassword(profile.Text("launchKey"));
+    URLParameters::SetPageAddress(profile.Text("pageAddress"));
 }
 
 const Profile& RunProfile::Current() {

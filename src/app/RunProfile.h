@@ -17,7 +17,8 @@ class RunProfile : public QObject {
 public:
     using QObject::QObject;
 
-    // Set once, before the first screen loads.
+    // Set once, before the first screen loads; also hands the browser
+    // build its page address and launch key.
     static void Set(const Profile& profile);
     static const Profile& Current();
 

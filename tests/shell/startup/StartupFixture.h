@@ -1,0 +1,103 @@
+// What the start-up tests share: the start's calls into the rest of the
+// shell recorded instead of made, the process-wide state put back, and the
+// platform kind chosen per test.
+#pragma once
+
+#include "engine/FrameClock.h"
+#include "platform/Device.h"
+#include "shell/startup/StartupServices.h"
+#include "shell/startup/URLParameters.h"
+#include "shell/state/MyInfo.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace cardroom::test {
+
+struct ConnectCall {
+    bool login;
+    bool usetourna;
+    int nextScene;
+    double time;  // frame time of the call
+};
+
+struct SceneCall {
+    int off;
+    bool fade;
+    double time;
+};
+
+// Records every call the start makes of the connection manager, the scene
+// manager, the alert box, the web root and the screen fitting. Pages are
+// addressed under `pageRoot`, whatever root the start chose.
+class RecordedServices {
+public:
+    explicit RecordedServices(QString pageRoot = {}) : pageRoot_(std::move(pageRoot)) {
+        StartupServices::Reset();
+        auto& s = StartupServices::Instance();
+        s.connectToMainServer = [this](bool login, bool usetourna, int next) {
+            connects.push_back({login, usetourna, next, FrameClock::Instance().Time()});
+            return Done();
+        };
+        s.changeScene = [this](int off, bool fade) { scenes.push_back({off, fade, FrameClock::Instance().Time()}); };
+        s.windowAlertOpen = [this](const QString& str) { alerts << str; };
+        s.setWebRoot = [this](const QString& root) { webRoots << root; };
+        s.makeURL = [this](const QString& page) { return pageRoot_ + page; };
+        s.fitCanvas = [this](Orientation) { ++canvasFits; };
+        s.createResolution = [this] { ++resolutionLists; };
+        s.loadResolution = [this] { ++resolutionLoads; };
+        s.setWindowResolution = [this](int lev) { windowLevels << lev; };
+        s.runRotateHelper = [this] { ++rotateStarts; };
+        s.setDownloadLinks = [this](const QString& desktop, const QString& mobile) { links << desktop << mobile; };
+    }
+    ~RecordedServices() { StartupServices::Reset(); }
+
+    std::vector<ConnectCall> connects;
+    std::vector<SceneCall> scenes;
+    QStringList alerts;
+    QStringList webRoots;
+    QStringList links;
+    QList<int> windowLevels;
+    int canvasFits = 0;
+    int resolutionLists = 0;
+    int resolutionLoads = 0;
+    int rotateStarts = 0;
+
+private:
+    static Routine Done() { co_return; }
+    QString pageRoot_;
+};
+
+// The platform kind for one test; the desktop again afterwards.
+class ScopedPlatform {
+public:
+    explicit ScopedPlatform(PlatformKind kind) { Device::Instance() = Device(kind); }
+    ~ScopedPlatform() { Device::Instance() = Device(PlatformKind::Desktop); }
+};
+
+// The user and build state as a fresh process has it.
+inline void ResetProcessState() {
+    MyInfo& me = MyInfo::Instance();
+    me.userID.clear();
+    me.password.clear();
+    me.ip.clear();
+    me.startParm.clear();
+    me.subWindow = false;
+    me.isMobile = false;
+    ProjectInfo& project = ProjectInfo::Instance();
+    project.isPublic = false;
+    project.appName.clear();
+    project.codeName.clear();
+    project.orientation = Orientation::Landscape;
+    project.appVersion = 0;
+    project.bundleVersion = 0;
+    project.screenSize = {0, 0};
+    project.directGame = false;
+    project.connectWhere = ConnectWhere::GameServer;
+    Device::Instance() = Device(PlatformKind::Desktop);
+    URLParameters::SetPageAddress({});
+    URLParameters::SetPassword({});
+    URLParameters::Instance()->Request();  // forget an address of an earlier test
+}
+
+}  // namespace cardroom::test
