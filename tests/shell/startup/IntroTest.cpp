@@ -110,9 +110,8 @@ TEST_F(IntroTest, NormalStartReadsThePagesInOrderThenConnects) {
     EXPECT_EQ(services.webRoots, QStringList{"http://test.invalid/"});
     EXPECT_EQ(services.alerts, QStringList{});
     const QSize screen = Device::ScreenSizeOf(driver.Window());
-    EXPECT_EQ(project.screenSize,
-              (std::pair<float, float>(std::max(screen.width(), screen.height()),
-                                       std::min(screen.width(), screen.height()))))
+    EXPECT_EQ(project.screenSize, (std::pair<float, float>(std::max(screen.width(), screen.height()),
+                                                           std::min(screen.width(), screen.height()))))
         << "the screen's size, larger side first";
     EXPECT_EQ(services.canvasFits, 1);
     EXPECT_EQ(services.resolutionLists, 1);
@@ -219,10 +218,8 @@ TEST(IntroScreenSizeTest, FixScreenSizeOrdersBothSides) {
         Orientation orientation;
         std::pair<float, float> given, fixed;
     } cases[] = {
-        {Orientation::Landscape, {1080, 1920}, {1920, 1080}},
-        {Orientation::Landscape, {1920, 1080}, {1920, 1080}},
-        {Orientation::Potrait, {1920, 1080}, {1080, 1920}},
-        {Orientation::Potrait, {1080, 1920}, {1080, 1920}},
+        {Orientation::Landscape, {1080, 1920}, {1920, 1080}}, {Orientation::Landscape, {1920, 1080}, {1920, 1080}},
+        {Orientation::Potrait, {1920, 1080}, {1080, 1920}},   {Orientation::Potrait, {1080, 1920}, {1080, 1920}},
         {Orientation::Potrait, {800, 800}, {800, 800}},
     };
     for (const auto& c : cases) {
@@ -291,7 +288,8 @@ TEST_F(IntroBrowserTest, UndecodableLaunchParameterAlertsAndConnectsNothing) {
         start.useLoginBox = false;
         ASSERT_TRUE(scene.LoadSource(start.Qml()));
         scene.RunFor(0.3);
-        URLParameters::Instance()->SetAddressComponents(URLParameters::AddressComponentsOf("http://h/?lp=" + parameter));
+        URLParameters::Instance()->SetAddressComponents(
+            URLParameters::AddressComponentsOf("http://h/?lp=" + parameter));
         scene.RunFor(2);
         EXPECT_EQ(recorded.alerts, QStringList{QStringLiteral("정의되지 않은 값이 넘어왔습니다.")});
         EXPECT_TRUE(recorded.connects.empty());

@@ -9,8 +9,8 @@
 #include "shell/startup/URLParameters.h"
 #include "shell/state/MyInfo.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace cardroom::test {
 

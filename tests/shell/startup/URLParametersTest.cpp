@@ -78,7 +78,7 @@ TEST_F(URLParametersTest, CallbacksBeforeAndAfterAnAddress) {
     EXPECT_EQ(order, (QStringList{"done1", "done2", "once-before"}));
 
     order.clear();
-    params.RegisterOnDone([&](URLParameters*) { order << "late"; });           // at once, and at every delivery
+    params.RegisterOnDone([&](URLParameters*) { order << "late"; });            // at once, and at every delivery
     params.RegisterOnceOnDone([&](URLParameters*) { order << "once-after"; });  // at once, never again
     EXPECT_EQ(order, (QStringList{"late", "once-after"}));
 
@@ -130,14 +130,10 @@ TEST(LaunchLoginTest, SubWindowArgument) {
         const char* id;
         const char* password;
     } cases[] = {
-        {"x^subwindow^kim^pw", true, "kim", "pw"},
-        {"^subwindow^kim^pw^more", true, "kim", "pw"},
-        {"x^subwindow^kim^", true, "kim", ""},
-        {"x^window^kim^pw", false, "", ""},
-        {"x^Subwindow^kim^pw", false, "", ""},
-        {"x^subwindow", false, "", ""},
-        {"x^subwindow^kim", false, "", ""},
-        {"", false, "", ""},
+        {"x^subwindow^kim^pw", true, "kim", "pw"}, {"^subwindow^kim^pw^more", true, "kim", "pw"},
+        {"x^subwindow^kim^", true, "kim", ""},     {"x^window^kim^pw", false, "", ""},
+        {"x^Subwindow^kim^pw", false, "", ""},     {"x^subwindow", false, "", ""},
+        {"x^subwindow^kim", false, "", ""},        {"", false, "", ""},
     };
     for (const auto& c : cases) {
         const auto login = LaunchLogin::FromSubWindowArgument(QString::fromLatin1(c.argument));
@@ -152,9 +148,9 @@ TEST(URLParametersAddressTest, PartsOfAPageAddress) {
     const QStringList parts =
         URLParameters::AddressComponentsOf(QStringLiteral("https://play.example:8443/game/index.html?lp=a+b/c==#t=1"))
             .split('|');
-    EXPECT_EQ(parts, (QStringList{"https://play.example:8443/game/index.html?lp=a+b/c==#t=1", "#t=1",
-                                  "play.example:8443", "play.example", "/game/index.html", "8443", "https:",
-                                  "?lp=a+b/c=="}));
+    EXPECT_EQ(parts,
+              (QStringList{"https://play.example:8443/game/index.html?lp=a+b/c==#t=1", "#t=1", "play.example:8443",
+                           "play.example", "/game/index.html", "8443", "https:", "?lp=a+b/c=="}));
     const QStringList plain = URLParameters::AddressComponentsOf(QStringLiteral("http://h/?a=1|2")).split('|');
     ASSERT_EQ(plain.size(), 8) << "a \"|\" inside the address is escaped";
     EXPECT_EQ(plain[2], "h");
