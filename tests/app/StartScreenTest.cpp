@@ -18,7 +18,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-Q_IMPORT_QML_PLUGIN(Cardroom_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 
@@ -27,7 +27,7 @@ namespace {
 
 using standin::StandinProcess;
 
-const QUrl kStartScreen(QStringLiteral("qrc:/Cardroom/Screens/StartScreen.qml"));
+const QUrl kStartScreen(QStringLiteral("qrc:/Cardroom/App/StartScreen.qml"));
 const QString kLaunchKey = QStringLiteral("qwertyuiopasdfghjkl");
 
 // Web replies arrive in real time; frames follow them.

@@ -2,6 +2,8 @@
 
 #include "platform/Device.h"
 #include "platform/Http.h"
+#include "shell/scene/GAlertBox.h"
+#include "shell/scene/SceneMgr.h"
 #include "shell/startup/GameSetting.h"
 #include "shell/startup/JSWindowUitl.h"
 #include "shell/startup/StartupServices.h"
@@ -28,6 +30,13 @@ bool InBrowser() {
 
 StartupServices& Services() {
     return StartupServices::Instance();
+}
+
+void Alert(const QString& str) {
+    if (GAlertBox* box = GAlertBox::Instance())
+        box->WindowAlertOpen(str);
+    else
+        qCWarning(lcStartup).noquote() << "no alert box for:" << str;
 }
 
 // Field `n` (from 1) of a comma-separated reply, if there is one.
@@ -125,7 +134,7 @@ void Intro::BrowserLaunch(URLParameters* parameters) {
         me.startParm.isEmpty() ? LaunchLogin::LaunchParameterOf(parameters->Search()) : me.startParm;
     const std::optional<LaunchLogin> login = LaunchLogin::FromLaunchParameter(encrypted);
     if (!login) {
-        Services().windowAlertOpen(QStringLiteral("정의되지 않은 값이 넘어왔습니다."));
+        Alert(QStringLiteral("정의되지 않은 값이 넘어왔습니다."));
         return;
     }
     me.userID = login->userID;
@@ -142,7 +151,11 @@ void Intro::FixScreenSize() {
 Routine Intro::ConnectToMainServer() {
     if (directGoGame) {
         ProjectInfo::Instance().directGame = true;
-        Services().changeScene(kTableScene, true);
+        // The manager runs the change: the start screen goes with it.
+        if (SceneMgr* scenes = SceneMgr::Instance)
+            scenes->StartRoutine(scenes->ChangeScene(kTableScene, true));
+        else
+            qCWarning(lcStartup) << "no scene manager for the table screen";
         co_return;
     }
 
@@ -174,7 +187,7 @@ Routine Intro::ReadRequestServer() {
     if (ip.Ok())
         MyInfo::Instance().ip = ip.body;
     else
-        Services().windowAlertOpen(ip.error);
+        Alert(ip.error);
 
     const HttpReply version = co_await http.Get(Services().makeURL(QStringLiteral("Version.aspx")));
     if (version.Ok()) {
@@ -191,7 +204,7 @@ Routine Intro::ReadRequestServer() {
 
     const HttpReply links = co_await http.Get(Services().makeURL(QStringLiteral("TcpInfo.aspx")));
     if (!links.Ok()) {
-        Services().windowAlertOpen(links.error);
+        Alert(links.error);
     } else {
         const QStringList fields = links.body.split(QLatin1Char(','));
         const auto desktop = ReplyField(fields, 3);

@@ -20,15 +20,13 @@ Defaults& Kept() {
 }
 
 Routine NoConnection(bool login) {
-    qCWarning(lcStartup) << "no connection manager: main channel not connected, login" << login;
+    qCInfo(lcStartup) << "no connection manager yet: main channel not connected, login" << login;
     co_return;
 }
 
 StartupServices MakeDefaults() {
     StartupServices s;
     s.connectToMainServer = [](bool login, bool, int) { return NoConnection(login); };
-    s.changeScene = [](int off, bool) { qCWarning(lcStartup) << "no scene manager: screen" << off << "not shown"; };
-    s.windowAlertOpen = [](const QString& str) { qCWarning(lcStartup).noquote() << "alert:" << str; };
     s.setWebRoot = [](const QString& root) { Kept().root = root; };
     s.makeURL = [](const QString& page) { return Kept().root + page; };
     s.fitCanvas = [](Orientation) {};

@@ -19,11 +19,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 struct StartupServices {
     // WebSocketClientMgr::ConnectToMainServer(login, usetourna, nextScene).
     std::function<Routine(bool login, bool usetourna, int nextScene)> connectToMainServer;
-    // Starts SceneMgr::ChangeScene(off, fade) on the scene manager, which
-    // outlives the start screen that asks for the change.
-    std::function<void(int off, bool fade)> changeScene;
-    // GAlertBox::WindowAlertOpen(str).
-    std::function<void(const QString&)> windowAlertOpen;
     // WWWLocated::root and WWWLocated::MakeURL(page).
     std::function<void(const QString&)> setWebRoot;
     std::function<QString(const QString&)> makeURL;

@@ -2,6 +2,7 @@
 #include "StartupFixture.h"
 #include "platform/Http.h"
 #include "platform/Loopback.h"
+#include "shell/scene/SceneMgr.h"
 #include "shell/startup/Intro.h"
 #include "shell/startup/JSWindowUitl.h"
 #include "support/SceneDriver.h"
@@ -9,7 +10,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 
 namespace cardroom::test {
 namespace {
@@ -47,6 +50,17 @@ Item {
         webglMobileStarter: starter
     }
     Item { id: starter; objectName: "Starter"; visible: false }
+
+    SceneMgr {
+        objectName: "SceneMgr"
+        scenes: [Item { objectName: "Start" }, Item { objectName: "Lobby" }, Item { objectName: "Table" }]
+        fadePanel: fade
+    }
+    GAlertBoxPanel { width: 400; height: 300 }
+    FadePanel {
+        id: fade
+        Rectangle { objectName: "Cover"; visible: false }
+    }
 })")
             .arg(QLatin1String(connection), QLatin1String(orientation), Bool(testMobile), Bool(useLoginBox),
                  Bool(security), Bool(directGoGame), certificate)
@@ -89,6 +103,7 @@ TEST_F(IntroTest, NormalStartReadsThePagesInOrderThenConnects) {
     standin_->ScriptPage("Version.aspx", "1.25,ignored,fields");
     standin_->ScriptPage("TcpInfo.aspx", "host,8088,https://dl.example/pc,https://dl.example/phone");
     ASSERT_TRUE(driver.LoadSource(StartScene{}.Qml(), {1080, 1920}));
+    services.WatchAlerts(GAlertBox::Instance());
     ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
 
     EXPECT_EQ(Pages(), kThePages);
@@ -126,6 +141,7 @@ TEST_F(IntroTest, FailedPagesAlertOrStaySilentAndTheStartGoesOn) {
     standin_->ScriptPage("Version.aspx", "abc,1");
     standin_->ScriptPage("TcpInfo.aspx", "", 503);
     ASSERT_TRUE(driver.LoadSource(StartScene{}.Qml()));
+    services.WatchAlerts(GAlertBox::Instance());
     ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
     driver.TakeWarnings();  // the failed requests' log lines
 
@@ -141,6 +157,7 @@ TEST_F(IntroTest, FailedPagesAlertOrStaySilentAndTheStartGoesOn) {
 TEST_F(IntroTest, LinksNeedFourFields) {
     standin_->ScriptPage("TcpInfo.aspx", "a,b,c");
     ASSERT_TRUE(driver.LoadSource(StartScene{}.Qml()));
+    services.WatchAlerts(GAlertBox::Instance());
     ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
     EXPECT_TRUE(services.links.isEmpty());
     EXPECT_TRUE(services.alerts.isEmpty());
@@ -157,6 +174,7 @@ TEST_F(IntroTest, WebRootFollowsTheServerChoice) {
         StartScene start;
         start.connection = c.connection;
         ASSERT_TRUE(scene.LoadSource(start.Qml()));
+        recorded.WatchAlerts(GAlertBox::Instance());
         scene.RunFor(0.3);
         EXPECT_EQ(recorded.webRoots, QStringList{c.root}) << c.connection;
         EXPECT_EQ(int(ProjectInfo::Instance().connectWhere), QString(c.connection).toInt());
@@ -166,15 +184,13 @@ TEST_F(IntroTest, WebRootFollowsTheServerChoice) {
 TEST_F(IntroTest, DirectGameOpensTheTableWithoutPagesOrServer) {
     StartScene start;
     start.directGoGame = true;
-    const double loadedAt = FrameClock::Instance().Time();
     ASSERT_TRUE(driver.LoadSource(start.Qml()));
-    driver.RunFor(3);
-
-    ASSERT_EQ(services.scenes.size(), 1u);
-    EXPECT_EQ(services.scenes[0].off, 2);
-    EXPECT_TRUE(services.scenes[0].fade);
-    EXPECT_NEAR(services.scenes[0].time - loadedAt, Intro::kFirstWait, 0.05);
+    const double loadedAt = FrameClock::Instance().Time();
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.Visible("Cover"); }, 1));
+    EXPECT_NEAR(FrameClock::Instance().Time() - loadedAt, Intro::kFirstWait, 0.05) << "the fade starts after 0.2 s";
     EXPECT_TRUE(ProjectInfo::Instance().directGame);
+    ASSERT_TRUE(driver.RunUntil([&] { return SceneMgr::Instance->CurrentScene() == SceneMgr::kTable; }, 2));
+    driver.RunFor(2);
     EXPECT_TRUE(services.webRoots.isEmpty()) << "the web root keeps its default";
     EXPECT_TRUE(Pages().empty());
     EXPECT_FALSE(Connected());
@@ -193,6 +209,7 @@ TEST_F(IntroTest, SecondWindowArgumentSignsInWithoutTheLoginWindow) {
         Intro::SetCommandLine(QString::fromLatin1(c.argument));
         SceneDriver scene;
         ASSERT_TRUE(scene.LoadSource(StartScene{}.Qml()));
+        recorded.WatchAlerts(GAlertBox::Instance());
         ASSERT_TRUE(WaitUntil([&] { return !recorded.connects.empty(); }, 20000)) << c.argument;
 
         EXPECT_EQ(recorded.connects[0].login, !c.signsIn) << c.argument;
@@ -207,6 +224,7 @@ TEST_F(IntroTest, SecondWindowArgumentOnlyOnTheDesktop) {
     const ScopedPlatform android(PlatformKind::Android);
     Intro::SetCommandLine(QStringLiteral("x^subwindow^tester^test1234"));
     ASSERT_TRUE(driver.LoadSource(StartScene{}.Qml()));
+    services.WatchAlerts(GAlertBox::Instance());
     ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
     EXPECT_TRUE(services.connects[0].login);
     EXPECT_FALSE(MyInfo::Instance().subWindow);
@@ -252,6 +270,7 @@ TEST_F(IntroBrowserTest, LaunchParameterSignsInOnceTheAddressArrives) {
     start.security = true;  // not in the browser build
     start.certificate = certification.Url();
     ASSERT_TRUE(driver.LoadSource(start.Qml(), {1280, 720}));
+    services.WatchAlerts(GAlertBox::Instance());
     JSWindowUitl::SetHostWindow(driver.Window());
     driver.RunFor(3);
     EXPECT_TRUE(Pages().empty()) << "nothing is asked for before the page address";
@@ -287,6 +306,7 @@ TEST_F(IntroBrowserTest, UndecodableLaunchParameterAlertsAndConnectsNothing) {
         StartScene start;
         start.useLoginBox = false;
         ASSERT_TRUE(scene.LoadSource(start.Qml()));
+        recorded.WatchAlerts(GAlertBox::Instance());
         scene.RunFor(0.3);
         URLParameters::Instance()->SetAddressComponents(
             URLParameters::AddressComponentsOf("http://h/?lp=" + parameter));
@@ -302,6 +322,7 @@ TEST_F(IntroBrowserTest, LoginBoxConnectsAtOnceAndAPhoneBrowserGetsTheStarter) {
     StartScene start;
     start.testMobile = true;  // a phone's browser
     ASSERT_TRUE(driver.LoadSource(start.Qml()));
+    services.WatchAlerts(GAlertBox::Instance());
     ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
     EXPECT_TRUE(services.connects[0].login);
     EXPECT_TRUE(MyInfo::Instance().isMobile);
@@ -318,6 +339,7 @@ TEST_F(IntroTest, CertificationGoesFirstAndIsWaitedFor) {
     start.security = true;
     start.certificate = certification.Url();
     ASSERT_TRUE(driver.LoadSource(start.Qml()));
+    services.WatchAlerts(GAlertBox::Instance());
     ASSERT_TRUE(WaitUntil([&] { return certification.Requests() > 0; }, 5000));
     const double sentAt = FrameClock::Instance().Time();
     ASSERT_TRUE(WaitUntil([&] { return !Pages().empty(); }, 10000));
@@ -333,6 +355,7 @@ TEST_F(IntroTest, FailedCertificationIsOnlyLogged) {
     start.security = true;
     start.certificate = certification.Url();
     ASSERT_TRUE(driver.LoadSource(start.Qml()));
+    services.WatchAlerts(GAlertBox::Instance());
     ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
     const QStringList warnings = driver.TakeWarnings();
     EXPECT_TRUE(warnings.filter("certification:").size() == 1) << warnings.join('\n').toStdString();

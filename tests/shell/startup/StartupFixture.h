@@ -5,6 +5,7 @@
 
 #include "engine/FrameClock.h"
 #include "platform/Device.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/startup/StartupServices.h"
 #include "shell/startup/URLParameters.h"
 #include "shell/state/MyInfo.h"
@@ -21,15 +22,9 @@ struct ConnectCall {
     double time;  // frame time of the call
 };
 
-struct SceneCall {
-    int off;
-    bool fade;
-    double time;
-};
-
-// Records every call the start makes of the connection manager, the scene
-// manager, the alert box, the web root and the screen fitting. Pages are
-// addressed under `pageRoot`, whatever root the start chose.
+// Records every call the start makes of the connection manager, the web
+// root and the screen fitting, and every message the alert box shows. Pages
+// are addressed under `pageRoot`, whatever root the start chose.
 class RecordedServices {
 public:
     explicit RecordedServices(QString pageRoot = {}) : pageRoot_(std::move(pageRoot)) {
@@ -39,8 +34,6 @@ public:
             connects.push_back({login, usetourna, next, FrameClock::Instance().Time()});
             return Done();
         };
-        s.changeScene = [this](int off, bool fade) { scenes.push_back({off, fade, FrameClock::Instance().Time()}); };
-        s.windowAlertOpen = [this](const QString& str) { alerts << str; };
         s.setWebRoot = [this](const QString& root) { webRoots << root; };
         s.makeURL = [this](const QString& page) { return pageRoot_ + page; };
         s.fitCanvas = [this](Orientation) { ++canvasFits; };
@@ -52,8 +45,22 @@ public:
     }
     ~RecordedServices() { StartupServices::Reset(); }
 
+    // Every message the box shows from now on; a message replaced by another
+    // while the box stays open counts too.
+    void WatchAlerts(GAlertBox* box) {
+        ASSERT_TRUE(box);
+        QObject::connect(box, &GAlertBox::stateChanged, box, [this, box] {
+            if (!box->IsOpened() || !box->contText) {
+                lastAlert_.clear();
+                return;
+            }
+            const QString text = box->contText->property("text").toString();
+            if (text != lastAlert_) alerts << text;
+            lastAlert_ = text;
+        });
+    }
+
     std::vector<ConnectCall> connects;
-    std::vector<SceneCall> scenes;
     QStringList alerts;
     QStringList webRoots;
     QStringList links;
@@ -66,6 +73,7 @@ public:
 private:
     static Routine Done() { co_return; }
     QString pageRoot_;
+    QString lastAlert_;
 };
 
 // The platform kind for one test; the desktop again afterwards.
