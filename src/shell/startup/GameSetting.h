@@ -7,7 +7,7 @@
 
 namespace cardroom {
 
-class GameSetting : public Component {
+class GameSetting : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool useAvatarFlag MEMBER useAvatarFlag)

@@ -47,7 +47,7 @@ std::optional<QString> ReplyField(const QStringList& fields, int n) {
 
 }  // namespace
 
-Intro::Intro(QQuickItem* parent) : Component(parent) {}
+Intro::Intro(QQuickItem* parent) : WebSocketPacket(parent) {}
 
 Intro::~Intro() = default;
 

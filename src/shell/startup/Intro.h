@@ -7,7 +7,7 @@
 // local Go-Stop rules instead of all of it.
 #pragma once
 
-#include "engine/Component.h"
+#include "shell/net/WebSocketPacket.h"
 #include "shell/startup/ProjectSetting.h"
 
 #include <QPointer>
@@ -16,7 +16,8 @@ namespace cardroom {
 
 class URLParameters;
 
-class Intro : public Component {
+// A packet receiver that reads nothing: the login windows on its screen do.
+class Intro : public cardroom::WebSocketPacket {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool security MEMBER security)

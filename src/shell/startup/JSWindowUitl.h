@@ -10,7 +10,7 @@ class QWindow;
 
 namespace cardroom {
 
-class JSWindowUitl : public Component {
+class JSWindowUitl : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -10,7 +10,7 @@
 
 namespace cardroom {
 
-class ProjectSetting : public Component {
+class ProjectSetting : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString appName MEMBER appName)

@@ -34,7 +34,7 @@ struct LaunchLogin {
     static QString LaunchParameterOf(const QString& search);
 };
 
-class URLParameters : public Component {
+class URLParameters : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:
