@@ -4,13 +4,16 @@
 #include "platform/Http.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
+#include "shell/screen/AutoCanvasSetting.h"
+#include "shell/screen/MobileRotateHelper.h"
+#include "shell/screen/ScreenHost.h"
+#include "shell/screen/ScreenRes.h"
 #include "shell/startup/GameSetting.h"
 #include "shell/startup/JSWindowUitl.h"
 #include "shell/startup/StartupServices.h"
 #include "shell/startup/URLParameters.h"
 #include "shell/state/MyInfo.h"
 
-#include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
 #include <utility>
@@ -86,11 +89,12 @@ Routine Intro::StartUp() {
     } else {
         const ProjectSetting* setting = Setting();
         me.isMobile = Device::Instance().IsMobile() || (setting && setting->testMobile);
-        Services().fitCanvas(project.orientation);
-        const QSize screen = Device::ScreenSizeOf(window());
+        if (auto* canvas = Component::FindFirst<AutoCanvasSetting>())
+            canvas->GetCanvasHeightFromScreenSize(project.orientation);
+        const QSize screen = ScreenHost::Instance().displaySize();
         project.screenSize = {float(screen.width()), float(screen.height())};
         FixScreenSize();
-        Services().createResolution();
+        ScreenRes::Instance().CreateResolution();
     }
     Create();
 }
@@ -106,8 +110,8 @@ void Intro::Create() {
     }
 
     if (!InBrowser()) {
-        Services().loadResolution();
-        Device::Instance().SetKeepAwake(true);
+        ScreenRes::Instance().Load();
+        ScreenHost::Instance().keepScreenAwake();
         StartRoutine(ConnectToMainServer());
     } else if (GameSetting::Instance && GameSetting::Instance->useLoginBox) {
         StartRoutine(ConnectToMainServer());
@@ -120,7 +124,7 @@ void Intro::Create() {
     }
 
     if (InBrowser()) {
-        if (JSWindowUitl::IsMobileWeb()) Services().runRotateHelper();
+        if (JSWindowUitl::IsMobileWeb()) MobileRotateHelper::RunStart();
         int width = 0, height = 0;
         JSWindowUitl::GetScreenSize(width, height);
         ProjectInfo::Instance().screenSize = {float(width), float(height)};
@@ -169,7 +173,7 @@ Routine Intro::ConnectToMainServer() {
             me.userID = second->userID;
             me.password = second->password;
             me.subWindow = true;
-            Services().setWindowResolution(0);
+            ScreenRes::Instance().SetWindowResolution(0);
             login = false;
         }
     }

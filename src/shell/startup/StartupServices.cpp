@@ -29,11 +29,6 @@ StartupServices MakeDefaults() {
     s.connectToMainServer = [](bool login, bool, int) { return NoConnection(login); };
     s.setWebRoot = [](const QString& root) { Kept().root = root; };
     s.makeURL = [](const QString& page) { return Kept().root + page; };
-    s.fitCanvas = [](Orientation) {};
-    s.createResolution = [] {};
-    s.loadResolution = [] {};
-    s.setWindowResolution = [](int) {};
-    s.runRotateHelper = [] {};
     s.setDownloadLinks = [](const QString& desktop, const QString& mobile) {
         Kept().downURL = desktop;
         Kept().downURLMobile = mobile;

@@ -1,8 +1,7 @@
-// What the start sequence needs of the connection manager, the scene
-// manager, the alert box, the web root and the screen fitting. Each entry
-// has a plain default so that the start screen runs alone; the client's
-// wiring (and tests) replace them. The entries go once those pieces can be
-// called directly.
+// What the start sequence needs of the connection manager, the web root and
+// the login window's download links. Each entry has a plain default so that
+// the start screen runs alone; tests replace them. The entries go once those
+// pieces can be called directly.
 #pragma once
 
 #include "engine/Routine.h"
@@ -22,14 +21,6 @@ struct StartupServices {
     // WWWLocated::root and WWWLocated::MakeURL(page).
     std::function<void(const QString&)> setWebRoot;
     std::function<QString(const QString&)> makeURL;
-    // AutoCanvasSetting::GetCanvasHeightFromScreenSize on the start screen, when it has one.
-    std::function<void(Orientation)> fitCanvas;
-    // ScreenRes::CreateResolution, ScreenRes::Load, ScreenRes::SetWindowResolution.
-    std::function<void()> createResolution;
-    std::function<void()> loadResolution;
-    std::function<void(int lev)> setWindowResolution;
-    // MobileRotateHelper::RunStart.
-    std::function<void()> runRotateHelper;
     // LobbyLogin::downURL and downURLMobile: the desktop and phone download links.
     std::function<void(const QString& desktop, const QString& mobile)> setDownloadLinks;
 

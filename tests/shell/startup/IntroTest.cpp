@@ -3,6 +3,8 @@
 #include "platform/Http.h"
 #include "platform/Loopback.h"
 #include "shell/scene/SceneMgr.h"
+#include "shell/screen/FakeScreenHost.h"
+#include "shell/screen/MobileRotateHelper.h"
 #include "shell/startup/Intro.h"
 #include "shell/startup/JSWindowUitl.h"
 #include "support/SceneDriver.h"
@@ -80,6 +82,7 @@ protected:
         ASSERT_TRUE(standin_->Started()) << standin_->Error();
         ResetProcessState();
         Intro::SetCommandLine({});
+        MobileRotateHelper::action = false;
         pagesBefore_ = standin_->Pages().size();
     }
     void TearDown() override { Intro::SetCommandLine({}); }
@@ -93,6 +96,7 @@ protected:
 
     static StandinProcess* standin_;
     size_t pagesBefore_ = 0;
+    FakeScreenHost screen;
     RecordedServices services{standin_->WebRoot()};
     SceneDriver driver;
 };
@@ -102,7 +106,8 @@ StandinProcess* IntroTest::standin_ = nullptr;
 TEST_F(IntroTest, NormalStartReadsThePagesInOrderThenConnects) {
     standin_->ScriptPage("Version.aspx", "1.25,ignored,fields");
     standin_->ScriptPage("TcpInfo.aspx", "host,8088,https://dl.example/pc,https://dl.example/phone");
-    ASSERT_TRUE(driver.LoadSource(StartScene{}.Qml(), {1080, 1920}));
+    screen.display = {1080, 1920};
+    ASSERT_TRUE(driver.LoadSource(StartScene{}.Qml()));
     services.WatchAlerts(GAlertBox::Instance());
     ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
 
@@ -124,14 +129,11 @@ TEST_F(IntroTest, NormalStartReadsThePagesInOrderThenConnects) {
     EXPECT_EQ(services.links, (QStringList{"https://dl.example/pc", "https://dl.example/phone"}));
     EXPECT_EQ(services.webRoots, QStringList{"http://test.invalid/"});
     EXPECT_EQ(services.alerts, QStringList{});
-    const QSize screen = Device::ScreenSizeOf(driver.Window());
-    EXPECT_EQ(project.screenSize, (std::pair<float, float>(std::max(screen.width(), screen.height()),
-                                                           std::min(screen.width(), screen.height()))))
-        << "the screen's size, larger side first";
-    EXPECT_EQ(services.canvasFits, 1);
-    EXPECT_EQ(services.resolutionLists, 1);
-    EXPECT_EQ(services.resolutionLoads, 1);
-    EXPECT_TRUE(Device::Instance().KeepAwake());
+    // A landscape profile on a display reported as portrait.
+    EXPECT_EQ(project.screenSize, (std::pair<float, float>{1920, 1080}));
+    EXPECT_FALSE(ScreenRes::Instance().resolution.empty()) << "the list of window sizes is built";
+    EXPECT_FALSE(screen.windowSizes.isEmpty()) << "and a level applied";
+    EXPECT_TRUE(screen.awake);
 }
 
 TEST_F(IntroTest, FailedPagesAlertOrStaySilentAndTheStartGoesOn) {
@@ -216,7 +218,7 @@ TEST_F(IntroTest, SecondWindowArgumentSignsInWithoutTheLoginWindow) {
         EXPECT_EQ(MyInfo::Instance().subWindow, c.signsIn);
         EXPECT_EQ(MyInfo::Instance().userID, c.signsIn ? "tester" : "");
         EXPECT_EQ(MyInfo::Instance().password, c.signsIn ? "test1234" : "");
-        EXPECT_EQ(recorded.windowLevels, c.signsIn ? QList<int>{0} : QList<int>{});
+        EXPECT_EQ(ScreenRes::Instance().current == 0, c.signsIn) << "a second window takes the first level";
     }
 }
 
@@ -286,7 +288,7 @@ TEST_F(IntroBrowserTest, LaunchParameterSignsInOnceTheAddressArrives) {
     EXPECT_EQ(MyInfo::Instance().password, "test1234");
     EXPECT_EQ(certification.Requests(), 0);
     EXPECT_EQ(ProjectInfo::Instance().screenSize, (std::pair<float, float>{1280, 720}));
-    EXPECT_EQ(services.resolutionLists, 0) << "the browser build builds no level list";
+    EXPECT_TRUE(ScreenRes::Instance().resolution.empty()) << "the browser build builds no level list";
 }
 
 TEST_F(IntroBrowserTest, UndecodableLaunchParameterAlertsAndConnectsNothing) {
@@ -326,7 +328,7 @@ TEST_F(IntroBrowserTest, LoginBoxConnectsAtOnceAndAPhoneBrowserGetsTheStarter) {
     ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
     EXPECT_TRUE(services.connects[0].login);
     EXPECT_TRUE(MyInfo::Instance().isMobile);
-    EXPECT_EQ(services.rotateStarts, 1);
+    EXPECT_TRUE(MobileRotateHelper::action);
     EXPECT_FALSE(driver.Visible("Starter")) << "shown while asking for full screen, hidden by the start";
 }
 

@@ -22,8 +22,8 @@ struct ConnectCall {
     double time;  // frame time of the call
 };
 
-// Records every call the start makes of the connection manager, the web
-// root and the screen fitting, and every message the alert box shows. Pages
+// Records every call the start makes of the connection manager and the web
+// root, and every message the alert box shows. Pages
 // are addressed under `pageRoot`, whatever root the start chose.
 class RecordedServices {
 public:
@@ -36,11 +36,6 @@ public:
         };
         s.setWebRoot = [this](const QString& root) { webRoots << root; };
         s.makeURL = [this](const QString& page) { return pageRoot_ + page; };
-        s.fitCanvas = [this](Orientation) { ++canvasFits; };
-        s.createResolution = [this] { ++resolutionLists; };
-        s.loadResolution = [this] { ++resolutionLoads; };
-        s.setWindowResolution = [this](int lev) { windowLevels << lev; };
-        s.runRotateHelper = [this] { ++rotateStarts; };
         s.setDownloadLinks = [this](const QString& desktop, const QString& mobile) { links << desktop << mobile; };
     }
     ~RecordedServices() { StartupServices::Reset(); }
@@ -64,11 +59,6 @@ public:
     QStringList alerts;
     QStringList webRoots;
     QStringList links;
-    QList<int> windowLevels;
-    int canvasFits = 0;
-    int resolutionLists = 0;
-    int resolutionLoads = 0;
-    int rotateStarts = 0;
 
 private:
     static Routine Done() { co_return; }
