@@ -291,6 +291,30 @@ TEST_F(IntroBrowserTest, LaunchParameterSignsInOnceTheAddressArrives) {
     EXPECT_TRUE(ScreenRes::Instance().resolution.empty()) << "the browser build builds no level list";
 }
 
+TEST_F(IntroBrowserTest, ReloadedStartSignsInAgainWithTheAddressItHas) {
+    StartScene start;
+    start.useLoginBox = false;
+    const QString address = URLParameters::AddressComponentsOf(
+        "http://h/?lp=" + URLParameters::AESEncrypt128(QStringLiteral("tester^test1234")));
+    {
+        SceneDriver first;
+        ASSERT_TRUE(first.LoadSource(start.Qml()));
+        first.RunFor(0.3);
+        URLParameters::Instance()->SetAddressComponents(address);
+        ASSERT_TRUE(WaitUntil([&] { return services.connects.size() == 1; }, 20000));
+    }
+    // The start screen loads again, as after a net error: the address is known.
+    ASSERT_TRUE(driver.LoadSource(start.Qml()));
+    ASSERT_TRUE(WaitUntil([&] { return services.connects.size() == 2; }, 20000));
+    EXPECT_FALSE(services.connects[1].login);
+
+    // A later address reaches only the live start screen's callback.
+    URLParameters::Instance()->SetAddressComponents(address);
+    ASSERT_TRUE(WaitUntil([&] { return services.connects.size() == 3; }, 20000));
+    Drain(300);
+    EXPECT_EQ(services.connects.size(), 3u);
+}
+
 TEST_F(IntroBrowserTest, UndecodableLaunchParameterAlertsAndConnectsNothing) {
     const QString wrongKey = [] {
         URLParameters::SetPassword(QStringLiteral("ZYXWVUTSRQPONMLKJIH"));
