@@ -1,6 +1,7 @@
 // The client program itself against the stand-in: the profile given on its
 // command line decides what its start reads.
 #include "StandinProcess.h"
+#include "platform/Cipher.h"
 
 #include <gtest/gtest.h>
 #include <QDeadlineTimer>
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 namespace cardroom {
 namespace {
@@ -53,19 +56,62 @@ protected:
         return true;
     }
 
+    // The profile of the stand-in on its free ports, with `extra` keys.
+    QString LocalProfile(const std::string& extra = {}) {
+        return WriteProfile(R"({"connection": "LocalServer", "testWWWRoot": ")" + standin.WebRoot().toStdString() +
+                            R"(", "localServerURL": "127.0.0.1:)" + std::to_string(standin.WsPort()) + "\"" + extra +
+                            "}");
+    }
+
+    // The login request that reached the stand-in's main channel, if any.
+    std::optional<nlohmann::json> LoginRequest(int ms) {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired() && client.state() == QProcess::Running) {
+            for (const std::string& text : standin.Texts("main")) {
+                const auto packet = nlohmann::json::parse(text, nullptr, false);
+                if (packet.is_object() && packet.value("protocol", 0) == 11) return packet;
+            }
+            QThread::msleep(50);
+        }
+        return std::nullopt;
+    }
+
     StandinProcess standin;
     QTemporaryDir dir;
     QProcess client;
 };
 
-TEST_F(ClientStartTest, ReadsTheStartPagesFromTheProfilesWebRoot) {
-    const QString profile =
-        WriteProfile(R"({"connection": "LocalServer", "testWWWRoot": ")" + standin.WebRoot().toStdString() + R"("})");
-    Start({QStringLiteral("--profile"), profile, QStringLiteral("cardroom^subwindow^tester^test1234")});
-    ASSERT_TRUE(WaitForPages(3, 15000)) << client.readAll().toStdString();
+TEST_F(ClientStartTest, SecondWindowReadsThePagesThenSignsInAtOnce) {
+    Start({QStringLiteral("--profile"), LocalProfile(), QStringLiteral("cardroom^subwindow^tester^test1234")});
+    const auto login = LoginRequest(20000);
+    ASSERT_TRUE(login) << client.readAll().toStdString();
+    EXPECT_EQ(login->value("user_id", ""), "tester");
+    EXPECT_EQ(login->value("user_pass", ""), "test1234");
+    EXPECT_EQ(login->value("user_ip", ""), "127.0.0.1") << "the address page's reply";
     EXPECT_EQ(standin.Pages(), (std::vector<std::string>{"GetUserIP.aspx", "Version.aspx", "TcpInfo.aspx"}));
-    const QByteArray log = client.readAll();
-    EXPECT_FALSE(log.contains("test1234")) << "no log holds the password";
+    EXPECT_FALSE(client.readAll().contains("test1234")) << "no log holds the password";
+}
+
+TEST_F(ClientStartTest, WithoutASecondWindowNoLoginGoesOut) {
+    Start({QStringLiteral("--profile"), LocalProfile(), QStringLiteral("cardroom^mainwindow^tester^test1234")});
+    ASSERT_TRUE(WaitForPages(3, 15000)) << client.readAll().toStdString();
+    EXPECT_FALSE(LoginRequest(2500)) << "the login window waits for the user";
+}
+
+TEST_F(ClientStartTest, BrowserSignsInWithTheLaunchParameter) {
+    const std::string key = "qwertyuiopasdfghjkl";
+    // Encrypted as the launching site does, under the first 16 characters of the key.
+    const QByteArray k = QByteArray::fromStdString(key.substr(0, 16));
+    const auto encrypted = Cipher::AesEncrypt("tester2^test1234", k, k);
+    ASSERT_TRUE(encrypted);
+    Start(
+        {QStringLiteral("--profile"), LocalProfile(R"(, "platform": "browser", "useLoginBox": false, "launchKey": ")" +
+                                                   key + R"(", "pageAddress": "http://127.0.0.1/play/?lp=)" +
+                                                   Cipher::Base64Encode(*encrypted).toStdString() + "\"")});
+    const auto login = LoginRequest(20000);
+    ASSERT_TRUE(login) << client.readAll().toStdString();
+    EXPECT_EQ(login->value("user_id", ""), "tester2");
+    EXPECT_FALSE(client.readAll().contains(Cipher::Base64Encode(*encrypted).toUtf8())) << "nor the launch parameter";
 }
 
 TEST_F(ClientStartTest, DirectGameReadsNoPage) {

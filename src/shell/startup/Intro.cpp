@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Http.h"
+#include "shell/log/WWWLocated.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/screen/AutoCanvasSetting.h"
@@ -105,8 +106,7 @@ void Intro::Create() {
     const ProjectSetting* setting = Setting();
     if (!directGoGame && setting) {
         qCInfo(lcStartup).noquote() << "project connection:" << ProjectSetting::ConnectionName(setting->connection);
-        Services().setWebRoot(setting->connection == ConnectWhere::GameServer ? setting->WWWRoot
-                                                                              : setting->testWWWRoot);
+        WWWLocated::SetRoot(setting->connection == ConnectWhere::GameServer ? setting->WWWRoot : setting->testWWWRoot);
     }
 
     if (!InBrowser()) {
@@ -187,13 +187,13 @@ Routine Intro::ReadRequestServer() {
     }
 
     Http& http = Http::Instance();
-    const HttpReply ip = co_await http.Get(Services().makeURL(QStringLiteral("GetUserIP.aspx")));
+    const HttpReply ip = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("GetUserIP.aspx")));
     if (ip.Ok())
         MyInfo::Instance().ip = ip.body;
     else
         Alert(ip.error);
 
-    const HttpReply version = co_await http.Get(Services().makeURL(QStringLiteral("Version.aspx")));
+    const HttpReply version = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("Version.aspx")));
     if (version.Ok()) {
         const QStringList fields = version.body.split(QLatin1Char(','));
         bool number = false;
@@ -206,7 +206,7 @@ Routine Intro::ReadRequestServer() {
         }
     }
 
-    const HttpReply links = co_await http.Get(Services().makeURL(QStringLiteral("TcpInfo.aspx")));
+    const HttpReply links = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("TcpInfo.aspx")));
     if (!links.Ok()) {
         Alert(links.error);
     } else {

@@ -1,15 +1,15 @@
 #include "shell/startup/StartupServices.h"
 
+#include "shell/net/WebSocketClientMgr.h"
+
 namespace cardroom {
 
 Q_LOGGING_CATEGORY(lcStartup, "cardroom.startup")
 
 namespace {
 
-// Without the pieces behind them the defaults keep the web root and the
-// links, and say in the log what could not be done.
+// The links wait here for the login window that shows them.
 struct Defaults {
-    QString root;
     QString downURL;
     QString downURLMobile;
 };
@@ -19,16 +19,18 @@ Defaults& Kept() {
     return d;
 }
 
-Routine NoConnection(bool login) {
-    qCInfo(lcStartup) << "no connection manager yet: main channel not connected, login" << login;
+Routine NoConnection() {
+    qCWarning(lcStartup) << "no connection manager: the main channel is not connected";
     co_return;
 }
 
 StartupServices MakeDefaults() {
     StartupServices s;
-    s.connectToMainServer = [](bool login, bool, int) { return NoConnection(login); };
-    s.setWebRoot = [](const QString& root) { Kept().root = root; };
-    s.makeURL = [](const QString& page) { return Kept().root + page; };
+    s.connectToMainServer = [](bool login, bool usetourna, int nextScene) {
+        if (WebSocketClientMgr* mgr = WebSocketClientMgr::Instance)
+            return mgr->ConnectToMainServer(login, usetourna, nextScene);
+        return NoConnection();
+    };
     s.setDownloadLinks = [](const QString& desktop, const QString& mobile) {
         Kept().downURL = desktop;
         Kept().downURLMobile = mobile;

@@ -1,7 +1,7 @@
-// What the start sequence needs of the connection manager, the web root and
-// the login window's download links. Each entry has a plain default so that
-// the start screen runs alone; tests replace them. The entries go once those
-// pieces can be called directly.
+// The start's two calls outside the shell's start-up: the main connect of
+// the connection manager (by default the live manager's; tests watch it
+// instead), and the download links the login window offers (kept here until
+// that window exists).
 #pragma once
 
 #include "engine/Routine.h"
@@ -18,9 +18,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 struct StartupServices {
     // WebSocketClientMgr::ConnectToMainServer(login, usetourna, nextScene).
     std::function<Routine(bool login, bool usetourna, int nextScene)> connectToMainServer;
-    // WWWLocated::root and WWWLocated::MakeURL(page).
-    std::function<void(const QString&)> setWebRoot;
-    std::function<QString(const QString&)> makeURL;
     // LobbyLogin::downURL and downURLMobile: the desktop and phone download links.
     std::function<void(const QString& desktop, const QString& mobile)> setDownloadLinks;
 

@@ -23,7 +23,10 @@ using standin::StandinProcess;
 
 const std::vector<std::string> kThePages = {"GetUserIP.aspx", "Version.aspx", "TcpInfo.aspx"};
 
-// The start screen's three components with the values a test needs.
+StandinProcess& Standin();
+
+// The start screen's three components with the values a test needs; the
+// test site is the stand-in's.
 struct StartScene {
     const char* connection = "2";  // LocalServer
     const char* orientation = "0";
@@ -32,6 +35,8 @@ struct StartScene {
     bool security = false;
     bool directGoGame = false;
     QString certificate;
+    QString liveRoot = QStringLiteral("http://live.invalid/");
+    QString testRoot = Standin().WebRoot();
 
     QByteArray Qml() const {
         return QStringLiteral(R"(
@@ -41,7 +46,7 @@ Item {
     ProjectSetting {
         id: profile
         appName: "cardroom-test"; codeName: "edition"
-        wwwRoot: "http://live.invalid/"; testWWWRoot: "http://test.invalid/"
+        wwwRoot: "%8"; testWWWRoot: "%9"
         connection: %1; orientation: %2; testMobile: %3; bundleVersion: 7
     }
     GameSetting { useLoginBox: %4; useMobileStarter: false }
@@ -65,7 +70,7 @@ Item {
     }
 })")
             .arg(QLatin1String(connection), QLatin1String(orientation), Bool(testMobile), Bool(useLoginBox),
-                 Bool(security), Bool(directGoGame), certificate)
+                 Bool(security), Bool(directGoGame), certificate, liveRoot, testRoot)
             .toUtf8();
     }
     static QString Bool(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -94,14 +99,21 @@ protected:
     }
     bool Connected() const { return !services.connects.empty(); }
 
+public:
     static StandinProcess* standin_;
+
+protected:
     size_t pagesBefore_ = 0;
     FakeScreenHost screen;
-    RecordedServices services{standin_->WebRoot()};
+    RecordedServices services;
     SceneDriver driver;
 };
 
 StandinProcess* IntroTest::standin_ = nullptr;
+
+StandinProcess& Standin() {
+    return *IntroTest::standin_;
+}
 
 TEST_F(IntroTest, NormalStartReadsThePagesInOrderThenConnects) {
     standin_->ScriptPage("Version.aspx", "1.25,ignored,fields");
@@ -127,7 +139,7 @@ TEST_F(IntroTest, NormalStartReadsThePagesInOrderThenConnects) {
     EXPECT_EQ(MyInfo::Instance().ip, "127.0.0.1");
     EXPECT_FALSE(MyInfo::Instance().isMobile);
     EXPECT_EQ(services.links, (QStringList{"https://dl.example/pc", "https://dl.example/phone"}));
-    EXPECT_EQ(services.webRoots, QStringList{"http://test.invalid/"});
+    EXPECT_EQ(WWWLocated::root, standin_->WebRoot());
     EXPECT_EQ(services.alerts, QStringList{});
     // A landscape profile on a display reported as portrait.
     EXPECT_EQ(project.screenSize, (std::pair<float, float>{1920, 1080}));
@@ -170,15 +182,16 @@ TEST_F(IntroTest, WebRootFollowsTheServerChoice) {
         const char* connection;
         const char* root;
     } cases[] = {{"0", "http://live.invalid/"}, {"1", "http://test.invalid/"}, {"2", "http://test.invalid/"}};
+    StartScene start;
+    start.testRoot = QStringLiteral("http://test.invalid/");
     for (const auto& c : cases) {
-        RecordedServices recorded(standin_->WebRoot());
+        RecordedServices recorded;
         SceneDriver scene;
-        StartScene start;
         start.connection = c.connection;
         ASSERT_TRUE(scene.LoadSource(start.Qml()));
         recorded.WatchAlerts(GAlertBox::Instance());
         scene.RunFor(0.3);
-        EXPECT_EQ(recorded.webRoots, QStringList{c.root}) << c.connection;
+        EXPECT_EQ(WWWLocated::root, c.root) << c.connection;
         EXPECT_EQ(int(ProjectInfo::Instance().connectWhere), QString(c.connection).toInt());
     }
 }
@@ -186,6 +199,7 @@ TEST_F(IntroTest, WebRootFollowsTheServerChoice) {
 TEST_F(IntroTest, DirectGameOpensTheTableWithoutPagesOrServer) {
     StartScene start;
     start.directGoGame = true;
+    WWWLocated::root = QStringLiteral("http://built-in.invalid/");
     ASSERT_TRUE(driver.LoadSource(start.Qml()));
     const double loadedAt = FrameClock::Instance().Time();
     ASSERT_TRUE(driver.RunUntil([&] { return driver.Visible("Cover"); }, 1));
@@ -193,7 +207,7 @@ TEST_F(IntroTest, DirectGameOpensTheTableWithoutPagesOrServer) {
     EXPECT_TRUE(ProjectInfo::Instance().directGame);
     ASSERT_TRUE(driver.RunUntil([&] { return SceneMgr::Instance->CurrentScene() == SceneMgr::kTable; }, 2));
     driver.RunFor(2);
-    EXPECT_TRUE(services.webRoots.isEmpty()) << "the web root keeps its default";
+    EXPECT_EQ(WWWLocated::root, "http://built-in.invalid/") << "the web root keeps its default";
     EXPECT_TRUE(Pages().empty());
     EXPECT_FALSE(Connected());
 }
@@ -207,7 +221,7 @@ TEST_F(IntroTest, SecondWindowArgumentSignsInWithoutTheLoginWindow) {
                  {"tester^test1234", false}};
     for (const auto& c : cases) {
         ResetProcessState();
-        RecordedServices recorded(standin_->WebRoot());
+        RecordedServices recorded;
         Intro::SetCommandLine(QString::fromLatin1(c.argument));
         SceneDriver scene;
         ASSERT_TRUE(scene.LoadSource(StartScene{}.Qml()));
@@ -327,7 +341,7 @@ TEST_F(IntroBrowserTest, UndecodableLaunchParameterAlertsAndConnectsNothing) {
         ResetProcessState();
         Device::Instance() = Device(PlatformKind::Browser);
         URLParameters::SetPassword(QStringLiteral("abcdefghijklmnopqrs"));
-        RecordedServices recorded(standin_->WebRoot());
+        RecordedServices recorded;
         SceneDriver scene;
         StartScene start;
         start.useLoginBox = false;

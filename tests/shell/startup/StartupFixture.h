@@ -5,6 +5,7 @@
 
 #include "engine/FrameClock.h"
 #include "platform/Device.h"
+#include "shell/log/WWWLocated.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/startup/StartupServices.h"
 #include "shell/startup/URLParameters.h"
@@ -22,20 +23,17 @@ struct ConnectCall {
     double time;  // frame time of the call
 };
 
-// Records every call the start makes of the connection manager and the web
-// root, and every message the alert box shows. Pages
-// are addressed under `pageRoot`, whatever root the start chose.
+// Records the start's main connect instead of making it, and every message
+// the alert box shows.
 class RecordedServices {
 public:
-    explicit RecordedServices(QString pageRoot = {}) : pageRoot_(std::move(pageRoot)) {
+    RecordedServices() {
         StartupServices::Reset();
         auto& s = StartupServices::Instance();
         s.connectToMainServer = [this](bool login, bool usetourna, int next) {
             connects.push_back({login, usetourna, next, FrameClock::Instance().Time()});
             return Done();
         };
-        s.setWebRoot = [this](const QString& root) { webRoots << root; };
-        s.makeURL = [this](const QString& page) { return pageRoot_ + page; };
         s.setDownloadLinks = [this](const QString& desktop, const QString& mobile) { links << desktop << mobile; };
     }
     ~RecordedServices() { StartupServices::Reset(); }
@@ -57,12 +55,10 @@ public:
 
     std::vector<ConnectCall> connects;
     QStringList alerts;
-    QStringList webRoots;
     QStringList links;
 
 private:
     static Routine Done() { co_return; }
-    QString pageRoot_;
     QString lastAlert_;
 };
 
@@ -93,6 +89,8 @@ inline void ResetProcessState() {
     project.directGame = false;
     project.connectWhere = ConnectWhere::GameServer;
     Device::Instance() = Device(PlatformKind::Desktop);
+    static const QString builtInRoot = WWWLocated::root;
+    WWWLocated::root = builtInRoot;
     URLParameters::SetPageAddress({});
     URLParameters::SetPassword({});
     URLParameters::Instance()->Request();  // forget an address of an earlier test
