@@ -37,6 +37,10 @@ const std::vector<ProfileKey>& Profile::Keys() {
         {"security", K::Bool, false, {}},
         {"directGoGame", K::Bool, false, {}},
         {"isPublic", K::Bool, false, {}},
+        {"ipCertificateURL", K::Text, QString(), {}},
+        // the browser build's page address and the key of its launch parameter
+        {"pageAddress", K::Text, QString(), {}},
+        {"launchKey", K::Text, QString(), {}},
         // where the client runs
         {"platform",
          K::Enum,

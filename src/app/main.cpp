@@ -1,11 +1,13 @@
 // cardroom [--profile FILE] [LAUNCH_ARGUMENT]
 #include "app/Profile.h"
+#include "app/RunProfile.h"
 #include "engine/Component.h"
 #include "engine/FrameClock.h"
 #include "engine/Input.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "shell/net/WebSocketClientMgr.h"
+#include "shell/startup/Intro.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
@@ -74,6 +76,9 @@ int main(int argc, char** argv) {
     InstallDeveloperLog();
     // The profile's platform names are listed in PlatformKind's order.
     Device::Configure(PlatformKind(profile->Int("platform")));
+    // The start screen binds the rest.
+    RunProfile::Set(*profile);
+    Intro::SetCommandLine(args.launch);
 
     // Animations follow the frame clock; that needs the single-threaded render loop.
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");

@@ -1,4 +1,6 @@
 #include "NetFixture.h"
+#include "app/RunProfile.h"
+#include "platform/Loopback.h"
 #include "shell/net/NetShell.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/GameSlot.h"
@@ -15,6 +17,12 @@ namespace {
 TEST(NetInAppTest, ThePanelCoversTheScreenAndItsButtonLoadsTheStartScreenAgain) {
     NetShell::Reset();
     WebSocketClientMgr::Error = false;
+    // The start screen reads its pages; a loopback server answers them.
+    test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
+    RunProfile::Set(*Profile::Parse(R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"("})", nullptr));
+    struct Restore {
+        ~Restore() { RunProfile::Set(Profile::Defaults()); }
+    } restore;
     test::SceneDriver d;
     ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
     ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));

@@ -1,4 +1,6 @@
 #include "ShellFixture.h"
+#include "app/RunProfile.h"
+#include "platform/Loopback.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/SceneMgr.h"
 #include "support/SceneDriver.h"
@@ -66,6 +68,12 @@ TEST_F(SceneMgrTest, PlacedRootsSwitchOnlyOnceTheChangeIsStartedAndAfterTheFade)
 }
 
 TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
+    // The start screen reads its pages; a loopback server answers them.
+    test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
+    RunProfile::Set(*Profile::Parse(R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"("})", nullptr));
+    struct Restore {
+        ~Restore() { RunProfile::Set(Profile::Defaults()); }
+    } restore;
     test::SceneDriver d;
     ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
     ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));

@@ -1,0 +1,233 @@
+#include "shell/startup/Intro.h"
+
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "shell/log/WWWLocated.h"
+#include "shell/scene/GAlertBox.h"
+#include "shell/scene/SceneMgr.h"
+#include "shell/screen/AutoCanvasSetting.h"
+#include "shell/screen/MobileRotateHelper.h"
+#include "shell/screen/ScreenHost.h"
+#include "shell/screen/ScreenRes.h"
+#include "shell/startup/GameSetting.h"
+#include "shell/startup/JSWindowUitl.h"
+#include "shell/startup/StartupServices.h"
+#include "shell/startup/URLParameters.h"
+#include "shell/state/MyInfo.h"
+
+#include <QUrl>
+#include <cmath>
+#include <utility>
+
+namespace cardroom {
+
+namespace {
+
+QString& CommandLine() {
+    static QString argument;
+    return argument;
+}
+
+bool InBrowser() {
+    return Device::Instance().Kind() == PlatformKind::Browser;
+}
+
+StartupServices& Services() {
+    return StartupServices::Instance();
+}
+
+void Alert(const QString& str) {
+    if (GAlertBox* box = GAlertBox::Instance())
+        box->WindowAlertOpen(str);
+    else
+        qCWarning(lcStartup).noquote() << "no alert box for:" << str;
+}
+
+// Field `n` (from 1) of a comma-separated reply, if there is one.
+std::optional<QString> ReplyField(const QStringList& fields, int n) {
+    if (n < 1 || n > fields.size()) return std::nullopt;
+    return fields[n - 1];
+}
+
+}  // namespace
+
+Intro::Intro(QQuickItem* parent) : WebSocketPacket(parent) {}
+
+Intro::~Intro() = default;
+
+void Intro::SetCommandLine(const QString& firstArgument) {
+    CommandLine() = firstArgument;
+}
+
+ProjectSetting* Intro::Setting() const {
+    return projSetting ? projSetting.data() : ProjectSetting::Instance.data();
+}
+
+void Intro::Awake() {
+    StartRoutine(StartUp());
+}
+
+Routine Intro::StartUp() {
+    co_await Seconds{kFirstWait};
+
+    ProjectInfo& project = ProjectInfo::Instance();
+    project.isPublic = isPublic;
+    if (const ProjectSetting* setting = Setting()) {
+        project.appName = setting->appName;
+        project.codeName = setting->codeName;
+        project.orientation = setting->orientation;
+        project.connectWhere = setting->connection;
+    }
+
+    MyInfo& me = MyInfo::Instance();
+    if (InBrowser()) {
+        me.isMobile = JSWindowUitl::IsMobileWeb();
+        const bool starter = GameSetting::Instance && GameSetting::Instance->useMobileStarter;
+        if (me.isMobile && !starter) {
+            if (webglMobileStarter) webglMobileStarter->setVisible(true);
+            JSWindowUitl::RunGoFullScreen();
+        }
+    } else {
+        const ProjectSetting* setting = Setting();
+        me.isMobile = Device::Instance().IsMobile() || (setting && setting->testMobile);
+        if (auto* canvas = Component::FindFirst<AutoCanvasSetting>())
+            canvas->GetCanvasHeightFromScreenSize(project.orientation);
+        const QSize screen = ScreenHost::Instance().displaySize();
+        project.screenSize = {float(screen.width()), float(screen.height())};
+        FixScreenSize();
+        ScreenRes::Instance().CreateResolution();
+    }
+    Create();
+}
+
+void Intro::Create() {
+    if (webglMobileStarter) webglMobileStarter->setVisible(false);
+
+    const ProjectSetting* setting = Setting();
+    if (!directGoGame && setting) {
+        qCInfo(lcStartup).noquote() << "project connection:" << ProjectSetting::ConnectionName(setting->connection);
+        WWWLocated::SetRoot(setting->connection == ConnectWhere::GameServer ? setting->WWWRoot : setting->testWWWRoot);
+    }
+
+    if (!InBrowser()) {
+        ScreenRes::Instance().Load();
+        ScreenHost::Instance().keepScreenAwake();
+        StartRoutine(ConnectToMainServer());
+    } else if (GameSetting::Instance && GameSetting::Instance->useLoginBox) {
+        StartRoutine(ConnectToMainServer());
+    } else {
+        // Registered for the process: a later start screen registers its own,
+        // and this one's callback then finds its Intro gone.
+        URLParameters::Instance()->RegisterOnDone([self = QPointer<Intro>(this)](URLParameters* parameters) {
+            if (self) self->BrowserLaunch(parameters);
+        });
+    }
+
+    if (InBrowser()) {
+        if (JSWindowUitl::IsMobileWeb()) MobileRotateHelper::RunStart();
+        int width = 0, height = 0;
+        JSWindowUitl::GetScreenSize(width, height);
+        ProjectInfo::Instance().screenSize = {float(width), float(height)};
+        FixScreenSize();
+    }
+}
+
+void Intro::BrowserLaunch(URLParameters* parameters) {
+    MyInfo& me = MyInfo::Instance();
+    const QString encrypted =
+        me.startParm.isEmpty() ? LaunchLogin::LaunchParameterOf(parameters->Search()) : me.startParm;
+    const std::optional<LaunchLogin> login = LaunchLogin::FromLaunchParameter(encrypted);
+    if (!login) {
+        Alert(QStringLiteral("정의되지 않은 값이 넘어왔습니다."));
+        return;
+    }
+    me.userID = login->userID;
+    me.password = login->password;
+    StartRoutine(ConnectToMainServer());
+}
+
+void Intro::FixScreenSize() {
+    auto& [width, height] = ProjectInfo::Instance().screenSize;
+    const bool landscape = ProjectInfo::Instance().orientation == Orientation::Landscape;
+    if (landscape ? width < height : width > height) std::swap(width, height);
+}
+
+Routine Intro::ConnectToMainServer() {
+    if (directGoGame) {
+        ProjectInfo::Instance().directGame = true;
+        // The manager runs the change: the start screen goes with it.
+        if (SceneMgr* scenes = SceneMgr::Instance)
+            scenes->StartRoutine(scenes->ChangeScene(kTableScene, true));
+        else
+            qCWarning(lcStartup) << "no scene manager for the table screen";
+        co_return;
+    }
+
+    co_await ReadRequestServer();
+    co_await Seconds{kConnectWait};
+
+    bool login = !(InBrowser() && !(GameSetting::Instance && GameSetting::Instance->useLoginBox));
+    if (Device::Instance().Kind() == PlatformKind::Desktop) {
+        if (const auto second = LaunchLogin::FromSubWindowArgument(CommandLine())) {
+            MyInfo& me = MyInfo::Instance();
+            me.userID = second->userID;
+            me.password = second->password;
+            me.subWindow = true;
+            ScreenRes::Instance().SetWindowResolution(0);
+            login = false;
+        }
+    }
+    co_await Services().connectToMainServer(login, true, kLobbyScene);
+}
+
+Routine Intro::ReadRequestServer() {
+    if (security && !InBrowser()) {
+        co_await SendIpCertificate();
+        co_await Seconds{kCertificateWait};
+    }
+
+    Http& http = Http::Instance();
+    const HttpReply ip = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("GetUserIP.aspx")));
+    if (ip.Ok())
+        MyInfo::Instance().ip = ip.body;
+    else
+        Alert(ip.error);
+
+    const HttpReply version = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("Version.aspx")));
+    if (version.Ok()) {
+        const QStringList fields = version.body.split(QLatin1Char(','));
+        bool number = false;
+        const double value = ReplyField(fields, 1).value_or(QString()).toDouble(&number);
+        if (number && std::isfinite(value)) {
+            ProjectInfo::Instance().appVersion = float(value);
+            if (const ProjectSetting* setting = Setting())
+                ProjectInfo::Instance().bundleVersion = float(setting->bundleVersion);
+            qCInfo(lcStartup).noquote() << "AppVersion:" << value;
+        }
+    }
+
+    const HttpReply links = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("TcpInfo.aspx")));
+    if (!links.Ok()) {
+        Alert(links.error);
+    } else {
+        const QStringList fields = links.body.split(QLatin1Char(','));
+        const auto desktop = ReplyField(fields, 3);
+        const auto mobile = ReplyField(fields, 4);
+        if (desktop && mobile) Services().setDownloadLinks(*desktop, *mobile);
+    }
+}
+
+Routine Intro::SendIpCertificate() {
+    QString base = ipCertificateURL;
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    const QUrl server(base);
+    if (server.scheme() != QLatin1String("https") || server.host().isEmpty()) {
+        qCWarning(lcStartup) << "certification: no https address set";
+        co_return;
+    }
+    // The reply is not looked at; only its failure is worth a line.
+    const HttpReply reply = co_await Http::Instance().Get(base + QLatin1String(kCertificatePath));
+    if (!reply.Ok()) qCWarning(lcStartup).noquote() << "certification:" << reply.error;
+}
+
+}  // namespace cardroom
