@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QWebSocketServer>
 
 namespace cardroom {
 namespace {
@@ -68,9 +70,15 @@ TEST_F(SceneMgrTest, PlacedRootsSwitchOnlyOnceTheChangeIsStartedAndAfterTheFade)
 }
 
 TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
-    // The start screen reads its pages; a loopback server answers them.
+    // The start screen reads its pages and connects its channel: loopback
+    // servers answer both, so no alert or error panel comes over the screens.
     test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
-    RunProfile::Set(*Profile::Parse(R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"("})", nullptr));
+    QWebSocketServer game(QStringLiteral("game"), QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(game.listen(QHostAddress::LocalHost, 0));
+    const std::string gameUrl = "ws://127.0.0.1:" + std::to_string(game.serverPort());
+    RunProfile::Set(*Profile::Parse(R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"(", "testServerURL": ")" +
+                                        gameUrl + R"(", "localServerURL": ")" + gameUrl + R"("})",
+                                    nullptr));
     struct Restore {
         ~Restore() { RunProfile::Set(Profile::Defaults()); }
     } restore;
