@@ -84,10 +84,12 @@ Routine WindowBanner::Load() {
 
 void WindowBanner::ShowDots() {
     if (!dotRoot) return;
-    const auto dots = dotRoot->childItems();
-    for (int i = 0; i < dots.size(); ++i) {
-        dots[i]->setVisible(i < bannerTot);
-        dots[i]->setScale(i == current ? 1.5 : 1.0);
+    int i = 0;
+    for (QQuickItem* dot : dotRoot->childItems()) {
+        if (dot->inherits("QQuickRepeater")) continue;
+        dot->setVisible(i < bannerTot);
+        dot->setScale(i == current ? 1.5 : 1.0);
+        ++i;
     }
 }
 

@@ -11,10 +11,20 @@ namespace cardroom {
 
 namespace {
 
-// The selection mark of an option is its first child.
+// The selection mark of an option: its child "Mark", else its first child.
 void Mark(const QList<QQuickItem*>& options, int selected) {
-    for (int i = 0; i < options.size(); ++i)
-        if (QQuickItem* mark = options[i]->childItems().value(0)) mark->setVisible(i == selected);
+    for (int i = 0; i < options.size(); ++i) {
+        QQuickItem* mark = DirectChild(options[i], QStringLiteral("Mark"));
+        if (!mark) mark = options[i]->childItems().value(0);
+        if (mark) mark->setVisible(i == selected);
+    }
+}
+
+void ShowSprite(QQuickItem* option, const QString& packName, int sprite) {
+    ResourcePack* pack = ResourcePackManager::Instance().GetByName(packName);
+    QQuickItem* picture = DirectChild(option, QStringLiteral("Picture"));
+    if (!pack || !picture) return;
+    if (auto spr = pack->GetByHandleSprite(sprite)) SetPicture(picture, spr->url);
 }
 
 QList<QQuickItem*> Live(const QList<QPointer<QQuickItem>>& items) {
@@ -34,6 +44,13 @@ QList<QQuickItem*> WindowSetup::Options(QQuickItem* row) const {
     return out;
 }
 
+void WindowSetup::ShowOptionPictures() {
+    const auto tables = Options(tableColor), fronts = Options(frontCard), backs = Options(backCard);
+    for (int n = 0; n < tables.size(); ++n) ShowSprite(tables[n], tablePack, n);
+    for (int n = 0; n < fronts.size(); ++n) ShowSprite(fronts[n], frontPacks.value(n), frontSprite);
+    for (int n = 0; n < backs.size(); ++n) ShowSprite(backs[n], backPack, n);
+}
+
 void WindowSetup::WireRow(QQuickItem* row, void (WindowSetup::*press)(int)) {
     const auto options = Options(row);
     for (int n = 0; n < options.size(); ++n)
@@ -51,7 +68,8 @@ QList<QPointer<QQuickItem>> WindowSetup::MakeButtons(const QString& packName, QQ
         b->setScale(1);
         b->setVisible(true);
         b->setObjectName(QStringLiteral("%1%2").arg(packName).arg(i));
-        if (auto spr = pack->GetByHandleSprite(i)) SetPicture(b, spr->url);
+        QQuickItem* picture = DirectChild(b, QStringLiteral("Picture"));
+        if (auto spr = pack->GetByHandleSprite(i)) SetPicture(picture ? picture : b, spr->url);
         OnClicked(b, b, [this, press, i] { (this->*press)(i); });
         out.append(b);
     }
@@ -88,6 +106,7 @@ void WindowSetup::WindowOpen() {
     WireRow(tableColor, &WindowSetup::PressTableColor);
     WireRow(frontCard, &WindowSetup::PressFrontColor);
     WireRow(backCard, &WindowSetup::PressBackColor);
+    ShowOptionPictures();
     SetTableColor();
     SetCardFront();
     SetBackFront();

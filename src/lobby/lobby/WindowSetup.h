@@ -28,6 +28,10 @@ class WindowSetup : public cardroom::Component {
     Q_PROPERTY(QQuickItem* flagRoot MEMBER flagRoot)
     Q_PROPERTY(cardroom::TabButton* tabButton MEMBER tabButton)
     Q_PROPERTY(QQuickItem* windowRoot MEMBER windowRoot)
+    Q_PROPERTY(QString tablePack MEMBER tablePack)
+    Q_PROPERTY(QStringList frontPacks MEMBER frontPacks)
+    Q_PROPERTY(int frontSprite MEMBER frontSprite)
+    Q_PROPERTY(QString backPack MEMBER backPack)
 public:
     using SetupDoneCallBack = std::function<void()>;
     static constexpr int kOptions = 4;
@@ -41,6 +45,12 @@ public:
     int selectTable = 0, selectFront = 0, selectBack = 0, selectAvata = 0, selectFlag = 0;
     QList<QPointer<QQuickItem>> avatas, flags;
     SetupDoneCallBack setupDoneCallBack;
+    // The pictures of the options, put on each option's child "Picture":
+    // felt n, card `frontSprite` of front pack n, back n.
+    QString tablePack;
+    QStringList frontPacks;
+    int frontSprite = 0;
+    QString backPack;
 
     Q_INVOKABLE void WindowOpen();
     Q_INVOKABLE void WindowClose();
@@ -59,6 +69,7 @@ public:
 private:
     QQuickItem* Panel() const { return childItems().value(0); }
     QList<QQuickItem*> Options(QQuickItem* row) const;
+    void ShowOptionPictures();
     void WireRow(QQuickItem* row, void (WindowSetup::*press)(int));
     QList<QPointer<QQuickItem>> MakeButtons(const QString& pack, QQmlComponent* pref, QQuickItem* root,
                                             void (WindowSetup::*press)(int));

@@ -11,7 +11,8 @@ namespace {
 void ShowFirstChildren(QQuickItem* cell, int count) {
     if (!cell) return;
     int position = 0;
-    for (QQuickItem* c : cell->childItems()) c->setVisible(position++ < count);
+    for (QQuickItem* c : cell->childItems())
+        if (!c->inherits("QQuickRepeater")) c->setVisible(position++ < count);
 }
 
 QString Money(double v) {

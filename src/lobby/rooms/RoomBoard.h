@@ -68,7 +68,7 @@ private:
     QPointer<QObject> enterContext_;
 };
 
-class DefaultHoldemRoomBoard : public RoomBoard {
+class DefaultHoldemRoomBoard : public cardroom::RoomBoard {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -79,7 +79,7 @@ public:
     static QString BlindText(int blind, int enti, bool portrait);
 };
 
-class CorvalisRoomBoard : public RoomBoard {
+class CorvalisRoomBoard : public cardroom::RoomBoard {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -7,4 +7,7 @@ list(APPEND LOBBY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WindowBuyin.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowBuyin.h
 )
 list(APPEND LOBBY_QML
+  rooms/RoomColumns.qml rooms/RoomRowButton.qml rooms/SeatMarks.qml rooms/HeadLabel.qml
+  rooms/HoldemRow.qml rooms/GPointRow.qml rooms/MatgoRow.qml rooms/MatgoSeat.qml
+  rooms/RoomListFrame.qml rooms/WindowHoldemPanel.qml rooms/WindowMatgoPanel.qml rooms/WindowBuyinPanel.qml
 )

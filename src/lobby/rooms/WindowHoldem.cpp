@@ -9,6 +9,8 @@ namespace cardroom {
 void WindowHoldem::Awake() {
     const int kind = rowKind >= 0 ? rowKind : profileRowKind;
     if (!itemPref && !itemPrefs.isEmpty()) itemPref = itemPrefs.value(kind, itemPrefs.first());
+    shownKind_ = std::max(0, int(itemPrefs.indexOf(itemPref.data())));
+    emit shownKindChanged();
 }
 
 void WindowHoldem::OnOpen() {

@@ -6,13 +6,16 @@
 #include "lobby/rooms/RoomBoard.h"
 #include "lobby/rooms/RoomListWindow.h"
 
+#include <QQmlListProperty>
+
 namespace cardroom {
 
-class WindowHoldem : public RoomListWindow {
+class WindowHoldem : public cardroom::RoomListWindow {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QQmlComponent*> itemPrefs MEMBER itemPrefs)
+    Q_PROPERTY(QQmlListProperty<QQmlComponent> itemPrefs READ ItemPrefs)
     Q_PROPERTY(int rowKind MEMBER rowKind)
+    Q_PROPERTY(int shownKind READ ShownKind NOTIFY shownKindChanged)
 public:
     enum class RowKind { Default = 0, GPoint = 1 };
     // The row kind of the run, from the profile (start-up sets it).
@@ -20,10 +23,16 @@ public:
 
     using RoomListWindow::RoomListWindow;
     QList<QQmlComponent*> itemPrefs;
+    QQmlListProperty<QQmlComponent> ItemPrefs() { return {this, &itemPrefs}; }
     int rowKind = -1;  // -1: the profile's
 
+    // The kind of the rows made (the template's position in itemPrefs).
+    int ShownKind() const { return shownKind_; }
     RoomBoard* Board(int r) const { return qobject_cast<RoomBoard*>(rows.value(r)); }
     void PressEnterToBuyin(int roomidx);
+
+signals:
+    void shownKindChanged();
 
 protected:
     int GameType() const override { return 0; }
@@ -31,6 +40,9 @@ protected:
     void OnOpen() override;
     RoomOrderKey FillRow(int r, const QString& piece) override;
     void OnMoney(double money) override;
+
+private:
+    int shownKind_ = 0;
 };
 
 }  // namespace cardroom

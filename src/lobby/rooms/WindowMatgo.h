@@ -11,7 +11,7 @@
 
 namespace cardroom {
 
-class WindowMatgo : public RoomListWindow {
+class WindowMatgo : public cardroom::RoomListWindow {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* windowBackPanel MEMBER windowBackPanel)

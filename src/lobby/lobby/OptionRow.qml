@@ -1,0 +1,13 @@
+import QtQuick
+import Cardroom.Ui
+
+// Four picture options in a row; the window marks the selected one.
+Row {
+    id: row
+    property real pictureHeight: 64
+    spacing: Theme.spacing
+    PictureOption { objectName: "Option0"; pictureHeight: row.pictureHeight }
+    PictureOption { objectName: "Option1"; pictureHeight: row.pictureHeight }
+    PictureOption { objectName: "Option2"; pictureHeight: row.pictureHeight }
+    PictureOption { objectName: "Option3"; pictureHeight: row.pictureHeight }
+}
