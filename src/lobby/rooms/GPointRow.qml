@@ -21,6 +21,7 @@ CorvalisRoomBoard {
 
     RoomColumns {
         id: cols
+        objectName: "Cells"
         anchors.fill: parent
         narrow: row.narrow
         gPoint: true
@@ -47,6 +48,8 @@ CorvalisRoomBoard {
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: row.narrow ? Theme.fontSmall : Theme.fontNormal
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
         }
         Label {
             id: buyin
@@ -56,7 +59,8 @@ CorvalisRoomBoard {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.money
             font.pixelSize: row.narrow ? Theme.fontSmall : Theme.fontNormal
-            wrapMode: Text.Wrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
         }
         Label {
             id: gpoint

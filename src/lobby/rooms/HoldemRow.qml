@@ -21,6 +21,7 @@ DefaultHoldemRoomBoard {
 
     RoomColumns {
         id: cols
+        objectName: "Cells"
         anchors.fill: parent
         narrow: row.narrow
 
@@ -46,6 +47,8 @@ DefaultHoldemRoomBoard {
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: row.narrow ? Theme.fontSmall : Theme.fontNormal
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
         }
         Label {
             id: buyin
@@ -55,7 +58,8 @@ DefaultHoldemRoomBoard {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.money
             font.pixelSize: row.narrow ? Theme.fontSmall : Theme.fontNormal
-            wrapMode: Text.Wrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
         }
         Label {
             id: speed
@@ -74,12 +78,15 @@ DefaultHoldemRoomBoard {
             visible: !row.narrow
         }
         Item {
+            objectName: "PlayerCell"
             width: cols.w6
             height: parent.height
             SeatMarks {
                 id: player
                 objectName: "Player"
                 anchors.centerIn: parent
+                markSize: row.narrow ? 4 : 10
+                spacing: row.narrow ? 1 : 3
             }
         }
     }

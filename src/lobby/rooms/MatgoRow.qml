@@ -30,6 +30,7 @@ ScrollItemSetPack {
     }
 
     Row {
+        objectName: "Cells"
         anchors.fill: parent
         leftPadding: 12
         rightPadding: 12
@@ -59,14 +60,20 @@ ScrollItemSetPack {
             color: Theme.money
             ScrollItemSet { dataIndex: [3, 4] }
         }
-        Column {
-            objectName: "Seated"
+        // Holds its place in the row also while nobody is seated.
+        Item {
+            objectName: "SeatedCell"
             width: row.inner * (row.narrow ? 0.18 : 0.22)
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            ScrollItemSet { dataIndex: [7, 8] }
-            MatgoSeat { objectName: "1"; width: parent.width }
-            MatgoSeat { objectName: "2"; width: parent.width }
+            height: parent.height
+            Column {
+                objectName: "Seated"
+                width: parent.width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                ScrollItemSet { dataIndex: [7, 8] }
+                MatgoSeat { objectName: "1"; width: parent.width }
+                MatgoSeat { objectName: "2"; width: parent.width }
+            }
         }
         Button {
             objectName: "Enter"

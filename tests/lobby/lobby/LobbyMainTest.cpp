@@ -1,0 +1,5 @@
+#include "LobbyFixture.h"
+
+namespace cardroom {
+namespace {}  // namespace
+}  // namespace cardroom

@@ -1,0 +1,4 @@
+list(APPEND LOBBY_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/../LobbyFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/../LobbyFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/LobbyMainTest.cpp
+)
