@@ -1,12 +1,14 @@
 #include "LobbyFixture.h"
 
 #include "engine/Component.h"
+#include "engine/ItemPath.h"
 #include "lobby/lobby/WindowPopupImg.h"
 #include "shell/net/WebSocketPacket.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <QJsonDocument>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
@@ -87,6 +89,25 @@ QList<int> LobbyTest::SentIds(int channel) const {
         if (off == channel)
             out.append(QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("protocol")).toInt());
     return out;
+}
+
+QQuickItem* LobbyTest::Under(const QString& name, const QString& path) {
+    auto* item = qobject_cast<QQuickItem*>(FindByPath(d.Find(name), path));
+    EXPECT_TRUE(item) << qPrintable(name) << " / " << qPrintable(path);
+    return item;
+}
+
+bool LobbyTest::VisibleUnder(const QString& name, const QString& path) {
+    QQuickItem* item = Under(name, path);
+    return item && item->isVisible();
+}
+
+bool LobbyTest::ClickUnder(const QString& name, const QString& path) {
+    QQuickItem* item = Under(name, path);
+    if (!item || !item->isVisible()) return false;
+    // Layouts place their children when the window polishes.
+    if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
+    return d.ClickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 
 QString LobbyTest::AlertText() {

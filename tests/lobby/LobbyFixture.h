@@ -33,6 +33,10 @@ protected:
     // The packet numbers sent on `channel`, in order.
     QList<int> SentIds(int channel = 0) const;
     void ClearSent() { sent.clear(); }
+    // The item at `path` below the item named `name` (found anywhere).
+    QQuickItem* Under(const QString& name, const QString& path);
+    bool VisibleUnder(const QString& name, const QString& path);
+    bool ClickUnder(const QString& name, const QString& path);
     // The alert box's text, or empty when it is closed.
     QString AlertText();
 

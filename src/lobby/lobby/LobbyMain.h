@@ -37,7 +37,7 @@ class LobbyMain : public cardroom::WebSocketPacket {
     Q_PROPERTY(int startWindowIndex MEMBER startWindowIndex)
     Q_PROPERTY(QString userInfoAttrib MEMBER userInfoAttrib)
     Q_PROPERTY(int index MEMBER index)
-    Q_PROPERTY(bool useAvatarFlag MEMBER useAvatarFlag)
+    Q_PROPERTY(bool useAvatarFlag MEMBER useAvatarFlag CONSTANT)
 public:
     enum class DialogSelect {
         None = 0,

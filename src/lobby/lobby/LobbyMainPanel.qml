@@ -102,7 +102,7 @@ LobbyMain {
                 anchors.left: avatarFrame.right
                 anchors.leftMargin: Theme.padding
                 y: avatarFrame.y + 2
-                width: lobby.portrait ? bar.width - x - buttons.width - 2 * Theme.padding : Math.min(300, bar.width * 0.25)
+                width: lobby.portrait ? bar.width - x - Theme.padding : Math.min(300, bar.width * 0.25)
                 spacing: 4
                 Row {
                     width: parent.width
@@ -110,7 +110,7 @@ LobbyMain {
                     Label {
                         id: nick
                         objectName: "Nick"
-                        width: Math.min(implicitWidth, parent.width - mail.width - Theme.spacing)
+                        width: Math.min(implicitWidth, parent.width - (messageMark.visible ? messageMark.width + Theme.spacing : 0))
                         font.pixelSize: Theme.fontLarge
                         font.bold: true
                         elide: Text.ElideRight
@@ -176,7 +176,7 @@ LobbyMain {
                 id: buttons
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.padding
-                y: lobby.portrait ? avatarFrame.y : (bar.height - height) / 2
+                y: lobby.portrait ? purse.y + (purse.height - height) / 2 : (bar.height - height) / 2
                 spacing: Theme.spacing
                 Button {
                     objectName: "MenuButton"
@@ -200,10 +200,10 @@ LobbyMain {
             width: parent.width - 2 * Theme.padding
             spacing: Theme.spacing
             readonly property real tabWidth: lobby.portrait ? (width - 3 * spacing) / 4 : 180
-            LobbyTab { id: pokerTab; objectName: "PokerTab"; width: tabs.tabWidth; text: "포커"; onClicked: lobby.PressSetSelector(0) }
-            LobbyTab { id: matgoTab; objectName: "MatgoTab"; width: tabs.tabWidth; text: "맞고"; onClicked: lobby.PressSetSelector(1) }
-            LobbyTab { objectName: "TournaTab"; width: tabs.tabWidth; text: "토너먼트"; enabled: false }
-            LobbyTab { objectName: "SitGoTab"; width: tabs.tabWidth; text: "싯앤고"; enabled: false }
+            LobbyTab { id: pokerTab; compact: lobby.portrait; objectName: "PokerTab"; width: tabs.tabWidth; text: "포커"; onClicked: lobby.PressSetSelector(0) }
+            LobbyTab { id: matgoTab; compact: lobby.portrait; objectName: "MatgoTab"; width: tabs.tabWidth; text: "맞고"; onClicked: lobby.PressSetSelector(1) }
+            LobbyTab { compact: lobby.portrait; objectName: "TournaTab"; width: tabs.tabWidth; text: "토너먼트"; enabled: false }
+            LobbyTab { compact: lobby.portrait; objectName: "SitGoTab"; width: tabs.tabWidth; text: "싯앤고"; enabled: false }
         }
 
         Item {
