@@ -214,9 +214,12 @@ LobbyMain {
             width: parent.width - 2 * Theme.padding
             height: parent.height - y - Theme.padding
 
+            // The operator's banners are drawn 3.2 times as wide as high.
             WindowBannerPanel {
                 id: banner
-                anchors.fill: parent
+                width: parent.width
+                height: Math.min(parent.height, width / 3.2)
+                anchors.verticalCenter: parent.verticalCenter
             }
             WindowHoldemPanel {
                 id: holdem
