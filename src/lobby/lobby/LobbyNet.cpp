@@ -54,7 +54,8 @@ LobbyNet Defaults() {
     n.gameSlot = [](int) -> GameSlot* { return nullptr; };
     n.connected = [](int) { return false; };
     n.reconnectTourna = [] { return NoRoutine(); };
-    n.makeURL = [](const QString& page) { return page; };
+    // Nothing leaves the machine until a profile says where to go.
+    n.makeURL = [](const QString& page) { return QStringLiteral("http://127.0.0.1:8800/www2/") + page; };
 #endif
     n.changeScene = [](int off, bool fade) {
         if (SceneMgr* mgr = SceneMgr::Instance) mgr->StartRoutine(mgr->ChangeScene(off, fade));
