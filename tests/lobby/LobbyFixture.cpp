@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/ItemPath.h"
 #include "lobby/lobby/WindowPopupImg.h"
+#include "lobby/tourna/ChannelLink.h"
 #include "shell/net/WebSocketPacket.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
@@ -36,6 +37,11 @@ void LobbyTest::SetUp() {
     net.changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
     net.quit = [this] { ++quits; };
     net.makeURL = [this](const QString& page) { return webRoot + page; };
+    // The tournament windows reach the channels through their own link.
+    ChannelLink& link = ChannelLink::Instance();
+    link.send = net.send;
+    link.gameSlot = net.gameSlot;
+    link.makeURL = net.makeURL;
 
     MyInfo& me = MyInfo::Instance();
     me.userID = QStringLiteral("tester");
@@ -53,6 +59,7 @@ void LobbyTest::SetUp() {
 void LobbyTest::TearDown() {
     d.ExpectNoWarnings();
     LobbyNet::Reset();
+    ChannelLink::Reset();
 }
 
 bool LobbyTest::LoadScene(const QByteArray& body, QSize size) {

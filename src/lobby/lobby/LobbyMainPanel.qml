@@ -24,7 +24,7 @@ LobbyMain {
     bannerPanel: banner
     messageMark: messageMark
     selectorType: 0
-    selectorWindow: [holdem, matgo]
+    selectorWindow: [holdem, matgo, tourna, sitGo]
     userInfoAttrib: "WinRate"
 
     SpriteArray { packName: "Avata"; folder: "Avata" }
@@ -202,8 +202,8 @@ LobbyMain {
             readonly property real tabWidth: lobby.portrait ? (width - 3 * spacing) / 4 : 180
             LobbyTab { id: pokerTab; compact: lobby.portrait; objectName: "PokerTab"; width: tabs.tabWidth; text: "포커"; onClicked: lobby.PressSetSelector(0) }
             LobbyTab { id: matgoTab; compact: lobby.portrait; objectName: "MatgoTab"; width: tabs.tabWidth; text: "맞고"; onClicked: lobby.PressSetSelector(1) }
-            LobbyTab { compact: lobby.portrait; objectName: "TournaTab"; width: tabs.tabWidth; text: "토너먼트"; enabled: false }
-            LobbyTab { compact: lobby.portrait; objectName: "SitGoTab"; width: tabs.tabWidth; text: "싯앤고"; enabled: false }
+            LobbyTab { id: tournaTab; compact: lobby.portrait; objectName: "TournaTab"; width: tabs.tabWidth; text: "토너먼트"; onClicked: lobby.PressSetSelector(2) }
+            LobbyTab { id: sitGoTab; compact: lobby.portrait; objectName: "SitGoTab"; width: tabs.tabWidth; text: "싯앤고"; onClicked: lobby.PressSetSelector(3) }
         }
 
         Item {
@@ -230,6 +230,17 @@ LobbyMain {
                 id: matgo
                 anchors.fill: parent
                 openButtonLink: matgoTab
+            }
+            TournamentLobby {
+                id: tourna
+                anchors.fill: parent
+                openButtonLink: tournaTab
+                moneyText: money
+            }
+            SitAndGoLobby {
+                id: sitGo
+                anchors.fill: parent
+                openButtonLink: sitGoTab
             }
         }
 

@@ -4,6 +4,7 @@
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
 #include "lobby/rooms/WindowMatgo.h"
+#include "lobby/tourna/WindowTournament.h"
 #include "platform/Settings.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
@@ -87,6 +88,25 @@ TEST_F(LobbyMainTest, RecordsAndAttendanceTexts) {
     EXPECT_FALSE(LobbyMain::WinText("3,1,40", "PanCounter"));
 }
 
+TEST_F(LobbyMainTest, AJackpotTextSwitchesThePollOnEightSecondsInAndEveryTenAfter) {
+    ASSERT_TRUE(LoadScene(R"(
+        LobbyMain {
+            presentText: present
+            jackpotText: [jackpot]
+            Text { id: present }
+            Text { id: jackpot }
+        })"));
+    d.Step();
+    EXPECT_EQ(SentIds(), (QList<int>{54, 73, 31, 30006, 30002}));
+    ClearSent();
+    d.RunFor(7.8);
+    EXPECT_TRUE(Sent(30002).isEmpty());
+    d.RunFor(0.4);
+    EXPECT_EQ(Sent(30002).size(), 1);
+    d.RunFor(10);
+    EXPECT_EQ(Sent(30002).size(), 2);
+}
+
 TEST_F(LobbyMainTest, QuitCommandsEndTheClientWhereverTheWordStands) {
     Load();
     Receive(R"({"protocol":55,"flag":0,"command":"notice"})");
@@ -123,6 +143,35 @@ TEST_F(LobbyMainTest, TabsOpenOneListAtATimeAndMarkTheirButton) {
     ASSERT_TRUE(d.Click("BuyinCancel"));
     EXPECT_TRUE(holdem->open);
     EXPECT_FALSE(matgo->open);
+}
+
+TEST_F(LobbyMainTest, TheTournamentTabOpensOnItsChannelAndOffersToReconnectWhenItIsDown) {
+    connected[1] = false;
+    Load();
+    auto* tourna = Component::FindFirst<WindowTournament>();
+    ASSERT_TRUE(tourna);
+    ASSERT_TRUE(d.Click("TournaTab"));
+    EXPECT_TRUE(tourna->IsOpen());
+    EXPECT_EQ(tourna->index, 1);
+    EXPECT_EQ(AlertText(), "토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?");
+    EXPECT_EQ(d.Text("ConfirmOk"), "확인");
+    ASSERT_TRUE(d.Click("ConfirmCancel"));
+    EXPECT_TRUE(tourna->IsOpen());
+    EXPECT_EQ(reconnects, 0);
+
+    ASSERT_TRUE(d.Click("TournaTab"));  // the open tab again: closed and opened anew
+    EXPECT_TRUE(tourna->IsOpen());
+    ASSERT_TRUE(d.Click("ConfirmOk"));
+    d.Step(2);
+    EXPECT_EQ(reconnects, 1);
+    EXPECT_FALSE(d.Visible("ReconnectTourna"));
+
+    connected[1] = true;
+    ASSERT_TRUE(d.Click("SitGoTab"));
+    EXPECT_FALSE(tourna->IsOpen());
+    EXPECT_EQ(AlertText(), "");
+    d.RunFor(0.5);
+    d.Screenshot("lobby_sitgo_tab");
 }
 
 TEST_F(LobbyMainTest, AnUnreadMessageOrAUsedUpDayKeepsTheTabsClosed) {
