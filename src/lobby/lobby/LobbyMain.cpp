@@ -7,6 +7,7 @@
 #include "lobby/rooms/RoomRecord.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "platform/Http.h"
+#include "shell/input/GLInputDlg.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
@@ -52,6 +53,7 @@ void LobbyMain::Start() {
 
     Show(userNickText, MyInfo::GetOutputNick(me.userNick));
     ShowMoney();
+    if (GLInputDlg* keyboard = GLInputDlg::Instance()) keyboard->inputDone = nullptr;
 
     Send(writePackets.WRITE_PT_DB_USER_READ_MONEY_IMEDIATLY(0, 0));
     Send(writePackets.WRITE_PT_ROOM_STYLE_NOTIFY(1));
@@ -62,6 +64,12 @@ void LobbyMain::Start() {
     }
 
     QPointer<LobbyMain> self(this);
+    // A list closed by its own button leaves no tab open: the marks go and the banner returns.
+    for (WindowBase* w : std::as_const(selectorWindow))
+        if (w)
+            w->windowCloseCallback = [self] {
+                if (self) self->OnWindowClosed();
+            };
     if (WindowBuyin* buyin = Component::FindFirst<WindowBuyin>())
         buyin->cancelCallBack = [self] {
             if (self && !self->selectorWindow.isEmpty()) self->PressSetSelector(0);
@@ -155,6 +163,7 @@ void LobbyMain::PressSetSelector(int s) {
         });
         return;
     }
+    switching_ = true;
     for (int i = 0; i < selectorWindow.size(); ++i) {
         WindowBase* w = selectorWindow[i];
         if (!w) continue;
@@ -174,6 +183,14 @@ void LobbyMain::PressSetSelector(int s) {
                          });
         }
     }
+    switching_ = false;
+}
+
+void LobbyMain::OnWindowClosed() {
+    if (switching_) return;
+    for (WindowBase* w : std::as_const(selectorWindow))
+        if (w) w->OpenButtonChildVisible(false);
+    if (bannerPanel) bannerPanel->setVisible(true);
 }
 
 Routine LobbyMain::ReconnectTourna() {

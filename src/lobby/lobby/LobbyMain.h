@@ -125,10 +125,12 @@ private:
     void Send(const std::string& text) const;
     void ShowMoney();
     void OpenMessages();
+    void OnWindowClosed();
     Routine ReconnectTourna();
 
     ReadJSONPackets readPacket;
     WriteJSONPackets writePackets;
+    bool switching_ = false;  // the tabs close their windows themselves
 };
 
 }  // namespace cardroom

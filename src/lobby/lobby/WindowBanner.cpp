@@ -68,7 +68,9 @@ Routine WindowBanner::Load() {
     bannerTot = std::max(1, int(names->size()));
     current = std::min(current, bannerTot - 1);
     for (int i = 0; i < names->size(); ++i) {
-        const QString address = LobbyNet::Instance().makeURL(bannerURL + names->at(i));
+        // A name is one file of the banner folder: encoded, it cannot step out of it.
+        const QString address =
+            LobbyNet::Instance().makeURL(bannerURL + QString::fromLatin1(QUrl::toPercentEncoding(names->at(i))));
         qCInfo(lcBanner).noquote() << address;
         const HttpImage image = co_await Http::Instance().GetImage(address);
         if (!self) co_return;

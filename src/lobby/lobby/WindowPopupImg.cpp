@@ -41,10 +41,7 @@ Routine WindowPopupImg::Load() {
     const HttpReply name = co_await Http::Instance().Get(listUrl);
     if (!self || !name.Ok()) co_return;
     const QString file = name.body.trimmed();
-    // The name is a file in the popup folder, never a path elsewhere.
-    if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ||
-        file.contains(QLatin1String("..")))
-        co_return;
+    if (file.isEmpty()) co_return;
     const QString imageUrl =
         LobbyNet::Instance().makeURL(QString::fromLatin1("popup/") +
                                      QString::fromLatin1(QUrl::toPercentEncoding(file)) + QString::fromLatin1(".jpg"));

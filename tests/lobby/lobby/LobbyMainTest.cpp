@@ -133,6 +133,12 @@ TEST_F(LobbyMainTest, TabsOpenOneListAtATimeAndMarkTheirButton) {
     EXPECT_FALSE(VisibleUnder("PokerTab", "Check"));
     EXPECT_TRUE(VisibleUnder("MatgoTab", "Check"));
     EXPECT_EQ(Sent(27).last()["gametype"].toInt(), 4);
+    // Closed by its own button: no tab stays marked and the banner comes back.
+    d.RunFor(0.5);
+    ASSERT_TRUE(ClickUnder("MatgoPanel", "CloseList"));
+    EXPECT_FALSE(matgo->open);
+    EXPECT_FALSE(VisibleUnder("MatgoTab", "Check"));
+    EXPECT_TRUE(d.Visible("WindowBanner"));
 
     // The buy-in window's cancel goes back to the first tab.
     slot0->minValue = 100;
