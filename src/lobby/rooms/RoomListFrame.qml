@@ -66,6 +66,8 @@ Item {
         width: parent.width - 2 * Theme.spacing
         height: parent.height - y - Theme.spacing
         contentWidth: width
+        // Rows are made and shown from C++; the column's height is what scrolls.
+        contentHeight: rows.height
         ScrollBar.vertical: ScrollBar { id: bar }
 
         Column {

@@ -107,6 +107,26 @@ TEST_F(RoomEntryTest, ThePokerListAsksForItsRoomsAndShowsTheOpenOnesInOrder) {
     EXPECT_TRUE(Shown(holdem).isEmpty());
 }
 
+TEST_F(RoomEntryTest, ALongListScrollsByWheelAndByDrag) {
+    Load();
+    holdem->WindowOpen(0);
+    d.RunFor(0.5);
+    QMap<int, QString> rooms;
+    for (int r = 0; r < 30; ++r)
+        rooms[r] = test::HoldemRecord(0, 9, 50, 1000, 20000, 0, 1, 1, 0, QString("방 %1").arg(r));
+    Receive(Answer(rooms));
+    auto* view = qobject_cast<QQuickItem*>(FindByPath(holdem, u"HoldemPanel/Rows"));
+    ASSERT_TRUE(view);
+    // The list lays its rows out when the window polishes.
+    if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
+    d.Wheel("HoldemPanel", 3);
+    const double wheeled = view->property("contentY").toDouble();
+    EXPECT_GT(wheeled, 0);
+    d.Drag("HoldemPanel", QPointF(0, -200));
+    d.RunFor(1);
+    EXPECT_GT(view->property("contentY").toDouble(), wheeled);
+}
+
 TEST_F(RoomEntryTest, TheGPointRowsShowOccupancy) {
     Load(1);
     holdem->WindowOpen(0);
