@@ -1,10 +1,7 @@
 #include "lobby/lobby/LobbyNet.h"
 
-#if __has_include("shell/net/WebSocketClientMgr.h")
-#define CARDROOM_HAS_NET 1
 #include "shell/log/WWWLocated.h"
 #include "shell/net/WebSocketClientMgr.h"
-#endif
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/GameSlot.h"
@@ -15,7 +12,6 @@ namespace cardroom {
 
 namespace {
 
-#ifdef CARDROOM_HAS_NET
 WebSocketClient* Client(int off) {
     return WebSocketClientMgr::Instance ? WebSocketClientMgr::Instance->GetWebClient(off) : nullptr;
 }
@@ -42,21 +38,6 @@ LobbyNet Defaults() {
         return WebSocketClientMgr::Instance->ConnectTournaChanel(-1);
     };
     n.makeURL = [](const QString& page) { return WWWLocated::MakeURL(page); };
-#else
-Routine NoRoutine() {
-    co_return;
-}
-
-// Until the connection manager is part of the build: nothing is sent.
-LobbyNet Defaults() {
-    LobbyNet n;
-    n.send = [](const QString&, int) {};
-    n.gameSlot = [](int) -> GameSlot* { return nullptr; };
-    n.connected = [](int) { return false; };
-    n.reconnectTourna = [] { return NoRoutine(); };
-    // Nothing leaves the machine until a profile says where to go.
-    n.makeURL = [](const QString& page) { return QStringLiteral("http://127.0.0.1:8800/www2/") + page; };
-#endif
     n.changeScene = [](int off, bool fade) {
         if (SceneMgr* mgr = SceneMgr::Instance) mgr->StartRoutine(mgr->ChangeScene(off, fade));
     };
