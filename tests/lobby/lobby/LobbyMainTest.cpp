@@ -291,6 +291,12 @@ TEST_F(LobbyMainTest, ThePortraitLobbyFitsAPhone) {
     ASSERT_TRUE(d.Click("MenuButton"));
     d.Screenshot("lobby_menu_portrait");
     EXPECT_TRUE(d.Click("MenuReceipt"));
+    ASSERT_TRUE(d.Click("AlertOk"));
+    ASSERT_TRUE(d.Click("MenuButton"));
+    ASSERT_TRUE(d.Click("MenuSetup"));
+    d.Step(3);
+    d.Screenshot("lobby_setup_portrait");
+    EXPECT_TRUE(d.Click("SetupOk"));
 }
 
 }  // namespace

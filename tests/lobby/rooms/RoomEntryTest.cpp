@@ -218,7 +218,8 @@ TEST_F(RoomEntryTest, ARefusedCheckLetsTheNextOkAskForAMatchedRoom) {
     slot0->directRoomNum = 209;
     buyin->WindowOpen(0);
     d.Step(2);
-    ASSERT_TRUE(d.Click("BuyinOk"));
+    d.Key(Qt::Key_Return);  // Enter takes the stake
+    ASSERT_EQ(Sent(58).size(), 1);
     Receive(R"({"protocol":59,"roomindex":209,"result":-3,"roomdiv":0})");
     EXPECT_EQ(AlertText(), "입장금액이 부족합니다.");
     ASSERT_TRUE(d.Click("AlertOk"));
