@@ -11,6 +11,7 @@
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
+#include "shell/startup/GameSetting.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -104,7 +105,9 @@ void LobbyMain::SetupDone() {
             if (auto spr = avatars->GetByHandleSprite(me.avatar)) SetPicture(avataImg, spr->url);
         if (QQuickItem* p = avataImg->parentItem()) p->setScale(1);
     }
-    if (useAvatarFlag && flagImg) {
+    // The start screen's switch while it lives (it may be kept), else the profile's.
+    const bool flags = GameSetting::Instance ? GameSetting::Instance->useAvatarFlag : useAvatarFlag;
+    if (flags && flagImg) {
         if (ResourcePack* flags = ResourcePackManager::Instance().GetByName(QStringLiteral("Flag")))
             if (auto spr = flags->GetByHandleSprite(me.nation)) SetPicture(flagImg, spr->url);
     }
