@@ -62,12 +62,10 @@ void LobbyTest::TearDown() {
     ChannelLink::Reset();
 }
 
-bool LobbyTest::LoadScene(const QByteArray& body, QSize size) {
-    return d.LoadSource(
-        "import QtQuick\nimport Cardroom.Ui\nimport Cardroom.Shell\nimport Cardroom.Lobby\n"
-        "Item {\n" +
-            body + "\nGAlertBoxPanel { anchors.fill: parent; z: 100 }\n}",
-        size);
+bool LobbyTest::LoadScene(const QByteArray& body, QSize size, const QByteArray& imports) {
+    return d.LoadSource("import QtQuick\nimport Cardroom.Ui\nimport Cardroom.Shell\nimport Cardroom.Lobby\n" + imports +
+                            "\nItem {\n" + body + "\nGAlertBoxPanel { anchors.fill: parent; z: 100 }\n}",
+                        size);
 }
 
 bool LobbyTest::LoadLobby(QSize size) {

@@ -22,7 +22,7 @@ protected:
     void TearDown() override;
 
     // Loads `body` (QML items) beside the alert box in a window of `size`.
-    bool LoadScene(const QByteArray& body, QSize size = {1280, 720});
+    bool LoadScene(const QByteArray& body, QSize size = {1280, 720}, const QByteArray& imports = {});
     // The whole lobby as the client shows it.
     bool LoadLobby(QSize size = {1280, 720});
 

@@ -1,81 +1,91 @@
 // A room entered by real clicks against the stand-in: its rooms, its checks
-// and its join, over a real socket on loopback.
+// and its join, through the client's own connection manager and channels.
 #include "LobbyFixture.h"
 #include "StandinProcess.h"
 #include "engine/ItemPath.h"
+#include "lobby/lobby/LobbyNet.h"
+#include "lobby/lobby/WindowPopupImg.h"
 #include "lobby/rooms/RoomRecord.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
-#include "platform/WebSocketChannel.h"
+// moc reads this file for the listener; it cannot read the packet rows.
+#ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
-#include "shell/state/MyInfo.h"
+#endif
+#include "shell/log/WWWLocated.h"
+#include "shell/net/WebSocketClient.h"
+#include "shell/net/WebSocketClientMgr.h"
 
 #include <QtQuickTest/quicktest.h>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QWheelEvent>
-#include <mutex>
 
 namespace cardroom {
 namespace {
+
+// Records every text the channels hand out, as the table would see them.
+class Listener : public cardroom::WebSocketPacket {
+    Q_OBJECT
+public:
+    using WebSocketPacket::WebSocketPacket;
+    void ReadPacketUpdate(const QString& data, int packetIndex) override {
+        if (packetIndex == 0) texts.append(data);
+    }
+    QStringList texts;
+};
 
 class RoomEntryE2ETest : public test::LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
         ASSERT_TRUE(standin.Started()) << standin.Error();
-        webRoot = standin.WebRoot();
-        WebSocketChannel::Handlers h;
-        h.onMessage = [this](const QString& text) {
-            std::lock_guard lock(inLock);
-            in.append(text);
-        };
-        ASSERT_TRUE(channel.Open(QUrl(standin.WsUrl()), h));
-        ASSERT_TRUE(Pump([&] { return channel.IsOpen(); }));
-        // Sends go out on the socket, and are still recorded.
-        auto record = LobbyNet::Instance().send;
-        LobbyNet::Instance().send = [this, record](const QString& data, int off) {
-            record(data, off);
-            channel.Send(data);
-        };
+        // The lobby's own wiring: the connection manager, its channel and its table state.
+        LobbyNet::Reset();
+        auto changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
+        LobbyNet::Instance().changeScene = changeScene;
+        savedRoot = WWWLocated::root;
+        WWWLocated::root = standin.WebRoot();
+        WindowPopupImg::opened = true;
     }
-    // Hands what arrived to the receivers and steps frames until `done`.
+    void TearDown() override {
+        WWWLocated::root = savedRoot;
+        LobbyTest::TearDown();
+    }
     bool Pump(const std::function<bool()>& done) {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 8000) {
             if (done()) return true;
-            QStringList texts;
-            {
-                std::lock_guard lock(inLock);
-                texts.swap(in);
-            }
-            for (const QString& text : texts) {
-                received.append(text);
-                Receive(text);
-            }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             d.Step();
         }
         return done();
     }
-    // The last received packet `id`, as an object.
     QJsonObject Got(int id) const {
-        for (auto it = received.rbegin(); it != received.rend(); ++it) {
+        for (auto it = listener->texts.rbegin(); it != listener->texts.rend(); ++it) {
             const QJsonObject o = QJsonDocument::fromJson(it->toUtf8()).object();
             if (o.value("protocol").toInt() == id) return o;
         }
         return {};
     }
+    // Sent by the client, as the stand-in received them.
+    QList<QJsonObject> Arrived(int id) const {
+        QList<QJsonObject> out;
+        for (const std::string& t : standin.Texts()) {
+            const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(t)).object();
+            if (o.value("protocol").toInt() == id) out.append(o);
+        }
+        return out;
+    }
+    // Wheels the list until the row is in view, then clicks it, as a player would.
     bool ClickRow(WindowHoldem* w, int r) {
         auto* item = qobject_cast<QQuickItem*>(FindByPath(w->rows.value(r), u"Enter"));
-        if (!item || !item->isVisible()) return false;
-        if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
-        // Wheel the list down until the row is in view, as a player would.
         auto* view = qobject_cast<QQuickItem*>(FindByPath(w, u"HoldemPanel/Rows"));
-        if (!view) return false;
+        if (!item || !item->isVisible() || !view) return false;
         const QPointF c = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
         for (int i = 0; i < 40; ++i) {
+            if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
             const QRectF seen = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
             if (seen.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())))) break;
             QWheelEvent ev(c, d.Window()->mapToGlobal(c), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -87,20 +97,40 @@ protected:
     }
 
     standin::StandinProcess standin;
-    WebSocketChannel channel;
-    std::mutex inLock;
-    QStringList in;
-    QStringList received;
+    QString savedRoot;
+    Listener* listener = nullptr;
 };
 
 TEST_F(RoomEntryE2ETest, APokerRoomOfTheStandinIsEnteredByClicks) {
-    channel.Send(QString::fromStdString(WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "", "test1234", 0, "")));
+    qmlRegisterType<Listener>("Cardroom.Test", 1, 0, "Listener");
+    ASSERT_TRUE(LoadScene(R"(
+        WebSocketClientMgr {
+            objectName: "Net"
+            anchors.fill: parent
+            clients: [mainChannel]
+            WebSocketClient { id: mainChannel; objectName: "MainChannel"; index: 0; GameSlot {} }
+        }
+        LobbyMainPanel { objectName: "Lobby"; anchors.fill: parent; visible: false }
+        Listener {})",
+                          {1280, 720}, "import Cardroom.Test"));
+    d.Step();
+    auto* mgr = WebSocketClientMgr::Instance.data();
+    ASSERT_TRUE(mgr);
+    listener = Component::FindFirst<Listener>();
+    WebSocketClient* channel = mgr->GetWebClient(0);
+    ASSERT_TRUE(channel && listener);
+    channel->StartRoutine(channel->ConnectedToServer(standin.WsUrl()));
+    ASSERT_TRUE(Pump([&] { return channel->Connected.load(); }));
+    mgr->Send(QString::fromStdString(WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "", "test1234", 0, "")), 0);
     ASSERT_TRUE(Pump([&] { return !Got(12).isEmpty(); }));
     ASSERT_EQ(Got(12)["result"].toInt(), 1);
 
-    ASSERT_TRUE(LoadLobby());
-    ASSERT_TRUE(Pump([&] { return d.Text("Money") == "1,000,000" && d.Visible("PopupPanel"); }));
-    ASSERT_TRUE(d.Click("PopupClose"));
+    // The lobby arrives: its first requests go out on the channel.
+    d.Find("Lobby")->setVisible(true);
+    ASSERT_TRUE(Pump([&] { return d.Text("Money") == "1,000,000"; }));
+    EXPECT_EQ(d.Text("SaveMoney"), "250,000");
+    ASSERT_TRUE(Pump([&] { return d.Text("WinRate") == "60.00%" && d.Text("Present") == "3일연속출석"; }));
+
     ASSERT_TRUE(d.Click("PokerTab"));
     ASSERT_TRUE(Pump([&] { return !Got(35).isEmpty(); }));
     d.RunFor(0.5);
@@ -124,7 +154,7 @@ TEST_F(RoomEntryE2ETest, APokerRoomOfTheStandinIsEnteredByClicks) {
     EXPECT_EQ(shown.first()->objectName(), QString::number(best));
     d.Screenshot("lobby_standin_rooms");
 
-    // The first open room within the player's money.
+    // The first open room with a free seat within the player's money.
     int pick = -1;
     for (int r = 0; r < pieces.size() && pick < 0; ++r)
         if (const auto room = HoldemRoom::Parse(pieces[r]);
@@ -139,13 +169,19 @@ TEST_F(RoomEntryE2ETest, APokerRoomOfTheStandinIsEnteredByClicks) {
     ASSERT_TRUE(Pump([&] { return !scenes.isEmpty(); }));
     EXPECT_EQ(scenes.first(), (QPair<int, bool>{2, true}));
     EXPECT_EQ(Got(26)["result"].toInt(), 1);
-    EXPECT_EQ(slot0->roomNum, 200 + pick);
-    EXPECT_EQ(slot0->preSlot, Got(26)["slot"].toInt() + 10);
-    EXPECT_EQ(Sent(58).size(), 2);  // once from the list, once from the buy-in's OK
-    ASSERT_EQ(Sent(25).size(), 1);
-    EXPECT_EQ(Sent(25)[0]["roomindex"].toInt(), 200 + pick);
-    EXPECT_EQ(Sent(25)[0]["enter_money"].toDouble(), slot0->enterMoney);
+
+    GameSlot* slot = channel->GetGameSlot();
+    EXPECT_EQ(slot->roomNum, 200 + pick);
+    EXPECT_EQ(slot->preSlot, Got(26)["slot"].toInt() + 10);
+    EXPECT_EQ(slot->slot, -1);
+    ASSERT_TRUE(Pump([&] { return Arrived(25).size() == 1; }));
+    EXPECT_EQ(Arrived(58).size(), 2);  // once from the list, once from the buy-in's OK
+    EXPECT_EQ(Arrived(25)[0]["roomindex"].toInt(), 200 + pick);
+    EXPECT_EQ(Arrived(25)[0]["enter_money"].toDouble(), slot->enterMoney);
+    EXPECT_EQ(slot->money, slot->enterMoney);
 }
 
 }  // namespace
 }  // namespace cardroom
+
+#include "RoomEntryE2ETest.moc"
