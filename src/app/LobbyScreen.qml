@@ -1,8 +1,8 @@
 import QtQuick
-import Cardroom.Ui
 import Cardroom.Shell
+import Cardroom.Lobby
 
-// Screen 1, the lobby: a placeholder until the lobby is built.
+// Screen 1, the lobby.
 Item {
     id: screen
     objectName: "LobbyScreen"
@@ -10,35 +10,8 @@ Item {
     SceneMain {
         id: scenes
     }
-    Component.onCompleted: scenes.FadeOut()
 
-    Column {
-        anchors.centerIn: parent
-        spacing: Theme.padding * 2
-
-        Text {
-            objectName: "Title"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "로비"
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.spacing
-            Button {
-                objectName: "ToStart"
-                text: "처음으로"
-                accent: false
-                onClicked: scenes.SetStart()
-            }
-            Button {
-                objectName: "ToTable"
-                text: "테이블로"
-                accent: true
-                onClicked: scenes.SetGame()
-            }
-        }
+    LobbyMainPanel {
+        anchors.fill: parent
     }
 }

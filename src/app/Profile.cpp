@@ -33,6 +33,8 @@ const std::vector<ProfileKey>& Profile::Keys() {
         {"useLoginBox", K::Bool, true, {}},
         {"notUsePreFoldButton", K::Bool, false, {}},
         {"exitUseHistoryBack", K::Bool, false, {}},
+        // lobby
+        {"holdemRowKind", K::Enum, 0, {QStringLiteral("Default"), QStringLiteral("GPoint")}},
         // start screen
         {"security", K::Bool, false, {}},
         {"directGoGame", K::Bool, false, {}},

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/FrameClock.h"
 #include "engine/Input.h"
+#include "lobby/lobby/LobbyMain.h"
+#include "lobby/rooms/WindowHoldem.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "shell/net/WebSocketClientMgr.h"
@@ -17,6 +19,7 @@
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_LobbyPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 
 namespace {
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
     }
 
     InstallDeveloperLog();
+    WindowHoldem::profileRowKind = profile->Int("holdemRowKind");
+    LobbyMain::profileUseAvatarFlag = profile->Bool("useAvatarFlag");
     // The profile's platform names are listed in PlatformKind's order.
     Device::Configure(PlatformKind(profile->Int("platform")));
     // The start screen binds the rest.

@@ -1,0 +1,87 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Shell
+
+// A Go-Stop room row: its cells take the record's fields by number (0 the
+// title, 2 the limits, 3 and 4 the stake, 7 the seated players with their
+// money from 8) and the enter button is bound to number 20.
+ScrollItemSetPack {
+    id: row
+    readonly property bool narrow: width < 700
+    readonly property real inner: width - 24 - 3 * 8
+
+    // Rows are made under the list's column and take its width.
+    width: parent ? parent.width : 0
+    height: narrow ? 76 : 58
+    splitChar: ","
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusSmall
+        color: Theme.panel
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Theme.borderWidth
+            color: Theme.panelBorder
+            opacity: 0.5
+        }
+    }
+
+    Row {
+        objectName: "Cells"
+        anchors.fill: parent
+        leftPadding: 12
+        rightPadding: 12
+        spacing: 8
+
+        Label {
+            objectName: "Title"
+            width: row.inner * 0.18
+            height: parent.height
+            font.bold: true
+            ScrollItemSet { dataIndex: [0] }
+        }
+        ColorLabel {
+            objectName: "Limits"
+            width: row.inner * (row.narrow ? 0.30 : 0.32)
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: row.narrow ? Theme.fontSmall : Theme.fontNormal
+            ScrollItemSet { dataIndex: [2] }
+        }
+        Label {
+            objectName: "Stake"
+            width: row.inner * (row.narrow ? 0.16 : 0.14)
+            height: parent.height
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.money
+            ScrollItemSet { dataIndex: [3, 4] }
+        }
+        // Holds its place in the row also while nobody is seated.
+        Item {
+            objectName: "SeatedCell"
+            width: row.inner * (row.narrow ? 0.18 : 0.22)
+            height: parent.height
+            Column {
+                objectName: "Seated"
+                width: parent.width
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                ScrollItemSet { dataIndex: [7, 8] }
+                MatgoSeat { objectName: "1"; width: parent.width }
+                MatgoSeat { objectName: "2"; width: parent.width }
+            }
+        }
+        Button {
+            objectName: "Enter"
+            width: row.inner * (row.narrow ? 0.18 : 0.14)
+            anchors.verticalCenter: parent.verticalCenter
+            text: "입장"
+            accent: true
+            ScrollItemSet { dataIndex: [20] }
+        }
+    }
+}

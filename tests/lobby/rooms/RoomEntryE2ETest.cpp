@@ -1,0 +1,187 @@
+// A room entered by real clicks against the stand-in: its rooms, its checks
+// and its join, through the client's own connection manager and channels.
+#include "LobbyFixture.h"
+#include "StandinProcess.h"
+#include "engine/ItemPath.h"
+#include "lobby/lobby/LobbyNet.h"
+#include "lobby/lobby/WindowPopupImg.h"
+#include "lobby/rooms/RoomRecord.h"
+#include "lobby/rooms/WindowBuyin.h"
+#include "lobby/rooms/WindowHoldem.h"
+// moc reads this file for the listener; it cannot read the packet rows.
+#ifndef Q_MOC_RUN
+#include "protocol/protocol.h"
+#endif
+#include "shell/log/WWWLocated.h"
+#include "shell/net/WebSocketClient.h"
+#include "shell/net/WebSocketClientMgr.h"
+
+#include <QtQuickTest/quicktest.h>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QWheelEvent>
+
+namespace cardroom {
+namespace {
+
+// Records every text the channels hand out, as the table would see them.
+class Listener : public cardroom::WebSocketPacket {
+    Q_OBJECT
+public:
+    using WebSocketPacket::WebSocketPacket;
+    void ReadPacketUpdate(const QString& data, int packetIndex) override {
+        if (packetIndex == 0) texts.append(data);
+    }
+    QStringList texts;
+};
+
+class RoomEntryE2ETest : public test::LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        ASSERT_TRUE(standin.Started()) << standin.Error();
+        // The lobby's own wiring: the connection manager, its channel and its table state.
+        LobbyNet::Reset();
+        auto changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
+        LobbyNet::Instance().changeScene = changeScene;
+        savedRoot = WWWLocated::root;
+        WWWLocated::root = standin.WebRoot();
+        WindowPopupImg::opened = true;
+    }
+    void TearDown() override {
+        WWWLocated::root = savedRoot;
+        LobbyTest::TearDown();
+    }
+    bool Pump(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 8000) {
+            if (done()) return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            d.Step();
+        }
+        return done();
+    }
+    QJsonObject Got(int id) const {
+        for (auto it = listener->texts.rbegin(); it != listener->texts.rend(); ++it) {
+            const QJsonObject o = QJsonDocument::fromJson(it->toUtf8()).object();
+            if (o.value("protocol").toInt() == id) return o;
+        }
+        return {};
+    }
+    // Sent by the client, as the stand-in received them.
+    QList<QJsonObject> Arrived(int id) const {
+        QList<QJsonObject> out;
+        for (const std::string& t : standin.Texts()) {
+            const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(t)).object();
+            if (o.value("protocol").toInt() == id) out.append(o);
+        }
+        return out;
+    }
+    // Wheels the list until the row is in view, then clicks it, as a player would.
+    bool ClickRow(WindowHoldem* w, int r) {
+        auto* item = qobject_cast<QQuickItem*>(FindByPath(w->rows.value(r), u"Enter"));
+        auto* view = qobject_cast<QQuickItem*>(FindByPath(w, u"HoldemPanel/Rows"));
+        if (!item || !item->isVisible() || !view) return false;
+        const QPointF c = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+        for (int i = 0; i < 40; ++i) {
+            if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
+            const QRectF seen = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            if (seen.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())))) break;
+            QWheelEvent ev(c, d.Window()->mapToGlobal(c), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(d.Window(), &ev);
+            d.RunFor(0.3);
+        }
+        return d.ClickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    }
+
+    standin::StandinProcess standin;
+    QString savedRoot;
+    Listener* listener = nullptr;
+};
+
+TEST_F(RoomEntryE2ETest, APokerRoomOfTheStandinIsEnteredByClicks) {
+    qmlRegisterType<Listener>("Cardroom.Test", 1, 0, "Listener");
+    ASSERT_TRUE(LoadScene(R"(
+        WebSocketClientMgr {
+            objectName: "Net"
+            anchors.fill: parent
+            clients: [mainChannel]
+            WebSocketClient { id: mainChannel; objectName: "MainChannel"; index: 0; GameSlot {} }
+        }
+        LobbyMainPanel { objectName: "Lobby"; anchors.fill: parent; visible: false }
+        Listener {})",
+                          {1280, 720}, "import Cardroom.Test"));
+    d.Step();
+    auto* mgr = WebSocketClientMgr::Instance.data();
+    ASSERT_TRUE(mgr);
+    listener = Component::FindFirst<Listener>();
+    WebSocketClient* channel = mgr->GetWebClient(0);
+    ASSERT_TRUE(channel && listener);
+    channel->StartRoutine(channel->ConnectedToServer(standin.WsUrl()));
+    ASSERT_TRUE(Pump([&] { return channel->Connected.load(); }));
+    mgr->Send(QString::fromStdString(WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "", "test1234", 0, "")), 0);
+    ASSERT_TRUE(Pump([&] { return !Got(12).isEmpty(); }));
+    ASSERT_EQ(Got(12)["result"].toInt(), 1);
+
+    // The lobby arrives: its first requests go out on the channel.
+    d.Find("Lobby")->setVisible(true);
+    ASSERT_TRUE(Pump([&] { return d.Text("Money") == "1,000,000"; }));
+    EXPECT_EQ(d.Text("SaveMoney"), "250,000");
+    ASSERT_TRUE(Pump([&] { return d.Text("WinRate") == "60.00%" && d.Text("Present") == "3일연속출석"; }));
+
+    ASSERT_TRUE(d.Click("PokerTab"));
+    ASSERT_TRUE(Pump([&] { return !Got(35).isEmpty(); }));
+    d.RunFor(0.5);
+    auto* holdem = Component::FindFirst<WindowHoldem>();
+    ASSERT_TRUE(holdem);
+
+    // The top row: of the open rooms with players, the one with the largest minimum buy-in.
+    const QStringList pieces = RoomPieces(Got(35)["data"].toString(), 80);
+    int best = -1, open = 0;
+    for (int r = 0; r < pieces.size(); ++r) {
+        const auto room = HoldemRoom::Parse(pieces[r]);
+        if (!room || !room->IsActive()) continue;
+        ++open;
+        if (room->users > 0 && (best < 0 || room->buyInMin > HoldemRoom::Parse(pieces[best])->buyInMin)) best = r;
+    }
+    ASSERT_GE(best, 0);
+    QList<QQuickItem*> shown;
+    for (QQuickItem* row : holdem->RowOrder())
+        if (row->isVisible()) shown << row;
+    ASSERT_EQ(shown.size(), open);
+    EXPECT_EQ(shown.first()->objectName(), QString::number(best));
+    d.Screenshot("lobby_standin_rooms");
+
+    // The first open room with a free seat within the player's money.
+    int pick = -1;
+    for (int r = 0; r < pieces.size() && pick < 0; ++r)
+        if (const auto room = HoldemRoom::Parse(pieces[r]);
+            room && room->IsActive() && room->users < room->sitCount && room->buyInMin <= 1000000)
+            pick = r;
+    ASSERT_GE(pick, 0);
+    ASSERT_TRUE(ClickRow(holdem, pick));
+    ASSERT_TRUE(Pump([&] { return Component::FindFirst<WindowBuyin>()->open; }));
+    d.Step(3);
+    ASSERT_TRUE(d.Click("BuyinMax"));
+    ASSERT_TRUE(d.Click("BuyinOk"));
+    ASSERT_TRUE(Pump([&] { return !scenes.isEmpty(); }));
+    EXPECT_EQ(scenes.first(), (QPair<int, bool>{2, true}));
+    EXPECT_EQ(Got(26)["result"].toInt(), 1);
+
+    GameSlot* slot = channel->GetGameSlot();
+    EXPECT_EQ(slot->roomNum, 200 + pick);
+    EXPECT_EQ(slot->preSlot, Got(26)["slot"].toInt() + 10);
+    EXPECT_EQ(slot->slot, -1);
+    ASSERT_TRUE(Pump([&] { return Arrived(25).size() == 1; }));
+    EXPECT_EQ(Arrived(58).size(), 2);  // once from the list, once from the buy-in's OK
+    EXPECT_EQ(Arrived(25)[0]["roomindex"].toInt(), 200 + pick);
+    EXPECT_EQ(Arrived(25)[0]["enter_money"].toDouble(), slot->enterMoney);
+    EXPECT_EQ(slot->money, slot->enterMoney);
+}
+
+}  // namespace
+}  // namespace cardroom
+
+#include "RoomEntryE2ETest.moc"

@@ -1,0 +1,5 @@
+list(APPEND LOBBY_TESTS
+  ${CMAKE_CURRENT_LIST_DIR}/RoomRecordTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoomEntryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RoomEntryE2ETest.cpp
+)
