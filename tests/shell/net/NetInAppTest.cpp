@@ -46,6 +46,10 @@ TEST(NetInAppTest, ThePanelCoversTheScreenAndItsButtonLoadsTheStartScreenAgain) 
     EXPECT_EQ(SceneMgr::Instance->CurrentScene(), SceneMgr::kStart);
     EXPECT_FALSE(d.Visible("NetErrorPanel"));
     EXPECT_EQ(WebSocketClientMgr::Instance, mgr) << "the channels stay";
+    // The second start reads its three pages too; let them finish before the
+    // test ends, so no request is cut off half-way.
+    EXPECT_TRUE(d.RunUntil([&] { return pages.Requests() >= 6; }, 5));
+    d.RunFor(0.2);
 }
 
 }  // namespace
