@@ -13,5 +13,12 @@ Item {
 
     LobbyMainPanel {
         anchors.fill: parent
+        resolutionChooser: resolution
+    }
+
+    WindowResolutionPanel {
+        id: resolution
+        objectName: "WindowResolution"
+        z: 10
     }
 }

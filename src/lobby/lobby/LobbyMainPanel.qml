@@ -11,6 +11,8 @@ LobbyMain {
     id: lobby
     objectName: "LobbyMain"
     readonly property bool portrait: height > width
+    // The screen's resolution chooser; its button shows where the chooser is offered.
+    property WindowResolution resolutionChooser: null
 
     anchors.fill: parent
     userNickText: nick
@@ -178,6 +180,12 @@ LobbyMain {
                 anchors.rightMargin: Theme.padding
                 y: lobby.portrait ? purse.y + (purse.height - height) / 2 : (bar.height - height) / 2
                 spacing: Theme.spacing
+                Button {
+                    objectName: "ResolutionButton"
+                    text: "해상도"
+                    visible: lobby.resolutionChooser !== null && lobby.resolutionChooser.visible
+                    onClicked: lobby.resolutionChooser.WindowOpen()
+                }
                 Button {
                     objectName: "MenuButton"
                     text: "메뉴"

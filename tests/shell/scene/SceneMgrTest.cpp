@@ -102,6 +102,17 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     EXPECT_FALSE(d.Visible("Cover"));
     d.Screenshot("screen_lobby");
 
+    // The lobby offers the resolution chooser.
+    ASSERT_TRUE(d.Click("ResolutionButton"));
+    QQuickItem* chooser = d.Find("WindowResolution");
+    ASSERT_TRUE(chooser);
+    auto* panel = chooser->findChild<QQuickItem*>("Panel");
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_FALSE(d.Text("Level").isEmpty());
+    d.Screenshot("screen_lobby_resolution");
+    ASSERT_TRUE(d.Click("Close"));
+    EXPECT_FALSE(panel->isVisible());
+
     // The lobby reaches the table through room entry, which needs a server.
     SceneMgr::Instance->StartRoutine(SceneMgr::Instance->ChangeScene(SceneMgr::kTable, true));
     ASSERT_TRUE(d.RunUntil([&] { return d.Find("TableScreen") != nullptr; }, 2));
