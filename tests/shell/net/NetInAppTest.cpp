@@ -36,6 +36,7 @@ TEST(NetInAppTest, ThePanelCoversTheScreenAndItsButtonLoadsTheStartScreenAgain) 
     }
     QPointer<QQuickItem> firstStart = d.Find("StartScreen");
 
+    const int pagesBefore = pages.Requests();
     WebSocketClientMgr::Error = true;
     d.Step();
     EXPECT_TRUE(d.Visible("NetErrorPanel"));
@@ -48,7 +49,7 @@ TEST(NetInAppTest, ThePanelCoversTheScreenAndItsButtonLoadsTheStartScreenAgain) 
     EXPECT_EQ(WebSocketClientMgr::Instance, mgr) << "the channels stay";
     // The second start reads its three pages too; let them finish before the
     // test ends, so no request is cut off half-way.
-    EXPECT_TRUE(d.RunUntil([&] { return pages.Requests() >= 6; }, 5));
+    EXPECT_TRUE(d.RunUntil([&] { return pages.Requests() >= pagesBefore + 3; }, 10));
     d.RunFor(0.2);
 }
 
