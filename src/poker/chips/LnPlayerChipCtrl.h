@@ -1,0 +1,63 @@
+// One stack of physical chips: an amount and the chips that show it, under a
+// root node that the stack owns once it is given. Chips drop from above the
+// root, settle under physics and are frozen by the owner when they lie.
+// Declared inside the node of its anchor; routines end with the stack.
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QVector3D>
+
+namespace cardroom {
+
+class BaChipPack;
+class Node3D;
+
+class LnPlayerChipCtrl : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool _3D MEMBER _3D)
+    Q_PROPERTY(QVector3D addFoward MEMBER addFoward)
+    Q_PROPERTY(double money READ GetMoney)
+public:
+    explicit LnPlayerChipCtrl(QObject* parent = nullptr);
+    ~LnPlayerChipCtrl() override;
+
+    QPointer<BaChipPack> chipPack;
+    QPointer<QQmlComponent> chip3DPref;
+    QPointer<QQmlComponent> chip3DSimplePref;
+    double money = 0;
+    QPointer<Node3D> rootObj;
+    int count = 0;
+    QVector3D startChipPos;
+    bool _3D = false;
+    QVector3D addFoward;
+
+    // Takes the chip pack and its models.
+    void SetChipPack(BaChipPack* pack);
+    // The node this stack hangs from (its anchor), or nullptr.
+    Node3D* Anchor() const;
+
+    void SetRoot(Node3D* root);
+    void AddMoney(double m);
+    void Clear();
+    void ClearElements();
+    void FreezeChips();
+    Routine IFreezeChips(double tm);
+    Routine Move(QVector3D epos, bool autodestroy);
+    void AdoptScale();
+    Node3D* GetChipRoot() const { return rootObj; }
+    double GetMoney() const { return money; }
+
+    // Starts a routine owned by this stack.
+    void Run(Routine r);
+
+private:
+    Node3D* DropChip(const QUrl& face, QVector3D local);
+};
+
+}  // namespace cardroom
