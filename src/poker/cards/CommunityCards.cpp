@@ -39,8 +39,11 @@ void CommunityCards::AnimationFinish() {
 void CommunityCards::GameReset() {
     Guarded([this] {
         StopAllRoutines();
-        for (const auto& e : _2dCards)
-            if (e) e->setVisible(false);
+        for (const auto& e : _2dCards) {
+            if (!e) continue;
+            e->StopAllRoutines();
+            e->setVisible(false);
+        }
         std::fill(communityCards.begin(), communityCards.begin() + 4, -1);
     });
 }
@@ -55,7 +58,7 @@ void CommunityCards::AppearFlipCards() {
         MnCommunityEvent* flop = _2dCards[kFlop];
         if (!flop) return;
         flop->SetFlipCardNum(communityCards[0], communityCards[1], communityCards[2]);
-        flop->setVisible(true);
+        flop->Appear(true);
         SoundOutput(QStringLiteral("flipcard"));
     });
 }
@@ -64,11 +67,11 @@ void CommunityCards::AppearTurnCards(int off) {
     Guarded([this, off] {
         if (off == 0 && _2dCards[kTurn]) {
             _2dCards[kTurn]->SetTurnCardNum(communityCards[3]);
-            _2dCards[kTurn]->setVisible(true);
+            _2dCards[kTurn]->Appear(true);
             SoundOutput(QStringLiteral("turncard"));
         } else if (off == 1 && _2dCards[kRiver]) {
             _2dCards[kRiver]->SetRiverCardNum(communityCards[4]);
-            _2dCards[kRiver]->setVisible(true);
+            _2dCards[kRiver]->Appear(true);
             SoundOutput(QStringLiteral("rivercard"));
         }
     });
@@ -77,19 +80,19 @@ void CommunityCards::AppearTurnCards(int off) {
 Routine CommunityCards::Setting2D(int off) {
     if (off == 2 && _2dCards[kFlop]) {
         MnCommunityEvent* e = _2dCards[kFlop];
-        e->setVisible(true);
+        e->Appear(false);
         e->SetFlipCardNum(communityCards[0], communityCards[1], communityCards[2]);
         e->SetFlipCards();
         SoundOutput(QStringLiteral("flipcard"));
     } else if (off == 3 && _2dCards[kTurn]) {
         MnCommunityEvent* e = _2dCards[kTurn];
-        e->setVisible(true);
+        e->Appear(false);
         e->SetTurnCardNum(communityCards[3]);
         e->SetTurnCard();
         SoundOutput(QStringLiteral("turncard"));
     } else if (off == 4 && _2dCards[kRiver]) {
         MnCommunityEvent* e = _2dCards[kRiver];
-        e->setVisible(true);
+        e->Appear(false);
         e->SetRiverCardNum(communityCards[4]);
         e->SetRiverCard();
         SoundOutput(QStringLiteral("rivercard"));

@@ -8,9 +8,21 @@ void MnCommunityEvent::Awake() {
     back_ = Require(u"A");
 }
 
-void MnCommunityEvent::OnShown() {
+void MnCommunityEvent::Appear(bool animate) {
+    setVisible(true);
     SetBackCards();
     for (int off = 0; off < 5; ++off) SetCardColor(off, Qt::white);
+    StopAllRoutines();
+    if (animate && faceDelay >= 0) StartRoutine(Opening());
+}
+
+Routine MnCommunityEvent::Opening() {
+    co_await Seconds{faceDelay};
+    if (Place(0)) SetFlipCards();
+    if (Place(3)) SetTurnCard();
+    if (Place(4)) SetRiverCard();
+    co_await Seconds{finishDelay};
+    AnimationFinished();
 }
 
 QQuickItem* MnCommunityEvent::Place(int off) const {

@@ -1,8 +1,9 @@
 // One opening of the board (flop, turn or river): its codes and its card
 // places "1".."5" (each optional) and "A" (the back shown while it plays).
-// Its animation is scene data: showing the event starts it, and the
-// animation turns the faces (SetFlipCards, SetTurnCard, SetRiverCard) and
-// calls AnimationFinished at its end.
+// Its opening is scene data: with `faceDelay` set, showing the event turns
+// the faces of its places after that many seconds and ends the opening
+// `finishDelay` later; without it, a scene animation must call SetFlipCards,
+// SetTurnCard or SetRiverCard and then AnimationFinished.
 #pragma once
 
 #include "engine/Component.h"
@@ -16,15 +17,21 @@ namespace cardroom {
 class MnCommunityEvent : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(double faceDelay MEMBER faceDelay)
+    Q_PROPERTY(double finishDelay MEMBER finishDelay)
 public:
     using FinishCallBack = std::function<void()>;
     using Component::Component;
 
     std::array<int, 3> cardNum{-1, -1, -1};
     FinishCallBack finishCallBack;
+    double faceDelay = -1;  // negative: the scene animates the opening itself
+    double finishDelay = 0;
 
     void Awake() override;
-    void OnShown() override;
+    // Shows the event: backs on every place, all white, and with `animate`
+    // the opening starts.
+    void Appear(bool animate);
 
     Q_INVOKABLE void SetBackCards();
     void SetFlipCardNum(int c1, int c2, int c3) { cardNum = {c1, c2, c3}; }
@@ -43,6 +50,7 @@ public:
     QQuickItem* Place(int off) const;
 
 private:
+    Routine Opening();
     void ShowFace(int off, int code);
     QPointer<QQuickItem> back_;
 };

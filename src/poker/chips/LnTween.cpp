@@ -39,7 +39,7 @@ Routine LnTween::Move(QVector3D epos, bool autodestroy) {
     End = true;
     emit endChanged();
     // Destroying the node destroys this mover, and so this routine: last.
-    if (autodestroy) node->deleteLater();
+    if (autodestroy) delete node.data();
 }
 
 }  // namespace cardroom
