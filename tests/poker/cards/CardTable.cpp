@@ -78,7 +78,7 @@ void CardTableTest::TearDown() {
 
 QVector3D CardTableTest::SeatPosition(int i, float reach) const {
     const bool portrait = d->Root()->height() > d->Root()->width();
-    const float rx = portrait ? 10.5f : 18.5f, rz = portrait ? 19.5f : 10;
+    const float rx = portrait ? 9.5f : 18.5f, rz = portrait ? 17.5f : 10;
     // Screen seat 4 sits nearest the camera; the others go round from it.
     const double a = qDegreesToRadians(-90.0 + (i - 4) * 360.0 / kSeats);
     return {float(std::cos(a)) * rx * reach, 0, float(std::sin(a)) * rz * reach};
@@ -117,13 +117,15 @@ void CardTableTest::Load(QSize size, int me) {
     };
     auto* pots = new Node3D(dealerChips);
     pots->setObjectName("1");
-    for (int k = 0; k < kStacks; ++k) anchor(pots, k, {float(k - 2) * 2.2f, 0, 1.5f});
+    // The first stack of a row sits in its middle, the others alternate outwards.
+    auto spread = [](int k) { return float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f); };
+    for (int k = 0; k < kStacks; ++k) anchor(pots, k, {spread(k) * 2.4f, 0, 5});
     for (int i = 0; i < kSeats; ++i) {
         auto* group = new Node3D(playerChips);
         group->setObjectName(QString::number(i + 1));
-        const QVector3D base = SeatPosition(i, 0.7f);
+        const QVector3D base = SeatPosition(i, 0.74f);
         const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
-        for (int k = 0; k < kStacks; ++k) anchor(group, k, base + side * float(k - 2) * 1.6f);
+        for (int k = 0; k < kStacks; ++k) anchor(group, k, base + side * spread(k) * 1.6f);
     }
     playerChips->SetChipPack(pack);
     dealerChips->SetChipPack(pack);

@@ -42,8 +42,8 @@ Rectangle {
         anchors.fill: parent
         physics: physics
         chipRims: 3
-        cameraPosition: scene.portrait ? Qt.vector3d(0, 52, -30) : Qt.vector3d(0, 26, -27)
-        cameraTarget: scene.portrait ? Qt.vector3d(0, 0, -1) : Qt.vector3d(0, 0, -2.5)
+        cameraPosition: scene.portrait ? Qt.vector3d(0, 62, -24) : Qt.vector3d(0, 26, -27)
+        cameraTarget: scene.portrait ? Qt.vector3d(0, 0, -2) : Qt.vector3d(0, 0, -2.5)
         fieldOfView: 40
 
         property string assetBase: ""
