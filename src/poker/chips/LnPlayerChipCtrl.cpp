@@ -1,6 +1,7 @@
 #include "LnPlayerChipCtrl.h"
 
 #include "BaChipPack.h"
+#include "ChipBodyFreeze.h"
 #include "engine/FrameClock.h"
 #include "engine/Random.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -49,14 +50,15 @@ void LnPlayerChipCtrl::SetRoot(Node3D* root) {
     if (root) startChipPos = root->worldPosition();
 }
 
-Node3D* LnPlayerChipCtrl::DropChip(const QUrl& face, QVector3D local) {
-    Stage3D* stage = rootObj->stage();
-    if (!stage || !chip3DPref) {
+Node3D* LnPlayerChipCtrl::DropChip(const QUrl& face, QVector3D local, QQmlComponent* model, float scale) {
+    if (!model) model = chip3DPref;
+    Stage3D* stage = rootObj ? rootObj->stage() : nullptr;
+    if (!stage || !model) {
         qCWarning(lcChips) << "chip stack without a stage or chip model";
         return nullptr;
     }
-    const float s = ProjectInfo::Instance().orientation == Orientation::Potrait ? 1.4f : 1.0f;
-    return stage->Instantiate(chip3DPref, rootObj,
+    const float s = scale > 0 ? scale : ProjectInfo::Instance().orientation == Orientation::Potrait ? 1.4f : 1.0f;
+    return stage->Instantiate(model, rootObj,
                               {{QStringLiteral("position"), local},
                                {QStringLiteral("front"), face},
                                {QStringLiteral("scale"), QVector3D(s, s, s)}});
@@ -132,6 +134,65 @@ Routine LnPlayerChipCtrl::Move(QVector3D epos, bool autodestroy) {
     }
     money = 0;
     if (rootObj) rootObj->setWorldPosition(startChipPos);
+}
+
+void LnPlayerChipCtrl::AddMoney2(double m, float scale) {
+    if (!rootObj || !chipPack) return;
+    Random& rnd = Random::Instance();
+    const float off = 0.3f * scale;
+    const QVector3D local(rnd.Range(-off, off), (float(count) * 0.2f + 5) * scale, rnd.Range(-off, off));
+    Node3D* chip = DropChip(chipPack->GetToSprite(int(m)), local, nullptr, scale);
+    ++count;
+    if (!chip) return;
+    if (auto* freeze = chip->findChild<ChipBodyFreeze*>()) freeze->StepFreeze();
+}
+
+void LnPlayerChipCtrl::AddMoney3(double m, float scale) {
+    if (!rootObj || !chipPack) return;
+    const QList<QUrl> faces = chipPack->ConvertToSpriteCasino(m);
+    Random& rnd = Random::Instance();
+    const float off = 0.25f * scale;
+    for (int i = 0; i < std::min<int>(int(faces.size()), kMaxDrop); ++i)
+        DropChip(faces.at(i), {rnd.Range(-off, off), float(i) * 0.4f * scale, rnd.Range(-off, off)}, chipPref, scale);
+}
+
+void LnPlayerChipCtrl::AddMoney4(double m, float scale) {
+    if (!rootObj || !chipPack) return;
+    const QList<QUrl> faces = chipPack->ConvertToSpriteCasino(m);
+    Random& rnd = Random::Instance();
+    const float off = 0.25f * scale;
+    for (int i = 0; i < std::min<int>(int(faces.size()), kMaxDrop); ++i)
+        DropChip(faces.at(i), {rnd.Range(-off, off), (float(i) * 0.6f + 5) * scale, rnd.Range(-off, off)}, nullptr,
+                 scale);
+    Run(IFreezeChips(2));
+}
+
+void LnPlayerChipCtrl::SetLocated(double m) {
+    if (!rootObj || !chipPack) return;
+    rootObj->setWorldPosition(startChipPos);
+    const QList<QUrl> faces = chipPack->ConvertToSpriteCasino(m);
+    for (int i = 0; i < std::min<int>(int(faces.size()), kMaxDrop); ++i) {
+        Node3D* chip = DropChip(faces.at(i), {0, 0.05f + 0.1f * float(i), 0});
+        if (chip && chip->body()) {
+            chip->body()->setKinematic(true);
+            chip->body()->setColliderEnabled(false);
+        }
+    }
+}
+
+Routine LnPlayerChipCtrl::PutMove() {
+    Node3D* anchor = Anchor();
+    if (!rootObj || !anchor) co_return;
+    QPointer<Node3D> root = rootObj;
+    const QVector3D start = root->worldPosition(), end = anchor->worldPosition();
+    double t = 0;
+    while (true) {
+        t += 4 * FrameClock::Instance().DeltaTime();
+        if (!root) co_return;
+        root->setWorldPosition(start + (end - start) * float(std::min(t, 1.0)));
+        if (t >= 1) break;
+        co_await NextFrame{};
+    }
 }
 
 void LnPlayerChipCtrl::AdoptScale() {

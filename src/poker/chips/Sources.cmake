@@ -6,4 +6,5 @@ list(APPEND POKER_SOURCES
   chips/LnTween.cpp chips/LnTween.h
   chips/ChipBodyFreeze.cpp chips/ChipBodyFreeze.h
   chips/BaBaloonPack.h
-  chips/PotChips.cpp chips/PotChips.h)
+  chips/PotChips.cpp chips/PotChips.h
+  chips/BaChipsCtrl.cpp chips/BaChipsCtrl.h)

@@ -4,6 +4,7 @@
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
 #include "poker/chips/BaChipPack.h"
+#include "poker/chips/BaChipsCtrl.h"
 #include "poker/chips/LnPlayerChipCtrl.h"
 #include "poker/chips/LnTween.h"
 #include "poker/chips/PlayerChipRoot.h"
@@ -162,6 +163,69 @@ TEST_F(ChipStackTest, ATweenGlidesItsNodeAndCanTakeItAway) {
     EXPECT_FALSE(tween->End);
     d->RunFor(0.55);
     EXPECT_TRUE(gone.isNull());
+}
+
+}  // namespace
+}  // namespace cardroom::test
+
+namespace cardroom::test {
+namespace {
+
+TEST_F(ChipStackTest, TheFlatCentrePileHoldsFiftyChipsAndSplitsAmongWinners) {
+    Load();
+    QQmlComponent flat(&d->Engine());
+    flat.setData("import Cardroom.Engine\nNode3D { shape: Node3D.Chip; radius: 0.75; thickness: 0.1 }", QUrl());
+    ASSERT_TRUE(flat.isReady()) << flat.errorString().toStdString();
+    auto* pile = new BaChipsCtrl(stage);
+    stage->addNode(pile);
+    for (int c = 0; c < 5; ++c) {
+        auto* col = new Node3D(pile);
+        col->setObjectName(QStringLiteral("Chip%1").arg(c + 1));
+        col->setPosition({float(c) * 2, 0, 0});
+    }
+    pile->chipPref = &flat;
+    pile->chipPack = Slot().chipPack;
+    pile->Start();
+    EXPECT_EQ(pile->chipOff[0], QVector3D(0, 0, -0.5f));
+    EXPECT_EQ(pile->chipOff[4], QVector3D(8, 0, -0.1f));
+    pile->AddMoney(3245);
+    ASSERT_TRUE(pile->rootObj);
+    EXPECT_EQ(pile->rootObj->childNodes().size(), 14);
+    pile->AddMoney(996754);  // 999,999: 54 faces
+    const auto chips = pile->rootObj->childNodes();
+    ASSERT_EQ(chips.size(), BaChipsCtrl::kMaxChips);
+    EXPECT_LT((chips[49]->position() - (pile->chipOff[4] + QVector3D(0, 0.27f, -0.09f))).length(), 1e-5f);
+    QPointer<Node3D> old = pile->rootObj;
+    pile->Run(pile->EatMoney({{-10, 0, -8}, {10, 0, -8}}));
+    d->Step();
+    EXPECT_TRUE(old.isNull());
+    auto* first = pile->findChild<Node3D*>("CipRoot0", Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(first && pile->findChild<Node3D*>("CipRoot1", Qt::FindDirectChildrenOnly));
+    EXPECT_EQ(first->childNodes().size(), 50) << "each winner's half is still a full pile";
+    d->RunFor(0.55);
+    EXPECT_FALSE(pile->findChild<Node3D*>("CipRoot0"));
+}
+
+TEST_F(ChipStackTest, OlderDropsStackOneChipAtATimeOrFreezeByThemselves) {
+    Load();
+    LnPlayerChipCtrl* s = Stack();
+    s->AddMoney2(100, 1);
+    s->AddMoney2(100, 1);
+    const auto two = s->GetChipRoot()->childNodes();
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_FLOAT_EQ(two[1]->position().y(), 5.2f);
+    EXPECT_EQ(two[1]->front(), s->chipPack->totalChip[2]);
+    s->ClearElements();
+    s->AddMoney4(55, 1);
+    EXPECT_EQ(s->GetChipRoot()->childNodes().size(), 10);
+    d->RunFor(2.05);
+    for (RigidBody* b : s->GetChipRoot()->findChildren<RigidBody*>()) EXPECT_TRUE(b->kinematic());
+    s->ClearElements();
+    s->SetLocated(30);
+    const auto laid = s->GetChipRoot()->childNodes();
+    ASSERT_EQ(laid.size(), 3);
+    EXPECT_FLOAT_EQ(laid[2]->position().y(), 0.25f);
+    EXPECT_FALSE(laid[2]->body()->colliderEnabled());
 }
 
 }  // namespace
