@@ -12,6 +12,10 @@
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDeal, "cardroom.poker.deal")
+
 namespace cardroom {
 
 namespace {
@@ -48,7 +52,18 @@ DealSeat* CardDeal::SeatOfServer(int server) const {
     return screen >= 0 && seatAt ? seatAt(screen) : nullptr;
 }
 
+bool CardDeal::SeatsInRange(const DealInfo& info) const {
+    const int sitCount = gameSlot ? std::min(gameSlot->sitCount, 9) : 0;
+    for (int j = 0; j < sitCount; ++j)
+        if (const int v = info.slot[std::size_t(j)]; v > sitCount) return false;
+    return true;
+}
+
 void CardDeal::Start(DealInfo info) {
+    if (!SeatsInRange(info)) {
+        qCWarning(lcDeal) << "deal dropped: a listed seat is beyond the table";
+        return;
+    }
     FrameClock::Instance().Start(this, GiveCard(std::move(info)));
 }
 

@@ -60,7 +60,9 @@ public:
     std::vector<QPointer<LnCardCtrl>> dealt;
 
     Routine GiveCard(DealInfo info);
+    // Starts the deal; a deal that lists a seat beyond the table is dropped.
     void Start(DealInfo info);
+    bool SeatsInRange(const DealInfo& info) const;
     // The hand reset: stops a deal half-way and clears `cardGive`, so that
     // the next deal packet is not ignored.
     void Reset();

@@ -86,6 +86,16 @@ TEST_F(DealTest, TheFastSettingDealsSixSeatsInTwelveShortStepsAndTwoFinalWaits) 
     EXPECT_NEAR(FrameClock::Instance().Time() - start, 12 * 0.05 + 2 * 0.2, 0.03);
 }
 
+TEST_F(DealTest, ADealListingASeatBeyondTheTableIsDropped) {
+    Load();
+    Slot().sitCount = 6;
+    deal->Start(TwoCards({1, 7}));
+    d->Step();
+    EXPECT_FALSE(deal->cardGive);
+    EXPECT_FALSE(seats[0]->ready);
+    d->TakeWarnings();
+}
+
 TEST_F(DealTest, AResetHalfWayLetsTheNextDealRun) {
     Load();
     deal->Start(TwoCards({3, 5}));
