@@ -1,0 +1,203 @@
+#include "LnPlayerChipCtrl.h"
+
+#include "BaChipPack.h"
+#include "ChipBodyFreeze.h"
+#include "engine/FrameClock.h"
+#include "engine/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/stage/Node3D.h"
+#include "engine/stage/Stage3D.h"
+#include "shell/state/MyInfo.h"
+
+#include <QLoggingCategory>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcChips, "cardroom.poker.chips")
+
+namespace cardroom {
+
+namespace {
+constexpr int kMaxDrop = 10;         // chips one AddMoney drops, whatever the amount
+constexpr float kDropHeight = 2.0f;  // above the root, then 0.8 per chip
+constexpr float kDropStep = 0.8f;
+constexpr float kScatter = 0.4f;
+constexpr double kMoveSpeed = 2;  // 1 / seconds
+}  // namespace
+
+LnPlayerChipCtrl::LnPlayerChipCtrl(QObject* parent) : QObject(parent) {}
+
+LnPlayerChipCtrl::~LnPlayerChipCtrl() {
+    FrameClock::Instance().StopRoutinesOf(this);
+}
+
+void LnPlayerChipCtrl::SetChipPack(BaChipPack* pack) {
+    chipPack = pack;
+    chip3DPref = pack ? pack->chip3dPref.data() : nullptr;
+    chip3DSimplePref = pack ? pack->chip3dSimplePref.data() : nullptr;
+}
+
+Node3D* LnPlayerChipCtrl::Anchor() const {
+    return qobject_cast<Node3D*>(parent());
+}
+
+void LnPlayerChipCtrl::Run(Routine r) {
+    FrameClock::Instance().Start(this, std::move(r));
+}
+
+void LnPlayerChipCtrl::SetRoot(Node3D* root) {
+    rootObj = root;
+    if (root) startChipPos = root->worldPosition();
+}
+
+Node3D* LnPlayerChipCtrl::DropChip(const QUrl& face, QVector3D local, QQmlComponent* model, float scale) {
+    if (!model) model = chip3DPref;
+    Stage3D* stage = rootObj ? rootObj->stage() : nullptr;
+    if (!stage || !model) {
+        qCWarning(lcChips) << "chip stack without a stage or chip model";
+        return nullptr;
+    }
+    const float s = scale > 0 ? scale : ProjectInfo::Instance().orientation == Orientation::Potrait ? 1.4f : 1.0f;
+    return stage->Instantiate(model, rootObj,
+                              {{QStringLiteral("position"), local},
+                               {QStringLiteral("front"), face},
+                               {QStringLiteral("scale"), QVector3D(s, s, s)}});
+}
+
+void LnPlayerChipCtrl::AddMoney(double m) {
+    money += m;
+    if (!rootObj) {
+        addFoward = {};
+        return;
+    }
+    rootObj->setWorldPosition(startChipPos);
+    const QList<QUrl> faces = chipPack ? chipPack->ConvertToSpriteCasino(money) : QList<QUrl>{};
+    const int n = std::min<int>(int(faces.size()), kMaxDrop);
+    Random& rnd = Random::Instance();
+    for (int i = 0; i < n; ++i) {
+        const QVector3D local(rnd.Range(-kScatter, kScatter), kDropHeight + kDropStep * float(i),
+                              rnd.Range(-kScatter, kScatter));
+        Node3D* chip = DropChip(faces.at(i), local);
+        if (!chip) break;
+        if (!addFoward.isNull() && chip->body()) chip->body()->setVelocity(-addFoward * float(std::min(i, 5)));
+    }
+    addFoward = {};
+}
+
+void LnPlayerChipCtrl::Clear() {
+    money = 0;
+    if (rootObj) delete rootObj.data();
+    rootObj = nullptr;
+    count = 0;
+}
+
+void LnPlayerChipCtrl::ClearElements() {
+    money = 0;
+    count = 0;
+    if (!rootObj) return;
+    for (Node3D* chip : rootObj->childNodes()) delete chip;
+    rootObj->setWorldPosition(startChipPos);
+}
+
+void LnPlayerChipCtrl::FreezeChips() {
+    if (!rootObj) return;
+    for (RigidBody* body : rootObj->findChildren<RigidBody*>()) {
+        body->setKinematic(true);
+        body->setColliderEnabled(false);
+    }
+}
+
+Routine LnPlayerChipCtrl::IFreezeChips(double tm) {
+    co_await Seconds{tm};
+    FreezeChips();
+}
+
+Routine LnPlayerChipCtrl::Move(QVector3D epos, bool autodestroy) {
+    if (!rootObj) co_return;
+    QPointer<Node3D> root = rootObj;
+    const QVector3D start = root->worldPosition();
+    double t = 0;
+    while (true) {
+        t += kMoveSpeed * FrameClock::Instance().DeltaTime();
+        if (!root) co_return;
+        root->setWorldPosition(start + (epos - start) * float(std::min(t, 1.0)));
+        if (t >= 1) break;
+        co_await NextFrame{};
+    }
+    if (!root) co_return;
+    if (autodestroy) {
+        delete root.data();
+        rootObj = nullptr;
+    } else {
+        ClearElements();
+        root->setWorldPosition(start);
+    }
+    money = 0;
+    if (rootObj) rootObj->setWorldPosition(startChipPos);
+}
+
+void LnPlayerChipCtrl::AddMoney2(double m, float scale) {
+    if (!rootObj || !chipPack) return;
+    Random& rnd = Random::Instance();
+    const float off = 0.3f * scale;
+    const QVector3D local(rnd.Range(-off, off), (float(count) * 0.2f + 5) * scale, rnd.Range(-off, off));
+    Node3D* chip = DropChip(chipPack->GetToSprite(int(m)), local, nullptr, scale);
+    ++count;
+    if (!chip) return;
+    if (auto* freeze = chip->findChild<ChipBodyFreeze*>()) freeze->StepFreeze();
+}
+
+void LnPlayerChipCtrl::AddMoney3(double m, float scale) {
+    if (!rootObj || !chipPack) return;
+    const QList<QUrl> faces = chipPack->ConvertToSpriteCasino(m);
+    Random& rnd = Random::Instance();
+    const float off = 0.25f * scale;
+    for (int i = 0; i < std::min<int>(int(faces.size()), kMaxDrop); ++i)
+        DropChip(faces.at(i), {rnd.Range(-off, off), float(i) * 0.4f * scale, rnd.Range(-off, off)}, chipPref, scale);
+}
+
+void LnPlayerChipCtrl::AddMoney4(double m, float scale) {
+    if (!rootObj || !chipPack) return;
+    const QList<QUrl> faces = chipPack->ConvertToSpriteCasino(m);
+    Random& rnd = Random::Instance();
+    const float off = 0.25f * scale;
+    for (int i = 0; i < std::min<int>(int(faces.size()), kMaxDrop); ++i)
+        DropChip(faces.at(i), {rnd.Range(-off, off), (float(i) * 0.6f + 5) * scale, rnd.Range(-off, off)}, nullptr,
+                 scale);
+    Run(IFreezeChips(2));
+}
+
+void LnPlayerChipCtrl::SetLocated(double m) {
+    if (!rootObj || !chipPack) return;
+    rootObj->setWorldPosition(startChipPos);
+    const QList<QUrl> faces = chipPack->ConvertToSpriteCasino(m);
+    for (int i = 0; i < std::min<int>(int(faces.size()), kMaxDrop); ++i) {
+        Node3D* chip = DropChip(faces.at(i), {0, 0.05f + 0.1f * float(i), 0});
+        if (chip && chip->body()) {
+            chip->body()->setKinematic(true);
+            chip->body()->setColliderEnabled(false);
+        }
+    }
+}
+
+Routine LnPlayerChipCtrl::PutMove() {
+    Node3D* anchor = Anchor();
+    if (!rootObj || !anchor) co_return;
+    QPointer<Node3D> root = rootObj;
+    const QVector3D start = root->worldPosition(), end = anchor->worldPosition();
+    double t = 0;
+    while (true) {
+        t += 4 * FrameClock::Instance().DeltaTime();
+        if (!root) co_return;
+        root->setWorldPosition(start + (end - start) * float(std::min(t, 1.0)));
+        if (t >= 1) break;
+        co_await NextFrame{};
+    }
+}
+
+void LnPlayerChipCtrl::AdoptScale() {
+    if (!rootObj) return;
+    for (Node3D* chip : rootObj->childNodes()) chip->setScale({1, 1, 1});
+}
+
+}  // namespace cardroom

@@ -1,0 +1,127 @@
+#include "PotChips.h"
+
+#include "BaChipPack.h"
+#include "LnPlayerChipCtrl.h"
+#include "LnTween.h"
+#include "PlayerChipRoot.h"
+#include "cards/CardSprites.h"
+#include "cards/DealSeat.h"
+#include "engine/FrameClock.h"
+#include "engine/stage/Node3D.h"
+#include "engine/stage/Stage3D.h"
+#include "shell/state/GameSlot.h"
+
+#include <algorithm>
+
+namespace cardroom {
+
+namespace {
+constexpr double kSettleTime = 1.5;
+constexpr float kRaise = 2;
+}  // namespace
+
+PotChips::PotChips(QObject* parent) : QObject(parent) {}
+
+PotChips::~PotChips() {
+    FrameClock::Instance().StopRoutinesOf(this);
+}
+
+void PotChips::ChipToDealer() {
+    if (!loadDone || !gameSlot) return;
+    const int s = gameSlot->cardRound - 1;
+    if (s < 0 || s >= kStages) return;
+    for (int i = 0; i < gameSlot->sitCount && seatAt; ++i) {
+        DealSeat* seat = seatAt(i);
+        if (!seat) continue;
+        const double t = seat->GetTotalChipMoney();
+        if (t > 0) {
+            chipMoney[std::size_t(s)] += t;
+            seat->ChipsToDealer(s);
+        }
+    }
+    FrameClock::Instance().Start(this, SetLocated(0.5f, s));
+}
+
+Routine PotChips::SetLocated(float tm, int rnd, int playertot) {
+    Q_UNUSED(playertot);
+    co_await Seconds{tm};
+    PlayPackSound(QStringLiteral("Sounds"), QStringLiteral("chip2"));
+    double amount = 0;
+    for (int i = 0; gameSlot && seatAt && i < gameSlot->sitCount; ++i)
+        if (DealSeat* seat = seatAt(i)) amount += seat->LastChipMoney();
+    SetLocated3D(rnd, amount);
+    co_await Seconds{kSettleTime * timeScale()};
+    if (rnd >= 0 && rnd < kStages && chipCtrl[std::size_t(rnd)]) chipCtrl[std::size_t(rnd)]->FreezeChips();
+}
+
+Node3D* PotChips::NewRoot(const QString& name) {
+    auto* stage = gameSlot ? qobject_cast<Stage3D*>(gameSlot->_3dRoot.data()) : nullptr;
+    auto* node = new Node3D(stage);
+    node->setObjectName(name);
+    if (stage) stage->addNode(node);
+    return node;
+}
+
+Node3D* PotChips::CreateChipRoot(int slot) {
+    return NewRoot(QStringLiteral("ChipRoot_%1").arg(slot));
+}
+
+void PotChips::SetLocated3D(int round, double m) {
+    if (!loadDone || !gameSlot || round < 0 || round >= kStages) return;
+    LnPlayerChipCtrl* pot = chipCtrl[std::size_t(round)];
+    if (!pot) return;
+    Node3D* pile = NewRoot(QString::number(round));
+    pile->setWorldPosition({});
+    LnTween::Attach(pile);
+    pot->SetChipPack(gameSlot->chipPack);
+    pot->_3D = true;
+    pot->SetRoot(pile);
+    if (gameSlot->dealerChipRoot)
+        if (LnPlayerChipCtrl* anchor = gameSlot->dealerChipRoot->GetChipCtrl(0, round))
+            if (Node3D* a = anchor->Anchor()) pot->startChipPos = a->worldPosition();
+    pot->AddMoney(m);
+    dealerChipList.emplace_back(pile);
+}
+
+void PotChips::ChipToPlayerShare(int slot, double money) {
+    Q_UNUSED(money);
+    if (!loadDone) return;
+    if (shareMoney.size() < std::size_t(kMaxSharing)) shareMoney.push_back(slot);
+}
+
+QVector3D PotChips::WinnerAnchor(int server) const {
+    if (!gameSlot || !gameSlot->playerChipRoot) return {};
+    LnPlayerChipCtrl* c = gameSlot->playerChipRoot->GetChipCtrl(gameSlot->GetRealSlot(server), 0);
+    Node3D* a = c ? c->Anchor() : nullptr;
+    return a ? a->worldPosition() : QVector3D();
+}
+
+void PotChips::ChipToPlayer(int slot) {
+    if (!loadDone) return;
+    std::vector<Node3D*> piles;
+    for (const auto& p : dealerChipList)
+        if (p) piles.push_back(p);
+    if (piles.empty()) return;
+    auto send = [](Node3D* pile, QVector3D to) {
+        if (auto* tween = pile->findChild<LnTween*>(QString(), Qt::FindDirectChildrenOnly)) tween->StartMove(to, false);
+    };
+    if (shareMoney.empty()) {
+        const QVector3D target = WinnerAnchor(slot) + QVector3D(0, kRaise, 0);
+        for (Node3D* pile : piles) send(pile, target);
+        return;
+    }
+    const QVector3D p0 = piles.front()->worldPosition();
+    const std::size_t n = std::min(shareMoney.size(), piles.size());
+    for (std::size_t k = 0; k < n; ++k)
+        send(piles[k], WinnerAnchor(shareMoney[k]) + (piles[k]->worldPosition() - p0) + QVector3D(0, kRaise, 0));
+}
+
+void PotChips::Reset() {
+    FrameClock::Instance().StopRoutinesOf(this);
+    for (const auto& p : dealerChipList)
+        if (p) delete p.data();
+    dealerChipList.clear();
+    shareMoney.clear();
+}
+
+}  // namespace cardroom

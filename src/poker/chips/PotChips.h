@@ -1,0 +1,54 @@
+// The chip moves of the pot: each betting stage's bets swept into a pile in
+// the middle of the table, and at the end of the hand the piles carried to
+// the winner or shared out between the winners.
+#pragma once
+
+#include "engine/Routine.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVector3D>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace cardroom {
+
+class DealSeat;
+class GameSlot;
+class LnPlayerChipCtrl;
+class Node3D;
+
+class PotChips : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kStages = 5;
+    static constexpr int kMaxSharing = 5;
+
+    explicit PotChips(QObject* parent = nullptr);
+    ~PotChips() override;
+
+    QPointer<GameSlot> gameSlot;
+    std::function<DealSeat*(int)> seatAt;  // by screen index
+    std::function<double()> timeScale = [] { return 1.0; };
+    bool loadDone = false;
+    std::array<QPointer<LnPlayerChipCtrl>, kStages> chipCtrl;  // the pot stacks
+    std::array<double, kStages> chipMoney{};
+    std::vector<int> shareMoney;  // sharing winners' server seats, in order
+    std::vector<QPointer<Node3D>> dealerChipList;
+
+    void ChipToDealer();
+    Routine SetLocated(float tm, int rnd, int playertot = 0);
+    void SetLocated3D(int round, double m);
+    Node3D* CreateChipRoot(int slot);
+    void ChipToPlayerShare(int slot, double money);
+    void ChipToPlayer(int slot);
+    // The hand reset: piles destroyed, winners forgotten.
+    void Reset();
+
+private:
+    Node3D* NewRoot(const QString& name);
+    QVector3D WinnerAnchor(int server) const;
+};
+
+}  // namespace cardroom
