@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 
 namespace cardroom::test {
@@ -118,6 +120,17 @@ bool SceneDriver::RunUntil(const std::function<bool()>& done, double maxSeconds,
         Step(1, dt);
     }
     return done();
+}
+
+bool SceneDriver::WaitReal(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer wall;
+    wall.start();
+    while (!done()) {
+        if (wall.elapsed() > timeoutMs) return false;
+        Step();
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 QObject* SceneDriver::FindObject(const QString& nameOrPath) const {

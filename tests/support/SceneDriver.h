@@ -39,6 +39,10 @@ public:
     // Steps until `done` holds or `maxSeconds` of frame time pass; whether it held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds = 10, double dt = 1.0 / 60);
 
+    // For what arrives in real time (a loopback server's answer): steps frames
+    // until `done` holds, for at most `timeoutMs` of wall time.
+    bool WaitReal(const std::function<bool()>& done, int timeoutMs = 5000);
+
     // An item by path ("Panel/Ok") or, without a slash, by name anywhere.
     QQuickItem* Find(const QString& nameOrPath) const;
     QObject* FindObject(const QString& nameOrPath) const;

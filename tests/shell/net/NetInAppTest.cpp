@@ -49,7 +49,7 @@ TEST(NetInAppTest, ThePanelCoversTheScreenAndItsButtonLoadsTheStartScreenAgain) 
     EXPECT_EQ(WebSocketClientMgr::Instance, mgr) << "the channels stay";
     // The second start reads its three pages too; let them finish before the
     // test ends, so no request is cut off half-way.
-    EXPECT_TRUE(d.RunUntil([&] { return pages.Requests() >= pagesBefore + 3; }, 10));
+    EXPECT_TRUE(d.WaitReal([&] { return pages.Requests() >= pagesBefore + 3; }));
     d.RunFor(0.2);
 }
 

@@ -75,10 +75,10 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
     QWebSocketServer game(QStringLiteral("game"), QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(game.listen(QHostAddress::LocalHost, 0));
-    const std::string gameUrl = "ws://127.0.0.1:" + std::to_string(game.serverPort());
-    RunProfile::Set(*Profile::Parse(R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"(", "testServerURL": ")" +
-                                        gameUrl + R"(", "localServerURL": ")" + gameUrl + R"("})",
-                                    nullptr));
+    const std::string gameAddress = "127.0.0.1:" + std::to_string(game.serverPort());
+    RunProfile::Set(*Profile::Parse(
+        R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"(", "localServerURL": ")" + gameAddress + R"("})",
+        nullptr));
     struct Restore {
         ~Restore() { RunProfile::Set(Profile::Defaults()); }
     } restore;
