@@ -24,10 +24,10 @@ class WindowRegisterUser : public cardroom::Component {
     Q_PROPERTY(QQuickItem* depositField MEMBER depositField)
     Q_PROPERTY(QQuickItem* hPassField MEMBER hPassField)
     Q_PROPERTY(QQuickItem* codeField MEMBER codeField)
-    Q_PROPERTY(bool usePasswordConfirm MEMBER usePasswordConfirm)
-    Q_PROPERTY(bool useDeposit MEMBER useDeposit)
-    Q_PROPERTY(bool usePhone MEMBER usePhone)
-    Q_PROPERTY(bool useOutcomePassword MEMBER useOutcomePassword)
+    Q_PROPERTY(bool usePasswordConfirm MEMBER usePasswordConfirm NOTIFY switchesChanged)
+    Q_PROPERTY(bool useDeposit MEMBER useDeposit NOTIFY switchesChanged)
+    Q_PROPERTY(bool usePhone MEMBER usePhone NOTIFY switchesChanged)
+    Q_PROPERTY(bool useOutcomePassword MEMBER useOutcomePassword NOTIFY switchesChanged)
     Q_PROPERTY(QString defaultCode MEMBER defaultCode)
     Q_PROPERTY(QString recommandID MEMBER recommandID)
     Q_PROPERTY(QString simpleHPass MEMBER simpleHPass)
@@ -73,6 +73,7 @@ public:
 
 signals:
     void busyChanged();
+    void switchesChanged();
 
 private:
     RegisterFields Fields() const;

@@ -26,7 +26,7 @@ WindowRegisterUser {
 
     component FieldLabel: Text {
         Layout.alignment: Qt.AlignVCenter
-        Layout.preferredWidth: 96
+        Layout.preferredWidth: form.width < 500 ? 76 : 110
         color: Theme.textDim
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
@@ -64,7 +64,7 @@ WindowRegisterUser {
                         id: idInput
                         objectName: "RegId"
                         Layout.fillWidth: true
-                        placeholderText: "영문, 숫자 4~10자"
+                        placeholderText: "영문·숫자 4~10자"
                         maximumLength: 10
                         KeyNavigation.tab: idCheck
                     }
@@ -95,7 +95,7 @@ WindowRegisterUser {
                         objectName: "RegPass"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
-                        placeholderText: "영문, 숫자 4~15자"
+                        placeholderText: "영문·숫자 4~15자"
                         password: true
                         maximumLength: 15
                     }
@@ -118,7 +118,7 @@ WindowRegisterUser {
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
                         visible: form.useOutcomePassword
-                        placeholderText: "비밀번호와 다르게 4~15자"
+                        placeholderText: "비밀번호와 다르게"
                         password: true
                         maximumLength: 15
                     }

@@ -4,6 +4,7 @@
 // build and stored state for every test.
 #pragma once
 
+#include "shell/state/GameSlot.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,6 @@
 #include <memory>
 #include <optional>
 
-namespace cardroom {
-class GameSlot;
-}
 
 namespace cardroom::test {
 
