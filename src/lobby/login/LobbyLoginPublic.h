@@ -36,7 +36,7 @@ class LobbyLoginPublic : public cardroom::Component {
     Q_PROPERTY(cardroom::WindowRegisterUser* registerWindow MEMBER registerWindow)
     Q_PROPERTY(QString passwordSuffix MEMBER passwordSuffix)
     Q_PROPERTY(QString referralCode MEMBER referralCode)
-    Q_PROPERTY(QString version MEMBER version)
+    Q_PROPERTY(QString version MEMBER version NOTIFY versionChanged)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY busyChanged)
 public:
     static constexpr int kAccountChars = 15;
@@ -86,6 +86,7 @@ public:
     Routine CheckAccount();
 
 signals:
+    void versionChanged();
     void busyChanged();
 
 private:

@@ -185,5 +185,6 @@ LobbyLoginPublic {
 
     ServiceInfoPanel {
         id: terms
+        version: login.version
     }
 }

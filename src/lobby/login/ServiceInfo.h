@@ -15,7 +15,7 @@ class ServiceInfo : public cardroom::Component {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* totalToggle MEMBER totalToggle)
     Q_PROPERTY(QQmlListProperty<QQuickItem> toggles READ Toggles)
-    Q_PROPERTY(QString version MEMBER version)
+    Q_PROPERTY(QString version MEMBER version NOTIFY versionChanged)
 public:
     // 1 after the player agreed, 0 when the panel was closed or not needed.
     using InfoDoneCallBack = std::function<void(int n)>;
@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE void PressOK();
     Q_INVOKABLE void PressPersonalInfo();
     Q_INVOKABLE bool CheckOk() const;
+
+signals:
+    void versionChanged();
 
 private:
     void ShowPanel(bool on);

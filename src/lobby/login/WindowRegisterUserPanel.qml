@@ -26,7 +26,7 @@ WindowRegisterUser {
 
     component FieldLabel: Text {
         Layout.alignment: Qt.AlignVCenter
-        Layout.preferredWidth: form.width < 500 ? 76 : 110
+        Layout.preferredWidth: parent && parent.width < 420 ? 76 : 110
         color: Theme.textDim
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
