@@ -151,7 +151,18 @@ bool LoginTest::AlertOpen() const {
 
 void LoginTest::AlertOk() {
     d.Step(2);
-    ASSERT_TRUE(d.Click(GAlertBox::Instance()->IsConfirm() ? "ConfirmOk" : "AlertOk"));
+    const char* ok = GAlertBox::Instance()->IsConfirm() ? "ConfirmOk" : "AlertOk";
+    ASSERT_TRUE(d.Click(ok));
+    d.Step();
+    // A press that follows another within a frame or two is now and then lost
+    // by the offscreen window; a second click tells that apart from a box that
+    // does not close.
+    if (AlertOpen()) {
+        d.Step(3);
+        ASSERT_TRUE(d.Click(ok));
+        d.Step();
+    }
+    EXPECT_FALSE(AlertOpen()) << "still open: " << AlertText().toStdString();
 }
 
 QString LoginTest::LoginAns(int result, const QString& nick, int money, int coin, int gift, int avata,

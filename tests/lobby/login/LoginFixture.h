@@ -16,6 +16,11 @@
 #include <optional>
 
 
+// Failures show texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace cardroom::test {
 
 class FakeSite : public QObject {
