@@ -6,4 +6,5 @@ list(APPEND LOBBY_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/LobbyLoginPublicTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowRegisterUserTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TickerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StandinLoginTest.cpp
 )
