@@ -21,4 +21,20 @@ Item {
         objectName: "WindowResolution"
         z: 10
     }
+
+    // Login answers, notices and tournament start notices arrive in the lobby too.
+    LobbyGlobalWindow {
+        objectName: "LobbyGlobalWindow"
+    }
+
+    WindowTopGongjiBar {
+        anchors.top: parent.top
+        anchors.topMargin: Theme.spacing
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 2 * Theme.padding, 800)
+    }
+
+    WindowTopMsgPanel {
+        z: 5
+    }
 }

@@ -68,10 +68,10 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
     switch (ans.result) {
         case -10:
             // A second window of a signed-in user: sign in by nick and wait for the next answer.
-            LobbyNet::Instance().send(Q(writePacket.WRITE_PT_USER_AUTO_LOGIN_ROOM(me.userID.toStdString(), ans.user_nick,
-                                                                                   me.ip.toStdString(), 0, ans.avata,
-                                                                                   std::int16_t(ans.gift))),
-                                      me.mainChanel);
+            LobbyNet::Instance().send(
+                Q(writePacket.WRITE_PT_USER_AUTO_LOGIN_ROOM(me.userID.toStdString(), ans.user_nick, me.ip.toStdString(),
+                                                            0, ans.avata, std::int16_t(ans.gift))),
+                me.mainChanel);
             me.subWindow = true;
             return;
         case -3:

@@ -113,10 +113,10 @@ void LobbyLogin::PressLogin() {
     const QString platform = ShellHooks::Instance().platform();
     const std::int16_t flag = platform == QLatin1String("browser") ? 3 : platform == QLatin1String("android") ? 1 : 0;
     MyInfo& me = MyInfo::Instance();
-    LobbyNet::Instance().send(QString::fromStdString(writePacket.WRITE_PT_USER_LOGIN_REQ(
-                                  id.toStdString(), EditionNick().toStdString(), pass.toStdString(), flag,
-                                  me.ip.toStdString())),
-                              me.mainChanel);
+    LobbyNet::Instance().send(
+        QString::fromStdString(writePacket.WRITE_PT_USER_LOGIN_REQ(id.toStdString(), EditionNick().toStdString(),
+                                                                   pass.toStdString(), flag, me.ip.toStdString())),
+        me.mainChanel);
     me.userID = id;
     me.password = pass;
 }

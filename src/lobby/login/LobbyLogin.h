@@ -15,7 +15,6 @@
 
 namespace cardroom {
 
-
 class LobbyLogin : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT

@@ -32,8 +32,7 @@ bool IsBrowser() {
 
 }  // namespace
 
-LobbyLoginPublic::LobbyLoginPublic(QQuickItem* parent)
-    : Component(parent), version(Device::ApplicationVersion()) {
+LobbyLoginPublic::LobbyLoginPublic(QQuickItem* parent) : Component(parent), version(Device::ApplicationVersion()) {
     gameSignIn_ = GameSignIn::Create(ProjectInfo::Instance().connectWhere == ConnectWhere::LocalServer);
 }
 
@@ -121,7 +120,8 @@ Routine LobbyLoginPublic::CheckTestify(bool first) {
     }
     const QString answer = reply.body.trimmed();
     if (answer == QLatin1String("2")) {
-        LobbyAlert(QString::fromUtf8("성인이 아닙니다. 게임을 이용하실 수 없습니다."), [] { LobbyNet::Instance().quit(); });
+        LobbyAlert(QString::fromUtf8("성인이 아닙니다. 게임을 이용하실 수 없습니다."),
+                   [] { LobbyNet::Instance().quit(); });
     } else if (answer == QLatin1String("0")) {
         if (first) {
             Show(testifyNeedPanel, true);
@@ -175,10 +175,10 @@ void LobbyLoginPublic::PressRegister() {
 
 void LobbyLoginPublic::SendLogin(const QString& id, const QString& pass) {
     const MyInfo& me = MyInfo::Instance();
-    LobbyNet::Instance().send(QString::fromStdString(writePacket.WRITE_PT_USER_LOGIN_REQ(
-                                  id.toStdString(), EditionNick().toStdString(), pass.toStdString(), 0,
-                                  me.ip.toStdString())),
-                              me.mainChanel);
+    LobbyNet::Instance().send(
+        QString::fromStdString(writePacket.WRITE_PT_USER_LOGIN_REQ(id.toStdString(), EditionNick().toStdString(),
+                                                                   pass.toStdString(), 0, me.ip.toStdString())),
+        me.mainChanel);
 }
 
 void LobbyLoginPublic::PressLogin() {
@@ -268,7 +268,8 @@ Routine LobbyLoginPublic::CheckAccount() {
 
 void LobbyLoginPublic::Update(double) {
     if (Input::Instance().KeyDown(Qt::Key_Escape))
-        LobbyConfirm(QString::fromUtf8("게임을 종료 하겠습니까?"), QString::fromUtf8("확인"), [] { LobbyNet::Instance().quit(); });
+        LobbyConfirm(QString::fromUtf8("게임을 종료 하겠습니까?"), QString::fromUtf8("확인"),
+                     [] { LobbyNet::Instance().quit(); });
 }
 
 }  // namespace cardroom

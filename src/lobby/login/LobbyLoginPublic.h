@@ -18,7 +18,6 @@
 
 namespace cardroom {
 
-
 class LobbyLoginPublic : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT

@@ -170,18 +170,9 @@ HttpFields CheckLoginQuery(const QString& id, const QString& pass) {
 }
 
 HttpFields AutoRegisterQuery(const QString& id, const QString& nick, const QString& pass, const QString& referralCode) {
-    return {{"id", id.toLower()},
-            {"nick", nick.toLower()},
-            {"pass", pass},
-            {"pass2", pass},
-            {"hpass", pass},
-            {"phone", "11"},
-            {"bank", "11"},
-            {"account", "11"},
-            {"deposit", "11"},
-            {"codestr", referralCode},
-            {"platform", "1"},
-            {"action", "3"}};
+    return {{"id", id.toLower()}, {"nick", nick.toLower()},  {"pass", pass},    {"pass2", pass},
+            {"hpass", pass},      {"phone", "11"},           {"bank", "11"},    {"account", "11"},
+            {"deposit", "11"},    {"codestr", referralCode}, {"platform", "1"}, {"action", "3"}};
 }
 
 }  // namespace cardroom

@@ -19,4 +19,5 @@ list(APPEND LOBBY_QML
   login/WindowRegisterUserPanel.qml
   login/WindowTopGongjiBar.qml
   login/WindowTopMsgPanel.qml
+  login/StartLogin.qml
 )

@@ -54,8 +54,8 @@ void WindowRegisterUser::PressCodeNone() {
 }
 
 RegisterFields WindowRegisterUser::Fields() const {
-    return {Text(idField),    Text(nickField),   Text(passField),    Text(passField2), Text(phoneField),
-            Text(bankField),  Text(accountField), Text(depositField), Text(hPassField), Text(codeField)};
+    return {Text(idField),   Text(nickField),    Text(passField),    Text(passField2), Text(phoneField),
+            Text(bankField), Text(accountField), Text(depositField), Text(hPassField), Text(codeField)};
 }
 
 void WindowRegisterUser::PressDuplicated_ID() {

@@ -107,8 +107,7 @@ TEST_F(GlobalWindowTest, ASecondWindowAnswerSignsInByNickAndKeepsWaiting) {
     EXPECT_TRUE(scenes.isEmpty());
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].chanel, 0);
-    EXPECT_EQ(sent[0].text.toStdString(),
-              w.WRITE_PT_USER_AUTO_LOGIN_ROOM("tester", "테스터_2", "127.0.0.1", 0, 4, 82));
+    EXPECT_EQ(sent[0].text.toStdString(), w.WRITE_PT_USER_AUTO_LOGIN_ROOM("tester", "테스터_2", "127.0.0.1", 0, 4, 82));
 }
 
 TEST_F(GlobalWindowTest, AnAnswerOnTheTournamentChannelOnlyReportsItsRawResult) {
@@ -138,8 +137,9 @@ TEST_F(GlobalWindowTest, NoticePacketsByFlag) {
 
     Receive(w.WRITE_PT_NOTICE_MSG(1, "무시되는 내용"));
     EXPECT_TRUE(d.Visible("TopMsg/Panel"));
-    EXPECT_EQ(d.Text("TopMsgText"),
-              QString::fromUtf8("긴급 서버 점검으로 5분후 부터 10분간\n서버가 내려갑니다.\n점검시간 동안 기다려 주십시요."));
+    EXPECT_EQ(
+        d.Text("TopMsgText"),
+        QString::fromUtf8("긴급 서버 점검으로 5분후 부터 10분간\n서버가 내려갑니다.\n점검시간 동안 기다려 주십시요."));
 
     for (int flag : {2, 20}) {
         SCOPED_TRACE(flag);

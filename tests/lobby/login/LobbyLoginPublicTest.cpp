@@ -22,7 +22,8 @@ protected:
         Load(QByteArray(R"(
             LobbyGlobalWindow {}
             LobbyLoginPublicPanel {
-                useTestify: )") + (useTestify ? "true" : "false") + R"(
+                useTestify: )") +
+                 (useTestify ? "true" : "false") + R"(
                 testifyURL: "https://verify.test/check"
                 passwordSuffix: "7777"
                 referralCode: "Default"
@@ -30,7 +31,8 @@ protected:
                 registerWindow: register
             }
             WindowRegisterUserPanel { id: register }
-        )", size);
+        )",
+             size);
         login = Component::FindFirst<LobbyLoginPublic>();
         ASSERT_TRUE(login);
         login->WindowOpen();
@@ -157,7 +159,8 @@ TEST_F(PublicLoginTest, AcceptedTermsAreAskedAgainOnlyAfterAnUpdate) {
 
 TEST_F(PublicLoginTest, GameServiceAccountIsCheckedRegisteredAndSignedIn) {
     Open(false);
-    login->SetGameSignIn(std::make_unique<SimulatedGameSignIn>(GameAccount{"PlayerAbcdefghij12345", "Player One Long Name"}));
+    login->SetGameSignIn(
+        std::make_unique<SimulatedGameSignIn>(GameAccount{"PlayerAbcdefghij12345", "Player One Long Name"}));
     site.Answer("Registeruser.aspx", "0");  // not known yet
     site.Answer("Registeruser.aspx", "1");  // registered
     ASSERT_TRUE(d.Click("GoogleButton"));
@@ -167,11 +170,13 @@ TEST_F(PublicLoginTest, GameServiceAccountIsCheckedRegisteredAndSignedIn) {
     EXPECT_EQ(MyInfo::Instance().userID, id);
     EXPECT_EQ(MyInfo::Instance().userNick, "Player One Long");
     ASSERT_EQ(site.requests.size(), 2);
-    EXPECT_EQ(site.requests[0], "/Registeruser.aspx?id=playerabcdefghi&nick=playerabcdefghi&pass=PlayerAbcdefghi7777"
-                                "&action=checklogin");
-    EXPECT_EQ(site.requests[1], "/Registeruser.aspx?id=playerabcdefghi&nick=player%20one%20long&"
-                                "pass=PlayerAbcdefghi7777&pass2=PlayerAbcdefghi7777&hpass=PlayerAbcdefghi7777&"
-                                "phone=11&bank=11&account=11&deposit=11&codestr=Default&platform=1&action=3");
+    EXPECT_EQ(site.requests[0],
+              "/Registeruser.aspx?id=playerabcdefghi&nick=playerabcdefghi&pass=PlayerAbcdefghi7777"
+              "&action=checklogin");
+    EXPECT_EQ(site.requests[1],
+              "/Registeruser.aspx?id=playerabcdefghi&nick=player%20one%20long&"
+              "pass=PlayerAbcdefghi7777&pass2=PlayerAbcdefghi7777&hpass=PlayerAbcdefghi7777&"
+              "phone=11&bank=11&account=11&deposit=11&codestr=Default&platform=1&action=3");
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].text.toStdString(), LoginReq(id.toStdString(), "PlayerAbcdefghi7777"));
 

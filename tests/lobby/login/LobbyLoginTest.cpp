@@ -2,6 +2,7 @@
 #include "engine/Input.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LobbyLogin.h"
+#include "lobby/login/LobbyLoginPublic.h"
 #include "platform/Settings.h"
 #include "protocol/protocol.h"
 #include "shell/state/MyInfo.h"
@@ -203,6 +204,35 @@ TEST_F(LobbyLoginTest, RegisterOpensTheSignUpFormAndPortraitFits) {
     d.Step(2);
     EXPECT_TRUE(d.Visible("RegisterPanel"));
     d.Screenshot("register_portrait");
+}
+
+}  // namespace
+}  // namespace cardroom
+
+namespace cardroom {
+namespace {
+
+TEST_F(LobbyLoginTest, TheStartScreenCarriesTheLoginWindowOfTheEditionWithTheProfilesSettings) {
+    Load(R"(StartLogin { isPublic: false; profile: ({ testAccounts: "a1,b2", testPassword: "pw" }) })");
+    auto* plain = Component::FindFirst<LobbyLogin>();
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->testAccounts, (QStringList{"a1", "b2"}));
+    EXPECT_EQ(plain->testPassword, "pw");
+    EXPECT_TRUE(plain->registerWindow);
+    EXPECT_FALSE(Component::FindFirst<LobbyLoginPublic>());
+    EXPECT_TRUE(LobbyGlobalWindow::Live());
+
+    test::SceneDriver other;
+    ASSERT_TRUE(other.LoadSource(R"(
+        import QtQuick
+        import Cardroom.Lobby
+        Item { StartLogin { isPublic: true; profile: ({ passwordSuffix: "1234" }) } })"));
+    other.Step();
+    auto* pub = Component::FindFirst<LobbyLoginPublic>();
+    ASSERT_TRUE(pub);
+    EXPECT_EQ(pub->passwordSuffix, "1234");
+    EXPECT_TRUE(pub->referralCode.isEmpty());  // nothing built in
+    EXPECT_TRUE(pub->useTestify);
 }
 
 }  // namespace

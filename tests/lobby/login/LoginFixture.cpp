@@ -110,11 +110,12 @@ void LoginTest::TearDown() {
 }
 
 void LoginTest::Load(const QByteArray& body, QSize size) {
-    const QByteArray qml = "import QtQuick\nimport Cardroom.Ui\nimport Cardroom.Shell\nimport Cardroom.Lobby\n"
-                           "Item {\n" +
-                           body +
-                           "\nWindowTopMsgPanel {}\n"
-                           "GAlertBoxPanel { anchors.fill: parent; z: 10 }\n}\n";
+    const QByteArray qml =
+        "import QtQuick\nimport Cardroom.Ui\nimport Cardroom.Shell\nimport Cardroom.Lobby\n"
+        "Item {\n" +
+        body +
+        "\nWindowTopMsgPanel {}\n"
+        "GAlertBoxPanel { anchors.fill: parent; z: 10 }\n}\n";
     ASSERT_TRUE(d.LoadSource(qml, size));
     d.Step();
 }
@@ -167,9 +168,9 @@ void LoginTest::AlertOk() {
 
 QString LoginTest::LoginAns(int result, const QString& nick, int money, int coin, int gift, int avata,
                             const QString& data) {
-    return QString::fromStdString(WriteJSONPackets{}.WRITE_PT_USER_LOGIN_ANS(
-        std::int16_t(result), "tester", nick.toStdString(), money, coin, gift, std::int16_t(avata), data.toStdString(),
-        ""));
+    return QString::fromStdString(
+        WriteJSONPackets{}.WRITE_PT_USER_LOGIN_ANS(std::int16_t(result), "tester", nick.toStdString(), money, coin,
+                                                   gift, std::int16_t(avata), data.toStdString(), ""));
 }
 
 }  // namespace cardroom::test

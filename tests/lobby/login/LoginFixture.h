@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-
 // Failures show texts as texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -59,8 +58,8 @@ protected:
     bool AlertOpen() const;
     void AlertOk();
     // A login answer as the server writes it.
-    static QString LoginAns(int result, const QString& nick = "테스터", int money = 1000000, int coin = 0,
-                            int gift = 0, int avata = 3, const QString& data = "0,250000,82,120000,0,0,0,0,5");
+    static QString LoginAns(int result, const QString& nick = "테스터", int money = 1000000, int coin = 0, int gift = 0,
+                            int avata = 3, const QString& data = "0,250000,82,120000,0,0,0,0,5");
 
     SceneDriver d;
     FakeSite site;

@@ -61,13 +61,15 @@ TEST(LoginRules, PatternsAndSpecialCharacters) {
     EXPECT_FALSE(IsRegexMatch(1, ""));
     EXPECT_FALSE(IsRegexMatch(7, "1"));
 
-    for (QChar c : QString(" !\"#$%&*,./:<>?@[\\]_{}~`")) EXPECT_TRUE(CheckIDEnable(QString("ab") + c)) << int(c.unicode());
+    for (QChar c : QString(" !\"#$%&*,./:<>?@[\\]_{}~`"))
+        EXPECT_TRUE(CheckIDEnable(QString("ab") + c)) << int(c.unicode());
     for (QChar c : QString("'()+-;=^|")) EXPECT_FALSE(CheckIDEnable(QString("ab") + c)) << int(c.unicode());
 }
 
 TEST(LoginRules, SignUpRulesInTheirOrder) {
-    RegisterFields good{"tester9", QString::fromUtf8("테스터닉"), "pass1", "pass1", "01012345678", QString::fromUtf8("국민"),
-                        "123-456", QString::fromUtf8("홍길동"), "hpass2", "Default"};
+    RegisterFields good{
+        "tester9", QString::fromUtf8("테스터닉"), "pass1",  "pass1",  "01012345678", QString::fromUtf8("국민"),
+        "123-456", QString::fromUtf8("홍길동"),   "hpass2", "Default"};
     RegisterSwitches all{true, true, true, true, true, "", ""};
     struct Case {
         const char* name;
@@ -92,21 +94,34 @@ TEST(LoginRules, SignUpRulesInTheirOrder) {
          u("암호는 4글자 이상 15자 미만입니다.")},
         {"password with Hangul", [](auto& f, auto&, bool&) { f.pass = f.pass2 = QString::fromUtf8("pass가"); },
          u("비밀번호는 영문과 숫자만 가능합니다.")},
-        {"password with #", [](auto& f, auto&, bool&) { f.pass = f.pass2 = "pa#ss"; }, u("비번에 특수문자 사용불가 합니다.")},
+        {"password with #", [](auto& f, auto&, bool&) { f.pass = f.pass2 = "pa#ss"; },
+         u("비번에 특수문자 사용불가 합니다.")},
         {"password with +", [](auto& f, auto&, bool&) { f.pass = f.pass2 = "pa+ss"; }, std::nullopt},
         {"exchange password equal", [](auto& f, auto&, bool&) { f.hPass = f.pass; },
          u("환전암호와 비밀번호는 달라야합니다.")},
-        {"exchange password not asked", [](auto& f, auto& s, bool&) { f.hPass = f.pass; s.useOutcomePassword = false; },
+        {"exchange password not asked",
+         [](auto& f, auto& s, bool&) {
+             f.hPass = f.pass;
+             s.useOutcomePassword = false;
+         },
          std::nullopt},
         {"confirmation differs", [](auto& f, auto&, bool&) { f.pass2 = "other"; }, u("암호와 암호확인이 다릅니다.")},
-        {"confirmation hidden", [](auto& f, auto& s, bool&) { f.pass2 = "other"; s.passConfirmShown = false; },
+        {"confirmation hidden",
+         [](auto& f, auto& s, bool&) {
+             f.pass2 = "other";
+             s.passConfirmShown = false;
+         },
          std::nullopt},
         {"phone of 1", [](auto& f, auto&, bool&) { f.phone = "1"; }, u("전화번호를 입력하세요.")},
         {"bank of 1", [](auto& f, auto&, bool&) { f.bank = "a"; }, u("은행명을 입력하세요.")},
         {"no holder", [](auto& f, auto&, bool&) { f.deposit.clear(); }, u("예금주를 입력하세요.")},
         {"code of 1", [](auto& f, auto&, bool&) { f.code = "a"; }, u("코드를 입력하세요.")},
         {"code of 21", [](auto& f, auto&, bool&) { f.code = QString(21, 'a'); }, u("코드를 입력하세요.")},
-        {"code of 1 with a default", [](auto& f, auto& s, bool&) { f.code = "a"; s.defaultCode = "Default"; },
+        {"code of 1 with a default",
+         [](auto& f, auto& s, bool&) {
+             f.code = "a";
+             s.defaultCode = "Default";
+         },
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -120,12 +135,13 @@ TEST(LoginRules, SignUpRulesInTheirOrder) {
 }
 
 TEST(LoginRules, SignUpQueriesCarryEveryValuePercentEncoded) {
-    RegisterFields f{" Tester9 ", QString::fromUtf8(" 닉A&b "), "p+ss%41", "", "010 1234", "B&K", "12#3", "Hong",
-                     "h+1", ""};
+    RegisterFields f{" Tester9 ", QString::fromUtf8(" 닉A&b "), "p+ss%41", "", "010 1234", "B&K", "12#3", "Hong", "h+1",
+                     ""};
     EXPECT_EQ(Http::EncodeFields(RegisterQuery(f, "Default")),
               "id=tester9&nick=%EB%8B%89a%26b&pass=p%2Bss%2541&pass2=h%2B1&phone=010%201234&bank=B%26K&"
               "account=12%233&deposit=Hong&codestr=Default&hpass=h%2B1&email=111&action=10&freecharge=1");
-    EXPECT_EQ(Http::EncodeFields(CheckLoginQuery("AbC", "AbC+1234")), "id=abc&nick=abc&pass=AbC%2B1234&action=checklogin");
+    EXPECT_EQ(Http::EncodeFields(CheckLoginQuery("AbC", "AbC+1234")),
+              "id=abc&nick=abc&pass=AbC%2B1234&action=checklogin");
     EXPECT_EQ(Http::EncodeFields(SimpleRegisterQuery("AB", "Nick", "pw", "x", "0000")),
               "id=ab&nick=nick&pass=pw&pass2=pw&phone=&bank=&account=&deposit=&codestr=Default&hpass=0000&action=3");
 }

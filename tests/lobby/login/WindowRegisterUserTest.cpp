@@ -151,8 +151,9 @@ TEST_F(RegisterTest, TheSimpleSignUpReportsTheLoweredAccount) {
     form->StartRoutine(form->RegisterSimpleUser("NewOne", "Nick", "pw+1"));
     ASSERT_TRUE(WaitFor([&] { return !done.isEmpty(); }));
     EXPECT_EQ(done, (QStringList{"newone", "nick", "pw+1"}));
-    EXPECT_EQ(site.requests.last(), "/Registeruser.aspx?id=newone&nick=nick&pass=pw%2B1&pass2=pw%2B1&phone=&bank=&"
-                                    "account=&deposit=&codestr=Default&hpass=0000&action=3");
+    EXPECT_EQ(site.requests.last(),
+              "/Registeruser.aspx?id=newone&nick=nick&pass=pw%2B1&pass2=pw%2B1&phone=&bank=&"
+              "account=&deposit=&codestr=Default&hpass=0000&action=3");
 }
 
 }  // namespace
