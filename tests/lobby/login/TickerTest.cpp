@@ -40,6 +40,7 @@ TEST_F(TickerTest, ANewLineRestartsFromTheRightAtItsOwnTurningPoint) {
     ASSERT_GT(width, 1000);
     EXPECT_EQ(ticker->preferredWidth, width);
     EXPECT_NEAR(ticker->tx, width / 2 + 400 - 1.0, 0.01);  // one frame of movement
+    d.RunFor(10, 0.1);                                     // the line has come in from the right
     d.Screenshot("ticker");
 }
 
