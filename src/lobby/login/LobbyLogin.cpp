@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLogin)
 
@@ -149,7 +150,12 @@ void LobbyLogin::QuickLogin() {
 
 void LobbyLogin::Update(double) {
     if (ProjectInfo::Instance().connectWhere == ConnectWhere::TestServer) QuickLogin();
-    if (Input::Instance().KeyDown(Qt::Key_Escape) && ShellHooks::Instance().platform() != QLatin1String("browser"))
+    // An open sign-up form takes Escape for itself: it closes the form, before
+    // this frame, so the last frame's state tells.
+    const bool formOpen = registerWindow && registerWindow->IsOpen();
+    const bool formWasOpen = std::exchange(formWasOpen_, formOpen) || formOpen;
+    if (Input::Instance().KeyDown(Qt::Key_Escape) && !formWasOpen &&
+        ShellHooks::Instance().platform() != QLatin1String("browser"))
         LobbyConfirm(QStringLiteral("게임을 종료합니다."), QStringLiteral("확인"), [] { LobbyNet::Instance().quit(); });
 }
 

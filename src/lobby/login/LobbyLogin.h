@@ -65,6 +65,7 @@ private:
     void LoginDone(int chanel, int result);
     void LoginToTournament();
     void QuickLogin();
+    bool formWasOpen_ = false;
 };
 
 // Sends the sign-in by nick on the tournament channel when that channel is

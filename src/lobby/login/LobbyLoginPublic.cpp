@@ -17,6 +17,7 @@
 
 #include <QLoggingCategory>
 #include <QUuid>
+#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLogin)
 
@@ -267,7 +268,11 @@ Routine LobbyLoginPublic::CheckAccount() {
 }
 
 void LobbyLoginPublic::Update(double) {
-    if (Input::Instance().KeyDown(Qt::Key_Escape))
+    // An open sign-up form or terms panel takes Escape for itself: it closes
+    // them before this frame, so the last frame's state tells.
+    const bool dialogOpen = (registerWindow && registerWindow->IsOpen()) || (serviceInfo && serviceInfo->IsOpen());
+    const bool dialogWasOpen = std::exchange(dialogWasOpen_, dialogOpen) || dialogOpen;
+    if (Input::Instance().KeyDown(Qt::Key_Escape) && !dialogWasOpen)
         LobbyConfirm(QString::fromUtf8("게임을 종료 하겠습니까?"), QString::fromUtf8("확인"),
                      [] { LobbyNet::Instance().quit(); });
 }

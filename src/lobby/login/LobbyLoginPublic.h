@@ -97,6 +97,7 @@ private:
     void SendLogin(const QString& id, const QString& pass);
     void Show(QQuickItem* item, bool on);
     std::unique_ptr<GameSignIn> gameSignIn_;
+    bool dialogWasOpen_ = false;
 };
 
 }  // namespace cardroom

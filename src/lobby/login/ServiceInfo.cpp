@@ -38,6 +38,11 @@ void ServiceInfo::Finish(int n) {
     if (done) done(n);
 }
 
+bool ServiceInfo::IsOpen() const {
+    const auto kids = childItems();
+    return !kids.isEmpty() && kids.first()->isVisible();
+}
+
 void ServiceInfo::WindowOpen() {
     auto& s = Settings::Instance();
     if (s.Has(kAcceptedKey) && s.GetFloat(kAcceptedKey) == VersionNumber(version)) {

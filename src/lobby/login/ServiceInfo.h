@@ -32,6 +32,7 @@ public:
     QQmlListProperty<QQuickItem> Toggles() { return {this, &toggles}; }
 
     void Awake() override;
+    bool IsOpen() const;
     Q_INVOKABLE void WindowOpen();
     Q_INVOKABLE void WindowClose();
     Q_INVOKABLE void PressTotal();

@@ -40,6 +40,11 @@ void WindowRegisterUser::SetPress(bool on) {
     emit busyChanged();
 }
 
+bool WindowRegisterUser::IsOpen() const {
+    const auto kids = childItems();
+    return !kids.isEmpty() && kids.first()->isVisible();
+}
+
 void WindowRegisterUser::WindowOpen() {
     ShowForm(true);
     if (idField) idField->forceActiveFocus();

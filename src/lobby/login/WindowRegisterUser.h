@@ -53,6 +53,7 @@ public:
     RegisterDone registerDoneCall;
 
     bool IsBusy() const { return press; }
+    bool IsOpen() const;
 
     void Awake() override;
 

@@ -62,6 +62,7 @@ WindowRegisterUser {
                     FieldLabel { text: "아이디" }
                     TextField {
                         id: idInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegId"
                         Layout.fillWidth: true
                         placeholderText: "영문·숫자 4~10자"
@@ -78,6 +79,7 @@ WindowRegisterUser {
                     FieldLabel { text: "닉네임" }
                     TextField {
                         id: nickInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegNick"
                         Layout.fillWidth: true
                         placeholderText: "4~8자"
@@ -92,6 +94,7 @@ WindowRegisterUser {
                     FieldLabel { text: "비밀번호" }
                     TextField {
                         id: passInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegPass"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
@@ -103,6 +106,7 @@ WindowRegisterUser {
                     FieldLabel { text: "비밀번호 확인"; visible: form.usePasswordConfirm }
                     TextField {
                         id: passInput2
+                        onSubmitted: form.PressOK()
                         objectName: "RegPass2"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
@@ -114,6 +118,7 @@ WindowRegisterUser {
                     FieldLabel { text: "환전 비밀번호"; visible: form.useOutcomePassword }
                     TextField {
                         id: hPassInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegHPass"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
@@ -126,6 +131,7 @@ WindowRegisterUser {
                     FieldLabel { text: "전화번호"; visible: form.usePhone }
                     TextField {
                         id: phoneInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegPhone"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
@@ -137,6 +143,7 @@ WindowRegisterUser {
                     FieldLabel { text: "은행명"; visible: form.useDeposit }
                     TextField {
                         id: bankInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegBank"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
@@ -147,6 +154,7 @@ WindowRegisterUser {
                     FieldLabel { text: "계좌번호"; visible: form.useDeposit }
                     TextField {
                         id: accountInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegAccount"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
@@ -157,6 +165,7 @@ WindowRegisterUser {
                     FieldLabel { text: "예금주"; visible: form.useDeposit }
                     TextField {
                         id: depositInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegDeposit"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
@@ -167,6 +176,7 @@ WindowRegisterUser {
                     FieldLabel { text: "추천 코드" }
                     TextField {
                         id: codeInput
+                        onSubmitted: form.PressOK()
                         objectName: "RegCode"
                         Layout.fillWidth: true
                         maximumLength: 20

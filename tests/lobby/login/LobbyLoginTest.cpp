@@ -192,6 +192,14 @@ TEST_F(LobbyLoginTest, EscapeAsksToQuitOutsideTheBrowser) {
     EXPECT_EQ(AlertText(), QString::fromUtf8("게임을 종료합니다."));
     AlertOk();
     EXPECT_EQ(quits, 1);
+    // With the sign-up form open, Escape closes the form and asks nothing.
+    ASSERT_TRUE(d.Click("RegisterButton"));
+    d.Step(2);
+    ASSERT_TRUE(d.Visible("RegisterPanel"));
+    d.Key(Qt::Key_Escape);
+    d.Step();
+    EXPECT_FALSE(d.Visible("RegisterPanel"));
+    EXPECT_FALSE(AlertOpen());
     platform = "browser";
     d.Key(Qt::Key_Escape);
     EXPECT_FALSE(AlertOpen());
