@@ -28,6 +28,9 @@ void TopMsg(const QString& text) {
 }  // namespace
 
 void LobbyGlobalWindow::ReadPacketUpdate(const QString& data, int packetIndex) {
+    // Where two screens are alive at once, only the first handler answers:
+    // one login answer runs one callback and shows one alert.
+    if (Live() != this) return;
     const QByteArray utf8 = data.toUtf8();
     const auto packet = JsonObject::Parse(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     if (!packet) return;

@@ -186,6 +186,16 @@ TEST_F(GlobalWindowTest, TableEntryFillsTheTournamentChannelsStateAndOpensTheTab
     EXPECT_EQ(scenes, (QList<std::pair<int, bool>>{{2, true}}));
 }
 
+TEST_F(GlobalWindowTest, WithTwoScreensAliveOneAnswerIsHandledOnce) {
+    test::SceneDriver lobby;
+    ASSERT_TRUE(lobby.LoadSource("import QtQuick\nimport Cardroom.Lobby\nItem { LobbyGlobalWindow {} }"));
+    const auto all = Component::FindAll<LobbyGlobalWindow>();
+    ASSERT_EQ(all.size(), 2);
+    for (LobbyGlobalWindow* h : all) h->ReadPacketUpdate(LoginAns(-2), 0);
+    d.Step();
+    EXPECT_EQ(done.size(), 1);
+}
+
 TEST_F(GlobalWindowTest, TextsThatAreNotPacketsAreDropped) {
     Receive(std::string("not json"));
     Receive(std::string("{\"user_nick\":\"x\"}"));
