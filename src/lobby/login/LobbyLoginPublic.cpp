@@ -33,9 +33,7 @@ bool IsBrowser() {
 
 }  // namespace
 
-LobbyLoginPublic::LobbyLoginPublic(QQuickItem* parent) : Component(parent), version(Device::ApplicationVersion()) {
-    gameSignIn_ = GameSignIn::Create(ProjectInfo::Instance().connectWhere == ConnectWhere::LocalServer);
-}
+LobbyLoginPublic::LobbyLoginPublic(QQuickItem* parent) : Component(parent), version(Device::ApplicationVersion()) {}
 
 LobbyLoginPublic::~LobbyLoginPublic() = default;
 
@@ -219,10 +217,9 @@ void LobbyLoginPublic::TakeAccount(const GameAccount& account) {
 void LobbyLoginPublic::PressGoogle() {
     if (press2) return;
     SetPress2(true);
-    if (!gameSignIn_) {
-        SignInFailed();
-        return;
-    }
+    // Made on first use: the server choice is known only once start-up has read the profile.
+    if (!gameSignIn_)
+        gameSignIn_ = GameSignIn::Create(ProjectInfo::Instance().connectWhere == ConnectWhere::LocalServer);
     if (gameSignIn_->IsSignedIn()) {
         const GameAccount account = gameSignIn_->Account();
         if (account.displayName.isEmpty()) {
