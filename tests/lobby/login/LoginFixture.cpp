@@ -60,6 +60,8 @@ void FakeSite::OnData(QTcpSocket* socket) {
 }
 
 void LoginTest::SetUp() {
+    savedProject_.emplace(ProjectInfo::Instance());
+    savedMe_.emplace(MyInfo::Instance());
     auto& s = Settings::Instance();
     for (const char* key : {"cardroom_login", "ServiceInfo", "deviceid", "SelfCare_tester", "SelfCare_ftime_tester"})
         s.Remove(QString::fromLatin1(key));
@@ -104,6 +106,9 @@ void LoginTest::SetUp() {
 }
 
 void LoginTest::TearDown() {
+    ProjectInfo::Instance() = *savedProject_;
+    MyInfo::Instance() = *savedMe_;
+    WindowTopGongji::noticeMsg.clear();
     LobbyNet::Reset();
     ShellHooks::Reset();
     Browser::SetOpenerForTest({});

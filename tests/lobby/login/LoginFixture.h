@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/state/GameSlot.h"
+#include "shell/state/MyInfo.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,11 @@ protected:
     QList<QUrl> opened;
     QSet<int> connectedChannels{0};
     std::vector<std::unique_ptr<GameSlot>> channelSlots;
+
+private:
+    // The process-wide state as the test found it, put back afterwards.
+    std::optional<ProjectInfo> savedProject_;
+    std::optional<MyInfo> savedMe_;
 };
 
 }  // namespace cardroom::test
