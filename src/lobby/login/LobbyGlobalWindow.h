@@ -8,23 +8,20 @@
 #ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
 #endif
-#include "shell/net/WebSocketPacket.h"
+#include "shell/net/LoginHooks.h"
 
 #include <functional>
 
 namespace cardroom {
 
-class LobbyGlobalWindow : public cardroom::WebSocketPacket {
+class LobbyGlobalWindow : public cardroom::GlobalLoginHandler {
     Q_OBJECT
     QML_ELEMENT
 public:
-    using LoginDone = std::function<void(int chanel, int result)>;
-
-    using WebSocketPacket::WebSocketPacket;
+    using GlobalLoginHandler::GlobalLoginHandler;
 
     ReadJSONPackets readPacket;
     WriteJSONPackets writePacket;
-    LoginDone loginDone;
 
     void ReadPacketUpdate(const QString& data, int packetIndex) override;
 

@@ -43,7 +43,7 @@ void SignInTournamentChanel(const WriteJSONPackets& writer) {
     qCInfo(lcLogin).noquote() << packet;
 }
 
-LobbyLogin::LobbyLogin(QQuickItem* parent) : Component(parent) {}
+LobbyLogin::LobbyLogin(QQuickItem* parent) : LoginWindow(parent) {}
 LobbyLogin::~LobbyLogin() = default;
 
 void LobbyLogin::Awake() {

@@ -4,8 +4,8 @@
 // and, when the global handler reports a good answer, goes to the lobby.
 #pragma once
 
-#include "engine/Component.h"
 #include "lobby/login/WindowRegisterUser.h"
+#include "shell/net/LoginHooks.h"
 // moc cannot read the packet rows; it needs nothing from them.
 #ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
@@ -15,7 +15,7 @@
 
 namespace cardroom {
 
-class LobbyLogin : public cardroom::Component {
+class LobbyLogin : public cardroom::LoginWindow {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* idField MEMBER idField)
@@ -52,7 +52,7 @@ public:
     void Awake() override;
     void Update(double dt) override;
 
-    Q_INVOKABLE void WindowOpen();
+    Q_INVOKABLE void WindowOpen() override;
     Q_INVOKABLE void PressLogin();
     Q_INVOKABLE void PressRegister();
     Q_INVOKABLE void PressExit();

@@ -33,7 +33,7 @@ bool IsBrowser() {
 
 }  // namespace
 
-LobbyLoginPublic::LobbyLoginPublic(QQuickItem* parent) : Component(parent), version(Device::ApplicationVersion()) {}
+LobbyLoginPublic::LobbyLoginPublic(QQuickItem* parent) : LoginWindow(parent), version(Device::ApplicationVersion()) {}
 
 LobbyLoginPublic::~LobbyLoginPublic() = default;
 

@@ -5,10 +5,10 @@
 // the login request and the global login handler.
 #pragma once
 
-#include "engine/Component.h"
 #include "lobby/login/ServiceInfo.h"
 #include "lobby/login/WindowRegisterUser.h"
 #include "platform/GameSignIn.h"
+#include "shell/net/LoginHooks.h"
 // moc cannot read the packet rows; it needs nothing from them.
 #ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
@@ -18,7 +18,7 @@
 
 namespace cardroom {
 
-class LobbyLoginPublic : public cardroom::Component {
+class LobbyLoginPublic : public cardroom::LoginWindow {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* idField MEMBER idField)
@@ -73,7 +73,8 @@ public:
     void Awake() override;
     void Update(double dt) override;
 
-    Q_INVOKABLE void WindowOpen();
+    Q_INVOKABLE void WindowOpen() override;
+    bool IsPublicEdition() const override { return true; }
     Q_INVOKABLE void PressLogin();
     Q_INVOKABLE void PressRegister();
     Q_INVOKABLE void PressGoogle();

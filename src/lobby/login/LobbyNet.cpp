@@ -1,5 +1,7 @@
 #include "lobby/login/LobbyNet.h"
 
+#include "shell/log/WWWLocated.h"
+#include "shell/net/WebSocketClientMgr.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
 
@@ -14,10 +16,24 @@ namespace {
 
 LobbyNet Defaults() {
     LobbyNet n;
-    n.send = [](const QString&, int chanel) { qCWarning(lcLobbyNet) << "no channel" << chanel << "to send on"; };
-    n.connected = [](int) { return false; };
-    n.gameSlots = [] { return QList<GameSlot*>{}; };
-    n.makeURL = [](const QString& page) { return page; };
+    n.send = [](const QString& data, int chanel) {
+        if (WebSocketClientMgr* mgr = WebSocketClientMgr::Instance)
+            mgr->Send(data, chanel);
+        else
+            qCWarning(lcLobbyNet) << "no channels to send on";
+    };
+    n.connected = [](int chanel) {
+        WebSocketClientMgr* mgr = WebSocketClientMgr::Instance;
+        WebSocketClient* client = mgr ? mgr->GetWebClient(chanel) : nullptr;
+        return client && client->Connected.load();
+    };
+    n.gameSlots = [] {
+        QList<GameSlot*> out;
+        if (WebSocketClientMgr* mgr = WebSocketClientMgr::Instance)
+            for (WebSocketClient* c : std::as_const(mgr->clients)) out.append(c ? c->GetGameSlot() : nullptr);
+        return out;
+    };
+    n.makeURL = [](const QString& page) { return WWWLocated::MakeURL(page); };
     n.changeScene = [](int off, bool fade) {
         if (SceneMgr* mgr = SceneMgr::Instance) mgr->StartRoutine(mgr->ChangeScene(off, fade));
     };

@@ -1,7 +1,6 @@
-// What the login screens call of the game channels, the screens and the
-// application, in one place. Until the connection manager is in the client
-// the channels here are closed: sends are dropped with a log line and no
-// channel counts as connected. Tests replace any of these.
+// What the login screens call of the game channels, the web root, the screens
+// and the application, in one place: by default the connection manager, the
+// web root and the scene manager. Tests replace any of these.
 #pragma once
 
 #include <QList>

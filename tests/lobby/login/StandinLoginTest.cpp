@@ -6,6 +6,8 @@
 #include "lobby/login/WindowRegisterUser.h"
 #include "platform/GameSignIn.h"
 #include "protocol/protocol.h"
+#include "shell/net/WebSocketClientMgr.h"
+#include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -93,6 +95,67 @@ TEST_F(StandinLoginTest, PublicEditionVerificationAndGameServiceRoads) {
     login->PressGoogle();
     ASSERT_TRUE(WaitFor([&] { return !sent.isEmpty(); }));
     EXPECT_EQ(standin.Pages().size(), pages + 1);
+}
+
+}  // namespace
+}  // namespace cardroom
+
+namespace cardroom {
+namespace {
+
+// The whole road by clicks over the game channel: connect, the login window
+// of the edition, a refused and a good login, the lobby.
+TEST_F(StandinLoginTest, ARefusedAndAGoodLoginByClicksOverTheGameChannel) {
+    LobbyNet::Reset();
+    LobbyNet::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
+    LobbyNet::Instance().changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
+    LobbyNet::Instance().quit = [this] { ++quits; };
+    MyInfo::Instance().tournaChanel = 1;
+    struct Restore {
+        ~Restore() { WebSocketClientMgr::FindProfile = nullptr; }
+    } restore;
+    WebSocketClientMgr::FindProfile = [this] {
+        ServerProfile p;
+        p.connection = ConnectWhere::TestServer;
+        p.testServerURL = standin.WsUrl();
+        return p;
+    };
+    Load(R"(
+        WebSocketClientMgr {
+            objectName: "Net"
+            clients: [main, tourna]
+            WebSocketClient { id: main; index: 0; GameSlot { objectName: "Slot0" } }
+            WebSocketClient { id: tourna; index: 1; GameSlot { objectName: "Slot1" } }
+        }
+        StartLogin { isPublic: false }
+    )");
+    WebSocketClientMgr* mgr = WebSocketClientMgr::Instance;
+    ASSERT_TRUE(mgr);
+    mgr->StartRoutine(mgr->ConnectToMainServer(true, false, 1));
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("LoginButton"); }));
+
+    Fill("IdField", "tester");
+    Fill("PassField", "wrong+1");
+    ASSERT_TRUE(d.Click("LoginButton"));
+    ASSERT_TRUE(WaitFor([&] { return AlertOpen(); }));
+    EXPECT_EQ(AlertText(), QString::fromUtf8("아이디나 패스워드가 일치하지 않습니다."));
+    AlertOk();
+    EXPECT_TRUE(scenes.isEmpty());
+
+    Fill("PassField", "test1234");
+    d.Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !scenes.isEmpty(); }));
+    EXPECT_EQ(scenes, (QList<std::pair<int, bool>>{{1, true}}));
+    const auto texts = standin.Texts("main");
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "0^False", "wrong+1", 0, "127.0.0.1"));
+    EXPECT_EQ(texts[1], WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "0^False", "test1234", 0, "127.0.0.1"));
+    EXPECT_EQ(texts[2], WriteJSONPackets{}.WRITE_PT_NOTICE_MSG_REQ(0));
+    EXPECT_EQ(MyInfo::Instance().userNick, QString::fromUtf8("테스터"));
+    auto* slot0 = qobject_cast<GameSlot*>(d.Find("Slot0"));
+    auto* slot1 = qobject_cast<GameSlot*>(d.Find("Slot1"));
+    EXPECT_EQ(slot0->money, 1000000);
+    EXPECT_EQ(slot1->saveMoney, 250000);
 }
 
 }  // namespace
