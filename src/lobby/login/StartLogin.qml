@@ -32,6 +32,8 @@ Item {
             const w = loader.item
             w.registerWindow = register
             if (root.isPublic) {
+                // The build's version stands for the installed application's.
+                if (root.setting("bundleVersion").length > 0) w.version = root.setting("bundleVersion")
                 w.useTestify = true
                 w.testifyURL = root.setting("testifyURL")
                 w.downURLMobile = root.setting("downURLMobile")

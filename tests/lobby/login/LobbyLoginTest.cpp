@@ -234,13 +234,14 @@ TEST_F(LobbyLoginTest, TheStartScreenCarriesTheLoginWindowOfTheEditionWithThePro
     ASSERT_TRUE(other.LoadSource(R"(
         import QtQuick
         import Cardroom.Lobby
-        Item { StartLogin { isPublic: true; profile: ({ passwordSuffix: "1234" }) } })"));
+        Item { StartLogin { isPublic: true; profile: ({ passwordSuffix: "1234", bundleVersion: 3 }) } })"));
     other.Step();
     auto* pub = Component::FindFirst<LobbyLoginPublic>();
     ASSERT_TRUE(pub);
     EXPECT_EQ(pub->passwordSuffix, "1234");
     EXPECT_TRUE(pub->referralCode.isEmpty());  // nothing built in
     EXPECT_TRUE(pub->useTestify);
+    EXPECT_EQ(pub->version, "3");
 }
 
 }  // namespace
