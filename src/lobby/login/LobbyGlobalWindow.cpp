@@ -1,6 +1,6 @@
 #include "lobby/login/LobbyGlobalWindow.h"
 
-#include "lobby/login/LobbyNet.h"
+#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/WindowTopGongji.h"
 #include "lobby/login/WindowTopMsg.h"
@@ -168,7 +168,7 @@ void LobbyGlobalWindow::OnTourUserReady(const S_PT_HM_TOUR_USER_READY& ready, in
     }
     qCInfo(lcLogin) << "토너입장:" << ready.flag;
     if (ready.flag != 10) return;
-    GameSlot* slot = LobbyNet::Instance().Slot(chanel);
+    GameSlot* slot = LobbyNet::Instance().gameSlot(chanel);
     if (!slot || ready.slot < 0 || ready.slot >= kMaxSeats) {
         qCInfo(lcLogin) << "table entry dropped: channel" << chanel << "seat" << ready.slot;
         return;

@@ -1,8 +1,8 @@
 #include "lobby/login/LobbyLogin.h"
 
 #include "engine/Input.h"
+#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyGlobalWindow.h"
-#include "lobby/login/LobbyNet.h"
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/WindowRegisterUser.h"
 #include "platform/Device.h"

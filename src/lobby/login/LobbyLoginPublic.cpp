@@ -1,9 +1,9 @@
 #include "lobby/login/LobbyLoginPublic.h"
 
 #include "engine/Input.h"
+#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LobbyLogin.h"
-#include "lobby/login/LobbyNet.h"
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/ServiceInfo.h"
 #include "lobby/login/WindowRegisterUser.h"

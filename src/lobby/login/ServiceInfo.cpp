@@ -1,7 +1,7 @@
 #include "lobby/login/ServiceInfo.h"
 
+#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyLogin.h"
-#include "lobby/login/LobbyNet.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "shell/scene/ShellHooks.h"

@@ -1,7 +1,6 @@
 # The login windows, the global login handler, sign-up, and the lobby's
 # notice ticker and top message.
 list(APPEND LOBBY_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/LobbyNet.cpp ${CMAKE_CURRENT_LIST_DIR}/LobbyNet.h
   ${CMAKE_CURRENT_LIST_DIR}/LoginRules.cpp ${CMAKE_CURRENT_LIST_DIR}/LoginRules.h
   ${CMAKE_CURRENT_LIST_DIR}/LobbyGlobalWindow.cpp ${CMAKE_CURRENT_LIST_DIR}/LobbyGlobalWindow.h
   ${CMAKE_CURRENT_LIST_DIR}/LobbyLogin.cpp ${CMAKE_CURRENT_LIST_DIR}/LobbyLogin.h

@@ -1,6 +1,6 @@
 #include "lobby/login/WindowRegisterUser.h"
 
-#include "lobby/login/LobbyNet.h"
+#include "lobby/lobby/LobbyNet.h"
 #include "platform/Http.h"
 #include "shell/scene/ItemLook.h"
 

@@ -1,6 +1,6 @@
 #include "LoginFixture.h"
 
-#include "lobby/login/LobbyNet.h"
+#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/WindowTopGongji.h"
 #include "platform/Browser.h"
 #include "platform/Settings.h"
@@ -92,6 +92,9 @@ void LoginTest::SetUp() {
         QList<GameSlot*> out;
         for (auto& g : channelSlots) out.append(g.get());
         return out;
+    };
+    net.gameSlot = [this](int chanel) -> GameSlot* {
+        return chanel >= 0 && chanel < int(channelSlots.size()) ? channelSlots[chanel].get() : nullptr;
     };
     net.makeURL = [this](const QString& page) { return site.Root() + page; };
     net.changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };

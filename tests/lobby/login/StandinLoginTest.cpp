@@ -1,8 +1,8 @@
 // The login screens' web roads against the stand-in's own pages.
 #include "LoginFixture.h"
 #include "StandinProcess.h"
+#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyLoginPublic.h"
-#include "lobby/login/LobbyNet.h"
 #include "lobby/login/WindowRegisterUser.h"
 #include "platform/GameSignIn.h"
 #include "protocol/protocol.h"
