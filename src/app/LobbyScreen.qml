@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Ui
 import Cardroom.Shell
 import Cardroom.Lobby
 
@@ -20,5 +21,24 @@ Item {
         id: resolution
         objectName: "WindowResolution"
         z: 10
+    }
+
+    // Login answers, notices and tournament start notices arrive in the lobby too.
+    LobbyGlobalWindow {
+        objectName: "LobbyGlobalWindow"
+    }
+
+    // The notice line: beside the game tabs in landscape (tabs 4 x 180 wide
+    // under a 92-high user bar), along the bottom edge in portrait.
+    WindowTopGongjiBar {
+        readonly property bool portrait: screen.height > screen.width
+        x: portrait ? Theme.padding : Theme.padding + 4 * 180 + 4 * Theme.spacing
+        y: portrait ? screen.height - height - Theme.spacing : 92 + Theme.spacing
+        width: portrait ? screen.width - 2 * Theme.padding : screen.width - x - Theme.padding
+        height: 48
+    }
+
+    WindowTopMsgPanel {
+        z: 5
     }
 }

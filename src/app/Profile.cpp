@@ -43,6 +43,18 @@ const std::vector<ProfileKey>& Profile::Keys() {
         // the browser build's page address and the key of its launch parameter
         {"pageAddress", K::Text, QString(), {}},
         {"launchKey", K::Text, QString(), {}},
+        // login and sign-up: the test server's quick-login accounts (ids
+        // joined by ","), their password, the game-service password suffix,
+        // the referral and default sign-up codes, the simple sign-up's exchange
+        // password and the public edition's pages; none has a built-in value
+        {"testAccounts", K::Text, QString(), {}},
+        {"testPassword", K::Text, QString(), {}},
+        {"passwordSuffix", K::Text, QString(), {}},
+        {"referralCode", K::Text, QString(), {}},
+        {"defaultCode", K::Text, QString(), {}},
+        {"simpleHPass", K::Text, QString(), {}},
+        {"testifyURL", K::Text, QString(), {}},
+        {"downURLMobile", K::Text, QString(), {}},
         // where the client runs
         {"platform",
          K::Enum,

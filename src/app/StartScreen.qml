@@ -2,10 +2,11 @@ import QtQuick
 import Cardroom.App
 import Cardroom.Ui
 import Cardroom.Shell
+import Cardroom.Lobby
 
 // Screen 0, start and login: the build profile, the feature switches and the
-// start-up controller, bound from the run profile. The login windows open
-// over it; until they are built a button leads to the lobby.
+// start-up controller, bound from the run profile, and the login windows that
+// open over it.
 Item {
     id: screen
     objectName: "StartScreen"
@@ -75,6 +76,12 @@ Item {
                 onClicked: scenes.SetLobby()
             }
         }
+    }
+
+    // The login windows lie over the start screen; the connection manager opens them.
+    StartLogin {
+        isPublic: screen.profile.isPublic
+        profile: screen.profile
     }
 
     // Shown to a phone's browser while it asks for the full screen.

@@ -12,6 +12,7 @@
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_LobbyPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 
 namespace cardroom::test {

@@ -29,6 +29,12 @@ LobbyNet Defaults() {
         WebSocketClient* c = Client(off);
         return c ? c->GetGameSlot() : nullptr;
     };
+    n.gameSlots = [] {
+        QList<GameSlot*> out;
+        if (WebSocketClientMgr* mgr = WebSocketClientMgr::Instance)
+            for (WebSocketClient* c : std::as_const(mgr->clients)) out.append(c ? c->GetGameSlot() : nullptr);
+        return out;
+    };
     n.connected = [](int off) {
         WebSocketClient* c = Client(off);
         return c && c->Connected.load();

@@ -7,6 +7,7 @@
 
 #include "engine/Routine.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,8 @@ struct LobbyNet {
     std::function<void(const QString& data, int off)> send;
     // The table state kept with channel `off`, or nullptr.
     std::function<GameSlot*(int off)> gameSlot;
+    // The table state of every channel, indexed by channel number.
+    std::function<QList<GameSlot*>()> gameSlots;
     std::function<bool(int off)> connected;
     // Connects the tournament channel again and signs in on it; no screen change.
     std::function<Routine()> reconnectTourna;

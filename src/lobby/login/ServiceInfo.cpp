@@ -1,0 +1,87 @@
+#include "lobby/login/ServiceInfo.h"
+
+#include "lobby/lobby/LobbyNet.h"
+#include "lobby/login/LobbyLogin.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "shell/scene/ShellHooks.h"
+
+namespace cardroom {
+
+namespace {
+
+const QString kAcceptedKey = QStringLiteral("ServiceInfo");
+
+bool IsOn(const QQuickItem* toggle) {
+    return toggle && toggle->property("checked").toBool();
+}
+
+}  // namespace
+
+ServiceInfo::ServiceInfo(QQuickItem* parent) : Component(parent), version(Device::ApplicationVersion()) {}
+ServiceInfo::~ServiceInfo() = default;
+
+void ServiceInfo::Awake() {
+    if (childItems().isEmpty()) ReportMissing(u"<panel>", "QQuickItem");
+    if (!totalToggle) ReportMissing(u"totalToggle", "QQuickItem");
+    if (toggles.size() != 2) ReportMissing(u"toggles (two)", "QQuickItem");
+}
+
+void ServiceInfo::ShowPanel(bool on) {
+    const auto kids = childItems();
+    if (!kids.isEmpty()) kids.first()->setVisible(on);
+}
+
+void ServiceInfo::Finish(int n) {
+    // The callback may install the next one; take it first.
+    InfoDoneCallBack done = infoDoneCallBack;
+    if (done) done(n);
+}
+
+bool ServiceInfo::IsOpen() const {
+    const auto kids = childItems();
+    return !kids.isEmpty() && kids.first()->isVisible();
+}
+
+void ServiceInfo::WindowOpen() {
+    auto& s = Settings::Instance();
+    if (s.Has(kAcceptedKey) && s.GetFloat(kAcceptedKey) == VersionNumber(version)) {
+        Finish(0);
+        return;
+    }
+    ShowPanel(true);
+}
+
+void ServiceInfo::WindowClose() {
+    ShowPanel(false);
+    Finish(0);
+}
+
+void ServiceInfo::PressTotal() {
+    const bool on = IsOn(totalToggle);
+    for (QQuickItem* t : std::as_const(toggles))
+        if (t) t->setProperty("checked", on);
+}
+
+bool ServiceInfo::CheckOk() const {
+    if (!IsOn(totalToggle) || toggles.isEmpty()) return false;
+    for (const QQuickItem* t : toggles)
+        if (!IsOn(t)) return false;
+    return true;
+}
+
+void ServiceInfo::PressOK() {
+    if (!CheckOk()) {
+        LobbyAlert(QStringLiteral("체크박스를 선택하세요"));
+        return;
+    }
+    ShowPanel(false);
+    Settings::Instance().SetFloat(kAcceptedKey, VersionNumber(version));
+    Finish(1);
+}
+
+void ServiceInfo::PressPersonalInfo() {
+    ShellHooks::Instance().openUrl(QUrl(LobbyNet::Instance().makeURL(QStringLiteral("personalinfo/infox.html"))));
+}
+
+}  // namespace cardroom

@@ -1,0 +1,186 @@
+#include "lobby/login/WindowRegisterUser.h"
+
+#include "lobby/lobby/LobbyNet.h"
+#include "platform/Http.h"
+#include "shell/scene/ItemLook.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcLogin)
+
+namespace cardroom {
+
+namespace {
+
+QString Page() {
+    return LobbyNet::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
+}
+
+}  // namespace
+
+WindowRegisterUser::WindowRegisterUser(QQuickItem* parent) : Component(parent) {}
+WindowRegisterUser::~WindowRegisterUser() = default;
+
+void WindowRegisterUser::Awake() {
+    if (childItems().isEmpty()) ReportMissing(u"<form>", "QQuickItem");
+    if (!idField) ReportMissing(u"idField", "QQuickItem");
+    if (!nickField) ReportMissing(u"nickField", "QQuickItem");
+    if (!passField) ReportMissing(u"passField", "QQuickItem");
+    if (!codeField) ReportMissing(u"codeField", "QQuickItem");
+}
+
+void WindowRegisterUser::ShowForm(bool on) {
+    const auto kids = childItems();
+    if (!kids.isEmpty()) kids.first()->setVisible(on);
+}
+
+void WindowRegisterUser::SetPress(bool on) {
+    if (press == on) return;
+    press = on;
+    emit busyChanged();
+}
+
+bool WindowRegisterUser::IsOpen() const {
+    const auto kids = childItems();
+    return !kids.isEmpty() && kids.first()->isVisible();
+}
+
+void WindowRegisterUser::WindowOpen() {
+    ShowForm(true);
+    if (idField) idField->forceActiveFocus();
+}
+
+void WindowRegisterUser::PressNo() {
+    ShowForm(false);
+}
+
+void WindowRegisterUser::PressCodeNone() {
+    SetText(codeField, QString::fromUtf8("Default"));
+}
+
+RegisterFields WindowRegisterUser::Fields() const {
+    return {Text(idField),   Text(nickField),    Text(passField),    Text(passField2), Text(phoneField),
+            Text(bankField), Text(accountField), Text(depositField), Text(hPassField), Text(codeField)};
+}
+
+void WindowRegisterUser::PressDuplicated_ID() {
+    const QString id = Text(idField);
+    if (auto error = RegisterIdError(id)) {
+        LobbyAlert(*error);
+        return;
+    }
+    StartRoutine(CheckDuplicated(id, Text(nickField)));
+}
+
+void WindowRegisterUser::PressDuplicated_NICK() {
+    const QString id = Text(idField);
+    const QString nick = Text(nickField);
+    if (id.isEmpty()) {
+        LobbyAlert(QString::fromUtf8("아이디를 입력해 주세요."));
+        return;
+    }
+    if (auto error = RegisterNickError(nick)) {
+        LobbyAlert(*error);
+        return;
+    }
+    StartRoutine(CheckDuplicated_Nick(id, nick));
+}
+
+Routine WindowRegisterUser::CheckDuplicated(QString id, QString nick) {
+    const HttpReply reply = co_await Http::Instance().Get(Page(), DuplicateQuery(id, nick, 1));
+    const QString answer = reply.body.trimmed();
+    if (!reply.Ok()) {
+        qCInfo(lcLogin).noquote() << "id check failed:" << reply.error;
+    } else if (answer == QLatin1String("-1")) {
+        LobbyAlert(QString::fromUtf8("중복된 아이디입니다."));
+        duplicated = false;
+    } else if (answer == QLatin1String("-2")) {
+        LobbyAlert(QString::fromUtf8("중복된 닉네임입니다."));
+        duplicated = false;
+    } else if (answer == QLatin1String("-1-2")) {
+        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+        duplicated = false;
+    } else if (answer == QLatin1String("1")) {
+        LobbyAlert(QString::fromUtf8("사용가능한 아이디 입니다."));
+        duplicated = true;
+    } else {
+        qCInfo(lcLogin).noquote() << "id check answered:" << answer.left(40);
+    }
+}
+
+Routine WindowRegisterUser::CheckDuplicated_Nick(QString id, QString nick) {
+    const HttpReply reply = co_await Http::Instance().Get(Page(), DuplicateQuery(id, nick, 2));
+    const QString answer = reply.body.trimmed();
+    if (!reply.Ok()) {
+        qCInfo(lcLogin).noquote() << "nick check failed:" << reply.error;
+    } else if (answer == QLatin1String("-1") || answer == QLatin1String("-2")) {
+        LobbyAlert(QString::fromUtf8("중복된 닉네임입니다."));
+        duplicated = false;
+    } else if (answer == QLatin1String("-1-2")) {
+        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+        duplicated = false;
+    } else if (answer == QLatin1String("1")) {
+        LobbyAlert(QString::fromUtf8("사용가능한 닉네임 입니다."));
+        duplicated = true;
+    } else {
+        qCInfo(lcLogin).noquote() << "nick check answered:" << answer.left(40);
+    }
+}
+
+void WindowRegisterUser::PressOK() {
+    if (press) return;
+    RegisterSwitches s;
+    s.usePasswordConfirm = usePasswordConfirm;
+    s.passConfirmShown = passField2 && passField2->isVisible();
+    s.useDeposit = useDeposit;
+    s.usePhone = usePhone;
+    s.useOutcomePassword = useOutcomePassword;
+    s.defaultCode = defaultCode;
+    s.recommandID = recommandID;
+    if (auto error = RegisterFormError(Fields(), s, duplicated)) {
+        LobbyAlert(*error);
+        return;
+    }
+    SetPress(true);
+    StartRoutine(RegisterUser());
+}
+
+Routine WindowRegisterUser::RegisterUser() {
+    const RegisterFields f = Fields();
+    const HttpReply reply = co_await Http::Instance().Get(Page(), RegisterQuery(f, defaultCode));
+    const QString answer = reply.body.trimmed();
+    if (!reply.Ok()) {
+        LobbyAlert(QString::fromUtf8("회원가입에 실패했습니다.다시 작성해주세요."));
+        ShowForm(false);
+    } else if (answer == QLatin1String("1")) {
+        ShowForm(false);
+        LobbyAlert(QString::fromUtf8("회원 가입이 성공적입니다."));
+        if (registerDoneCall) registerDoneCall(f.id.trimmed(), f.nick.trimmed(), QString());
+    } else if (answer == QLatin1String("3")) {
+        LobbyAlert(QString::fromUtf8("코드 입력이 잘못되었습니다."));
+    } else if (answer == QLatin1String("4")) {
+        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+    } else if (answer == QLatin1String("5")) {
+        LobbyAlert(QString::fromUtf8("회원 가입 후 30분 이후에 다시 가입가능합니다."));
+    } else {
+        qCInfo(lcLogin).noquote() << "sign-up answered:" << answer.left(40);
+    }
+    duplicated = false;
+    SetPress(false);
+}
+
+Routine WindowRegisterUser::RegisterSimpleUser(QString id, QString nick, QString pass) {
+    const HttpReply reply =
+        co_await Http::Instance().Get(Page(), SimpleRegisterQuery(id, nick, pass, Text(codeField), simpleHPass));
+    const QString answer = reply.body.trimmed();
+    if (!reply.Ok())
+        LobbyAlert(QString::fromUtf8("회원가입에 실패했습니다.다시 작성해주세요."));
+    else if (answer == QLatin1String("3"))
+        LobbyAlert(QString::fromUtf8("추천인을 찾을수 없습니다."));
+    else if (answer == QLatin1String("4"))
+        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+    else if (answer == QLatin1String("1") && registerDoneCall)
+        registerDoneCall(id.toLower(), nick.toLower(), pass);
+}
+
+}  // namespace cardroom

@@ -1,0 +1,33 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Lobby
+
+// The notice ticker: a strip across the top of the lobby in which the
+// server's notice line moves from right to left.
+WindowTopGongji {
+    id: ticker
+    objectName: "Ticker"
+    // the text box is 60 high and sits 2 above the top edge
+    height: 56
+    clip: true
+    gonjiText: line
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+        border.color: Theme.panelBorder
+        border.width: Theme.borderWidth
+        radius: Theme.radius
+    }
+    Text {
+        id: line
+        objectName: "NoticeLine"
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.money
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontNormal
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+    }
+}

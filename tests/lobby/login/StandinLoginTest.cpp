@@ -1,0 +1,162 @@
+// The login screens' web roads against the stand-in's own pages.
+#include "LoginFixture.h"
+#include "StandinProcess.h"
+#include "lobby/lobby/LobbyNet.h"
+#include "lobby/login/LobbyLoginPublic.h"
+#include "lobby/login/WindowRegisterUser.h"
+#include "platform/GameSignIn.h"
+#include "protocol/protocol.h"
+#include "shell/net/WebSocketClientMgr.h"
+#include "shell/state/GameSlot.h"
+#include "shell/state/MyInfo.h"
+
+namespace cardroom {
+namespace {
+
+class StandinLoginTest : public test::LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        ASSERT_TRUE(standin.Started()) << standin.Error();
+        LobbyNet::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
+    }
+    void Fill(const QString& name, const QString& text) {
+        ASSERT_TRUE(d.Click(name));
+        d.Find(name)->setProperty("text", QString());
+        d.Type(text);
+    }
+    QString PressAndWait(const QString& button) {
+        EXPECT_TRUE(d.Click(button));
+        EXPECT_TRUE(WaitFor([&] { return AlertOpen(); }));
+        const QString text = AlertText();
+        AlertOk();
+        return text;
+    }
+
+    standin::StandinProcess standin;
+};
+
+TEST_F(StandinLoginTest, SignUpByClicksThenThePasswordSignsInAsTyped) {
+    Load("WindowRegisterUserPanel {}");
+    auto* form = Component::FindFirst<WindowRegisterUser>();
+    form->WindowOpen();
+    d.Step(2);
+    Fill("RegId", "tester");
+    Fill("RegNick", "newnick1");
+    EXPECT_EQ(PressAndWait("RegIdCheck"), QString::fromUtf8("중복된 아이디입니다."));
+    Fill("RegId", "Fresh77");
+    EXPECT_EQ(PressAndWait("RegIdCheck"), QString::fromUtf8("사용가능한 아이디 입니다."));
+    Fill("RegPass", "pa+ss1");
+    Fill("RegPass2", "pa+ss1");
+    Fill("RegHPass", "cash+9");
+    Fill("RegPhone", "01055556666");
+    Fill("RegBank", "bank");
+    Fill("RegAccount", "12-34");
+    Fill("RegDeposit", "holder");
+    Fill("RegCode", "tester");  // an existing account refers the new one
+    EXPECT_EQ(PressAndWait("RegOk"), QString::fromUtf8("회원 가입이 성공적입니다."));
+    EXPECT_FALSE(d.Visible("RegisterPanel"));
+
+    // The page lowered the id, and the "+" reached it as typed.
+    const auto check = standin.Get("/Registeruser.aspx?id=fresh77&pass=pa%2Bss1&action=checklogin");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->body, "1");
+
+    // The same names again: the page refuses them.
+    form->WindowOpen();
+    d.Step(2);
+    Fill("RegId", "other1");
+    EXPECT_EQ(PressAndWait("RegNickCheck"), QString::fromUtf8("중복된 닉네임입니다."));
+}
+
+TEST_F(StandinLoginTest, PublicEditionVerificationAndGameServiceRoads) {
+    ProjectInfo::Instance().isPublic = true;
+    Load(R"(
+        LobbyGlobalWindow {}
+        LobbyLoginPublicPanel { useTestify: true; passwordSuffix: "2580"; referralCode: "Default"; version: "1" }
+    )");
+    auto* login = Component::FindFirst<LobbyLoginPublic>();
+    login->SetGameSignIn(std::make_unique<SimulatedGameSignIn>(GameAccount{"GameUser01", "게임유저"}));
+    login->WindowOpen();
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("SelectPanel"); }));  // every device is verified there
+
+    // A new game-service account is registered, then signs in.
+    ASSERT_TRUE(d.Click("GoogleButton"));
+    ASSERT_TRUE(WaitFor([&] { return !sent.isEmpty(); }));
+    EXPECT_EQ(sent[0].text.toStdString(),
+              WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("GameUser01", "0^True", "GameUser012580", 0, "127.0.0.1"));
+    const auto check = standin.Get("/Registeruser.aspx?id=gameuser01&pass=GameUser012580&action=checklogin");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->body, "1");
+
+    // Known now: the check alone leads to the request.
+    sent.clear();
+    const size_t pages = standin.Pages().size();
+    login->PressGoogle();
+    ASSERT_TRUE(WaitFor([&] { return !sent.isEmpty(); }));
+    EXPECT_EQ(standin.Pages().size(), pages + 1);
+}
+
+}  // namespace
+}  // namespace cardroom
+
+namespace cardroom {
+namespace {
+
+// The whole road by clicks over the game channel: connect, the login window
+// of the edition, a refused and a good login, the lobby.
+TEST_F(StandinLoginTest, ARefusedAndAGoodLoginByClicksOverTheGameChannel) {
+    LobbyNet::Reset();
+    LobbyNet::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
+    LobbyNet::Instance().changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
+    LobbyNet::Instance().quit = [this] { ++quits; };
+    MyInfo::Instance().tournaChanel = 1;
+    struct Restore {
+        ~Restore() { WebSocketClientMgr::FindProfile = nullptr; }
+    } restore;
+    WebSocketClientMgr::FindProfile = [this] {
+        ServerProfile p;
+        p.connection = ConnectWhere::TestServer;
+        p.testServerURL = standin.WsUrl();
+        return p;
+    };
+    Load(R"(
+        WebSocketClientMgr {
+            objectName: "Net"
+            clients: [main, tourna]
+            WebSocketClient { id: main; index: 0; GameSlot { objectName: "Slot0" } }
+            WebSocketClient { id: tourna; index: 1; GameSlot { objectName: "Slot1" } }
+        }
+        StartLogin { isPublic: false }
+    )");
+    WebSocketClientMgr* mgr = WebSocketClientMgr::Instance;
+    ASSERT_TRUE(mgr);
+    mgr->StartRoutine(mgr->ConnectToMainServer(true, false, 1));
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("LoginButton"); }));
+
+    Fill("IdField", "tester");
+    Fill("PassField", "wrong+1");
+    ASSERT_TRUE(d.Click("LoginButton"));
+    ASSERT_TRUE(WaitFor([&] { return AlertOpen(); }));
+    EXPECT_EQ(AlertText(), QString::fromUtf8("아이디나 패스워드가 일치하지 않습니다."));
+    AlertOk();
+    EXPECT_TRUE(scenes.isEmpty());
+
+    Fill("PassField", "test1234");
+    d.Key(Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !scenes.isEmpty(); }));
+    EXPECT_EQ(scenes, (QList<std::pair<int, bool>>{{1, true}}));
+    const auto texts = standin.Texts("main");
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "0^False", "wrong+1", 0, "127.0.0.1"));
+    EXPECT_EQ(texts[1], WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "0^False", "test1234", 0, "127.0.0.1"));
+    EXPECT_EQ(texts[2], WriteJSONPackets{}.WRITE_PT_NOTICE_MSG_REQ(0));
+    EXPECT_EQ(MyInfo::Instance().userNick, QString::fromUtf8("테스터"));
+    auto* slot0 = qobject_cast<GameSlot*>(d.Find("Slot0"));
+    auto* slot1 = qobject_cast<GameSlot*>(d.Find("Slot1"));
+    EXPECT_EQ(slot0->money, 1000000);
+    EXPECT_EQ(slot1->saveMoney, 250000);
+}
+
+}  // namespace
+}  // namespace cardroom
