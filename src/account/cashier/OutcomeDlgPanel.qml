@@ -1,0 +1,101 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Account
+
+// The withdrawal request dialog.
+OutcomeDlg {
+    id: dlg
+
+    anchors.fill: parent
+    outMoneyInput: amountField
+    bankInput: bankField
+    accountInput: accountField
+    depositInput: holderField
+    phoneInput: phoneField
+    passInput: passField
+    outcomButton: requestButton
+    moneyText: moneyLabel
+    outcomeMsg: notice
+
+    DialogFrame {
+        objectName: "OutcomePanel"
+        title: "환전 신청"
+        onClosed: dlg.PressLobby()
+
+        ScrollView {
+            id: scroller
+            implicitHeight: form.implicitHeight
+            contentWidth: width
+
+            Column {
+                id: form
+                width: scroller.width
+                spacing: Theme.spacing
+
+                Label {
+                    id: notice
+                    objectName: "OutcomeMsg"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    color: Theme.textDim
+                }
+                FormRow {
+                    width: parent.width
+                    caption: "보유 머니"
+                    Label { id: moneyLabel; objectName: "OutcomeMoney"; height: parent.height; color: Theme.money; text: "-" }
+                }
+                FormRow {
+                    width: parent.width
+                    caption: "은행명"
+                    TextField { id: bankField; objectName: "OutcomeBank"; width: parent.width }
+                }
+                FormRow {
+                    width: parent.width
+                    caption: "계좌번호"
+                    TextField { id: accountField; objectName: "OutcomeAccount"; width: parent.width }
+                }
+                FormRow {
+                    width: parent.width
+                    caption: "예금주"
+                    TextField { id: holderField; objectName: "OutcomeHolder"; width: parent.width }
+                }
+                FormRow {
+                    width: parent.width
+                    caption: "연락처"
+                    TextField { id: phoneField; objectName: "OutcomePhone"; width: parent.width }
+                }
+                FormRow {
+                    width: parent.width
+                    caption: "환전 비밀번호"
+                    TextField { id: passField; objectName: "OutcomePass"; width: parent.width; password: true }
+                }
+                FormRow {
+                    width: parent.width
+                    caption: "환전 금액"
+                    AmountField { id: amountField; objectName: "OutcomeAmount"; width: parent.width }
+                }
+                Flow {
+                    width: parent.width
+                    spacing: Theme.spacing
+                    Repeater {
+                        model: ["1만", "5만", "10만", "50만", "100만", "500만"]
+                        Button {
+                            required property int index
+                            required property string modelData
+                            objectName: "OutcomeQuick" + index
+                            text: "+" + modelData
+                            onClicked: dlg.PressSimpleButton(index)
+                        }
+                    }
+                    Button { objectName: "OutcomeQuickClear"; text: "정정"; onClicked: dlg.PressSimpleButton(-1) }
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: Theme.spacing
+                    Button { objectName: "OutcomeClose"; text: "닫기"; onClicked: dlg.PressLobby() }
+                    Button { id: requestButton; objectName: "OutcomeRequest"; text: "환전 신청"; accent: true; onClicked: dlg.PressCharge() }
+                }
+            }
+        }
+    }
+}
