@@ -25,6 +25,7 @@ MyReceiptDlg {
         onClosed: dlg.WindowClose()
 
         ScrollView {
+            anchors.fill: parent
             implicitHeight: 360
             contentWidth: width
             Column { id: rows; objectName: "ReceiptRows"; width: parent.width }

@@ -20,11 +20,13 @@ OutcomeDlg {
     DialogFrame {
         objectName: "OutcomePanel"
         title: "환전 신청"
+        preferredWidth: 880
         onClosed: dlg.PressLobby()
 
         ScrollView {
             id: scroller
-            implicitHeight: form.implicitHeight
+            anchors.fill: parent
+            implicitHeight: form.height
             contentWidth: width
 
             Column {
@@ -44,35 +46,46 @@ OutcomeDlg {
                     caption: "보유 머니"
                     Label { id: moneyLabel; objectName: "OutcomeMoney"; height: parent.height; color: Theme.money; text: "-" }
                 }
-                FormRow {
+                Grid {
+                    id: fields
+
+                    readonly property real columnWidth: (width - (columns - 1) * columnSpacing) / columns
+
                     width: parent.width
-                    caption: "은행명"
-                    TextField { id: bankField; objectName: "OutcomeBank"; width: parent.width }
-                }
-                FormRow {
-                    width: parent.width
-                    caption: "계좌번호"
-                    TextField { id: accountField; objectName: "OutcomeAccount"; width: parent.width }
-                }
-                FormRow {
-                    width: parent.width
-                    caption: "예금주"
-                    TextField { id: holderField; objectName: "OutcomeHolder"; width: parent.width }
-                }
-                FormRow {
-                    width: parent.width
-                    caption: "연락처"
-                    TextField { id: phoneField; objectName: "OutcomePhone"; width: parent.width }
-                }
-                FormRow {
-                    width: parent.width
-                    caption: "환전 비밀번호"
-                    TextField { id: passField; objectName: "OutcomePass"; width: parent.width; password: true }
-                }
-                FormRow {
-                    width: parent.width
-                    caption: "환전 금액"
-                    AmountField { id: amountField; objectName: "OutcomeAmount"; width: parent.width }
+                    columns: width > 640 ? 2 : 1
+                    columnSpacing: Theme.padding
+                    rowSpacing: Theme.spacing
+
+                    FormRow {
+                        width: fields.columnWidth
+                        caption: "은행명"
+                        TextField { id: bankField; objectName: "OutcomeBank"; width: parent.width }
+                    }
+                    FormRow {
+                        width: fields.columnWidth
+                        caption: "계좌번호"
+                        TextField { id: accountField; objectName: "OutcomeAccount"; width: parent.width }
+                    }
+                    FormRow {
+                        width: fields.columnWidth
+                        caption: "예금주"
+                        TextField { id: holderField; objectName: "OutcomeHolder"; width: parent.width }
+                    }
+                    FormRow {
+                        width: fields.columnWidth
+                        caption: "연락처"
+                        TextField { id: phoneField; objectName: "OutcomePhone"; width: parent.width }
+                    }
+                    FormRow {
+                        width: fields.columnWidth
+                        caption: "환전 비밀번호"
+                        TextField { id: passField; objectName: "OutcomePass"; width: parent.width; password: true }
+                    }
+                    FormRow {
+                        width: fields.columnWidth
+                        caption: "환전 금액"
+                        AmountField { id: amountField; objectName: "OutcomeAmount"; width: parent.width }
+                    }
                 }
                 Flow {
                     width: parent.width

@@ -32,6 +32,7 @@ void RowList::Clear() {
         if (!row) continue;
         row->setVisible(false);
         row->setParentItem(nullptr);
+        row->setParent(nullptr);
         row->deleteLater();
     }
 }
@@ -41,6 +42,7 @@ void RowList::RemoveLast() {
     if (QPointer<QQuickItem> row = rows_.takeLast()) {
         row->setVisible(false);
         row->setParentItem(nullptr);
+        row->setParent(nullptr);
         row->deleteLater();
     }
 }
