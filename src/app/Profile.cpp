@@ -43,6 +43,16 @@ const std::vector<ProfileKey>& Profile::Keys() {
         // the browser build's page address and the key of its launch parameter
         {"pageAddress", K::Text, QString(), {}},
         {"launchKey", K::Text, QString(), {}},
+        // secrets agreed with the operator's site, and the advert units: no
+        // built-in value; the local profile carries the stand-in's
+        {"adminAccessCode", K::Text, QString(), {}},
+        {"inappHashPrefix", K::Text, QString(), {}},
+        {"rewardedAdUnit", K::Text, QString(), {}},
+        {"rewardedAdUnitIos", K::Text, QString(), {}},
+        {"rewardedTestAdUnit", K::Text, QString(), {}},
+        {"interstitialAdUnit", K::Text, QString(), {}},
+        {"interstitialAdUnitIos", K::Text, QString(), {}},
+        {"interstitialTestAdUnit", K::Text, QString(), {}},
         // where the client runs
         {"platform",
          K::Enum,

@@ -54,33 +54,41 @@ const char* kScene = R"(
 
 // The lobby's dialog numbers of the menu's buttons.
 const std::pair<const char*, AccountDialog> kMenu[] = {
-    {"MenuCharge", AccountDialog::Charge},   {"MenuOutcome", AccountDialog::Outcome},
-    {"MenuPointChange", AccountDialog::PointChange}, {"MenuGiftTo", AccountDialog::GiftTo},
-    {"MenuShop", AccountDialog::Shop},       {"MenuReceipt", AccountDialog::Receipt},
+    {"MenuCharge", AccountDialog::Charge},
+    {"MenuOutcome", AccountDialog::Outcome},
+    {"MenuPointChange", AccountDialog::PointChange},
+    {"MenuGiftTo", AccountDialog::GiftTo},
+    {"MenuShop", AccountDialog::Shop},
+    {"MenuReceipt", AccountDialog::Receipt},
 };
 
 int gAccounts = 0;
 
 }  // namespace
 
-void AccountScene::SetUpTestSuite() {
-    standin = std::make_unique<standin::StandinProcess>();
-    gPrevious = qInstallMessageHandler(Keep);
-}
-
-void AccountScene::TearDownTestSuite() {
-    qInstallMessageHandler(gPrevious);
-    // The stand-in's own log is checked too: it keeps page names only.
-    QFile file(standin->LogPath());
-    QString standinLog;
-    if (file.open(QIODevice::ReadOnly)) standinLog = QString::fromUtf8(file.readAll());
-    standin.reset();
-    for (const QString& secret : {kExchangePassword, kAdminCode, kHashPrefix, QStringLiteral("simulated-token"),
-                                  QStringLiteral("test1234")}) {
-        for (const QString& line : log) EXPECT_FALSE(line.contains(secret)) << qPrintable(line);
-        EXPECT_FALSE(standinLog.contains(secret)) << qPrintable(secret);
+// Starts the stand-in before the first test and checks the logs after the last.
+class AccountEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        AccountScene::standin = std::make_unique<standin::StandinProcess>();
+        gPrevious = qInstallMessageHandler(Keep);
     }
-}
+    void TearDown() override {
+        qInstallMessageHandler(gPrevious);
+        QFile file(AccountScene::standin->LogPath());
+        QString standinLog;
+        if (file.open(QIODevice::ReadOnly)) standinLog = QString::fromUtf8(file.readAll());
+        AccountScene::standin.reset();
+        for (const QString& secret : {kExchangePassword, kAdminCode, kHashPrefix, QStringLiteral("simulated-token"),
+                                      QStringLiteral("test1234")}) {
+            for (const QString& line : AccountScene::log) EXPECT_FALSE(line.contains(secret)) << qPrintable(line);
+            EXPECT_FALSE(standinLog.contains(secret)) << qPrintable(secret);
+        }
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new AccountEnvironment);
 
 void AccountScene::SetUp() {
     ASSERT_TRUE(standin && standin->Started()) << standin->Error();
@@ -101,9 +109,8 @@ void AccountScene::SetUp() {
         ASSERT_TRUE(button) << name;
         const int number = int(dialog);
         QPointer<GameSlot> mainSlot = slot;
-        QObject::connect(button, SIGNAL(clicked()), new ClickRelay(button, [number, mainSlot] {
-                             OpenAccountDialog(number, mainSlot);
-                         }),
+        QObject::connect(button, SIGNAL(clicked()),
+                         new ClickRelay(button, [number, mainSlot] { OpenAccountDialog(number, mainSlot); }),
                          SLOT(Fire()));
     }
 }
@@ -192,8 +199,8 @@ std::vector<nlohmann::ordered_json> AccountScene::Requests(const std::string& pa
         const auto& params = entry["params"];
         bool mine = params.contains("div");  // the notices are the same for everyone
         for (const char* key : {"userid", "user_id", "from_user", "id"})
-            mine = mine || QString::fromStdString(params.value(key, "")).compare(QString::fromStdString(user),
-                                                                                  Qt::CaseInsensitive) == 0;
+            mine = mine || QString::fromStdString(params.value(key, ""))
+                                   .compare(QString::fromStdString(user), Qt::CaseInsensitive) == 0;
         if (mine) out.push_back(params);
     }
     return out;

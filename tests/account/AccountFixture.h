@@ -1,8 +1,9 @@
 // A small lobby scene with every cashier dialog, the shop and the alert
 // box, opened from a menu by the lobby's dialog numbers, against the
-// stand-in's pages. Each test signs up its own account. Every message
-// logged while a test runs is kept, so that the suite can show that no
-// password, access code or purchase token reached the log.
+// stand-in's pages; one stand-in serves the whole program and each test
+// signs up its own account. Every message logged is kept, and once all
+// tests have run no password, access code or purchase token may be in it
+// or in the stand-in's log.
 #pragma once
 
 #include "StandinProcess.h"
@@ -28,11 +29,10 @@ inline const QString kHashPrefix = QStringLiteral("cardroom-local-");
 
 class AccountScene : public ::testing::Test {
 public:
-    static inline QStringList log;  // every message of the suite
+    static inline QStringList log;  // every message of the program
+    static inline std::unique_ptr<standin::StandinProcess> standin;
 
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -55,7 +55,6 @@ protected:
     // Clicks the close button of a dialog's frame.
     bool ClickClose(const QString& panel);
 
-    static inline std::unique_ptr<standin::StandinProcess> standin;
     SceneDriver d;
     QPointer<GameSlot> slot;  // the main channel's table state
 };

@@ -42,8 +42,9 @@ TEST_F(DepositTest, OpensWithTheSitesNameAndNoticeAndSendsOneRequestForADoubleCl
     Settle(100);
     const auto all = Requests("ChargePage.aspx");
     ASSERT_EQ(Count(all, "0"), 1);
-    EXPECT_EQ(all.back(), (nlohmann::ordered_json{
-                              {"deposit", "홍길동"}, {"money", "1010000"}, {"read", "0"}, {"userid", id.toStdString()}}));
+    EXPECT_EQ(all.back(),
+              (nlohmann::ordered_json{
+                  {"deposit", "홍길동"}, {"money", "1010000"}, {"read", "0"}, {"userid", id.toStdString()}}));
     EXPECT_EQ(slot->money, 100'000) << "a deposit request moves no money";
 
     // Now a request is pending: the dialog closes at once and its notice is not read again.
@@ -89,7 +90,8 @@ TEST_F(DepositTest, RefusesNamesAndAmountsOutsideItsLimits) {
         SetText("ChargeMoney", QString::fromUtf8(amount));
         ASSERT_TRUE(d.Click("ChargeRequest"));
         EXPECT_EQ(TakeAlert(), "충전신청이 완료됐습니다.") << amount;
-        EXPECT_EQ(Requests("ChargePage.aspx").back().value("money", ""), QString::fromUtf8(amount).remove(',').toStdString());
+        EXPECT_EQ(Requests("ChargePage.aspx").back().value("money", ""),
+                  QString::fromUtf8(amount).remove(',').toStdString());
     }
 }
 

@@ -31,9 +31,18 @@ TEST(RecordsTest, WholeNumbersAreDigitsWithinThirtyTwoBits) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"0", 0},           {"-1", -1}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
-        {"-2147483648", INT_MIN}, {"1,000", std::nullopt}, {" 5", std::nullopt}, {"+5", std::nullopt},
-        {"", std::nullopt}, {"-", std::nullopt}, {"99999999999999", std::nullopt}, {"12a", std::nullopt},
+        {"0", 0},
+        {"-1", -1},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483648", INT_MIN},
+        {"1,000", std::nullopt},
+        {" 5", std::nullopt},
+        {"+5", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"99999999999999", std::nullopt},
+        {"12a", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadWhole(c.text), c.value) << qPrintable(c.text);
     EXPECT_EQ(ReadCommaAmount("1,000,000"), 1'000'000);

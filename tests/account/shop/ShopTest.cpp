@@ -16,10 +16,7 @@ namespace {
 
 class ShopTest : public AccountScene {
 protected:
-    static void SetUpTestSuite() {
-        AccountScene::SetUpTestSuite();
-        Device::Configure(PlatformKind::Android);
-    }
+    static void SetUpTestSuite() { Device::Configure(PlatformKind::Android); }
     void SetUp() override {
         StoreIAPManager::Reset();
         SimulatedStore::ForgetAll();
