@@ -9,7 +9,7 @@
 
 namespace cardroom {
 
-class ChargeDlg : public DialogBase {
+class ChargeDlg : public cardroom::DialogBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* depositInput MEMBER depositInput)

@@ -41,16 +41,12 @@ ChargeDlg {
             Flow {
                 width: parent.width
                 spacing: Theme.spacing
-                Repeater {
-                    model: ["1천", "5천", "1만", "5만", "10만", "100만"]
-                    Button {
-                        required property int index
-                        required property string modelData
-                        objectName: "ChargeQuick" + index
-                        text: "+" + modelData
-                        onClicked: dlg.PressSimpleButton(index)
-                    }
-                }
+                Button { objectName: "ChargeQuick0"; text: "+1천"; onClicked: dlg.PressSimpleButton(0) }
+                Button { objectName: "ChargeQuick1"; text: "+5천"; onClicked: dlg.PressSimpleButton(1) }
+                Button { objectName: "ChargeQuick2"; text: "+1만"; onClicked: dlg.PressSimpleButton(2) }
+                Button { objectName: "ChargeQuick3"; text: "+5만"; onClicked: dlg.PressSimpleButton(3) }
+                Button { objectName: "ChargeQuick4"; text: "+10만"; onClicked: dlg.PressSimpleButton(4) }
+                Button { objectName: "ChargeQuick5"; text: "+100만"; onClicked: dlg.PressSimpleButton(5) }
                 Button { objectName: "ChargeQuickClear"; text: "정정"; onClicked: dlg.PressSimpleButton(-1) }
             }
             Row {

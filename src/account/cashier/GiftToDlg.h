@@ -8,7 +8,7 @@
 
 namespace cardroom {
 
-class GiftToDlg : public DialogBase {
+class GiftToDlg : public cardroom::DialogBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* toUserIdInput MEMBER toUserIdInput)

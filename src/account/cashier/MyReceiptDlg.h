@@ -6,7 +6,7 @@
 
 namespace cardroom {
 
-class MyReceiptDlg : public DialogBase {
+class MyReceiptDlg : public cardroom::DialogBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* itemPref MEMBER itemPref)

@@ -9,7 +9,7 @@
 
 namespace cardroom {
 
-class OutcomeDlg : public DialogBase {
+class OutcomeDlg : public cardroom::DialogBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* outMoneyInput MEMBER outMoneyInput)

@@ -90,16 +90,12 @@ OutcomeDlg {
                 Flow {
                     width: parent.width
                     spacing: Theme.spacing
-                    Repeater {
-                        model: ["1만", "5만", "10만", "50만", "100만", "500만"]
-                        Button {
-                            required property int index
-                            required property string modelData
-                            objectName: "OutcomeQuick" + index
-                            text: "+" + modelData
-                            onClicked: dlg.PressSimpleButton(index)
-                        }
-                    }
+                    Button { objectName: "OutcomeQuick0"; text: "+1만"; onClicked: dlg.PressSimpleButton(0) }
+                    Button { objectName: "OutcomeQuick1"; text: "+5만"; onClicked: dlg.PressSimpleButton(1) }
+                    Button { objectName: "OutcomeQuick2"; text: "+10만"; onClicked: dlg.PressSimpleButton(2) }
+                    Button { objectName: "OutcomeQuick3"; text: "+50만"; onClicked: dlg.PressSimpleButton(3) }
+                    Button { objectName: "OutcomeQuick4"; text: "+100만"; onClicked: dlg.PressSimpleButton(4) }
+                    Button { objectName: "OutcomeQuick5"; text: "+500만"; onClicked: dlg.PressSimpleButton(5) }
                     Button { objectName: "OutcomeQuickClear"; text: "정정"; onClicked: dlg.PressSimpleButton(-1) }
                 }
                 Row {

@@ -7,7 +7,7 @@
 
 namespace cardroom {
 
-class PointChange : public DialogBase {
+class PointChange : public cardroom::DialogBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* itemPref MEMBER itemPref)

@@ -52,7 +52,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-class AdsManager : public Component {
+class AdsManager : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* adsPanel READ AdsPanel WRITE SetAdsPanel)

@@ -22,7 +22,7 @@ private:
     std::function<void()> fn_;
 };
 
-class ShopDlg : public Component {
+class ShopDlg : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* moneyText MEMBER moneyText)

@@ -13,7 +13,7 @@
 
 namespace cardroom {
 
-class StoreIAPManager : public Component {
+class StoreIAPManager : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:
