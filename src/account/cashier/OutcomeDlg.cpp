@@ -53,6 +53,7 @@ void OutcomeDlg::ShowButton() {
 void OutcomeDlg::WindowOpen() {
     DialogBase::WindowOpen();
     SetItemText(outMoneyInput, QString());
+    if (const GameSlot* slot = MainGameSlot()) SetItemText(moneyText, MyInfo::GetMoneyString(slot->money));
     StartRoutine(ReadOutcome());
 }
 

@@ -1,6 +1,7 @@
 // The deposit and withdrawal dialogs, opened from the menu, against the stand-in.
 #include "AccountFixture.h"
 #include "account/common/AccountSettings.h"
+#include "engine/ItemPath.h"
 #include "platform/Http.h"
 #include "shell/state/GameSlot.h"
 
@@ -54,6 +55,27 @@ TEST_F(DepositTest, OpensWithTheSitesNameAndNoticeAndSendsOneRequestForADoubleCl
     EXPECT_FALSE(Shown("ChargePanel"));
     Settle(100);
     EXPECT_EQ(Requests("CHMsg.aspx").size(), notices);
+}
+
+TEST_F(DepositTest, EveryCashierDialogOpensFromTheMenuAndFitsAPortraitScreen) {
+    SignUp();
+    d.Resize({720, 1280});
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"MenuCharge", "ChargePanel"}, {"MenuOutcome", "OutcomePanel"}, {"MenuPointChange", "PointChangePanel"},
+        {"MenuGiftTo", "GiftPanel"},   {"MenuShop", "ShopPanel"},       {"MenuReceipt", "ReceiptPanel"},
+    };
+    for (const auto& [menu, panel] : dialogs) {
+        ASSERT_TRUE(ClickMenu(menu));
+        ASSERT_TRUE(Shown(panel)) << panel;
+        Settle(100);
+        auto* frame = qobject_cast<QQuickItem*>(FindByPath(d.Find(QString::fromLatin1(panel)), u"Panel"));
+        ASSERT_TRUE(frame) << panel;
+        const QRectF box = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        EXPECT_TRUE(QRectF(0, 0, 720, 1280).contains(box)) << panel;
+        d.Screenshot(QStringLiteral("portrait_") + QString::fromLatin1(panel));
+        ASSERT_TRUE(ClickClose(panel));
+        EXPECT_FALSE(Shown(panel)) << panel;
+    }
 }
 
 TEST_F(DepositTest, RefusesNamesAndAmountsOutsideItsLimits) {
