@@ -9,6 +9,7 @@
 #include "lobby/rooms/WindowHoldem.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "shell/log/WWWLocated.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/startup/Intro.h"
 #include "shell/state/MyInfo.h"
@@ -66,7 +67,7 @@ static void ConfigureAccount(const cardroom::Profile& profile) {
     using namespace cardroom;
     AccountSettings& a = AccountSettings::Instance();
     const auto connection = ConnectWhere(profile.Int("connection"));
-    a.webRoot = profile.Text(connection == ConnectWhere::GameServer ? "WWWRoot" : "testWWWRoot");
+    WWWLocated::SetRoot(profile.Text(connection == ConnectWhere::GameServer ? "WWWRoot" : "testWWWRoot"));
     a.adminCode = profile.Text("adminAccessCode");
     a.hashPrefix = profile.Text("inappHashPrefix");
     a.rewardedUnit = profile.Text("rewardedAdUnit");

@@ -5,6 +5,7 @@
 #include "account/shop/ShopDlg.h"
 #include "engine/ItemPath.h"
 #include "platform/Http.h"
+#include "shell/log/WWWLocated.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -93,7 +94,7 @@ public:
 void AccountScene::SetUp() {
     ASSERT_TRUE(standin && standin->Started()) << standin->Error();
     AccountSettings& s = AccountSettings::Instance();
-    s.webRoot = standin->WebRoot();
+    WWWLocated::SetRoot(standin->WebRoot());
     s.adminCode = kAdminCode;
     s.hashPrefix = kHashPrefix;
     s.rewardedUnit = QStringLiteral("rewarded-unit");

@@ -1,5 +1,9 @@
 #include "account/common/AccountSettings.h"
 
+#include "shell/log/WWWLocated.h"
+#include "shell/net/WebSocketClient.h"
+#include "shell/net/WebSocketClientMgr.h"
+
 namespace cardroom {
 
 AccountSettings& AccountSettings::Instance() {
@@ -8,12 +12,14 @@ AccountSettings& AccountSettings::Instance() {
 }
 
 QString MakeURL(const QString& page) {
-    return AccountSettings::Instance().webRoot + page;
+    return WWWLocated::MakeURL(page);
 }
 
 GameSlot* MainGameSlot() {
-    const auto& fn = AccountSettings::Instance().mainGameSlot;
-    return fn ? fn() : nullptr;
+    if (const auto& fn = AccountSettings::Instance().mainGameSlot) return fn();
+    WebSocketClientMgr* channels = WebSocketClientMgr::Instance;
+    WebSocketClient* main = channels ? channels->GetWebClient(0) : nullptr;
+    return main ? main->GetGameSlot() : nullptr;
 }
 
 }  // namespace cardroom

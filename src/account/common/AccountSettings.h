@@ -1,7 +1,6 @@
-// What the account dialogs take from the run profile and the shell: the
-// web root, the secrets agreed with the operator's site, the advert units
-// and the main channel's table state. The application fills it at start;
-// tests fill it themselves. Main thread only.
+// What the account dialogs take from the run profile: the secrets agreed
+// with the operator's site and the advert units. The application fills it
+// at start; tests fill it themselves. Main thread only.
 #pragma once
 
 #include <QString>
@@ -14,7 +13,6 @@ class GameSlot;
 struct AccountSettings {
     static AccountSettings& Instance();
 
-    QString webRoot;     // ends with "/"
     QString adminCode;   // the admin access code; never logged
     QString hashPrefix;  // the prefix of the purchase-crediting hash; never logged
     // Advert units: the operator's (Android), the iOS ones and the service's
@@ -23,8 +21,8 @@ struct AccountSettings {
     QString interstitialUnit, interstitialUnitIos, interstitialTestUnit;
     // The store and the adverts are simulated (local profile only).
     bool simulatedServices = false;
-    // The main channel's table state; until the shell's channels hold it,
-    // whoever owns it installs this.
+    // Where the main channel's table state is when there are no channels
+    // (scenes opened without the shell); unset, it is channel 0's.
     std::function<GameSlot*()> mainGameSlot;
 };
 
