@@ -14,6 +14,8 @@ ChargeDlg {
 
     DialogFrame {
         objectName: "ChargePanel"
+        // Opened by the dialog, not by open(): take the keys so that Escape closes it.
+        onVisibleChanged: if (visible) forceActiveFocus()
         title: "충전 신청"
         onClosed: dlg.PressLobby()
 

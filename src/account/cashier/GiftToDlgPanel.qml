@@ -26,6 +26,8 @@ GiftToDlg {
 
     DialogFrame {
         objectName: "GiftPanel"
+        // Opened by the dialog, not by open(): take the keys so that Escape closes it.
+        onVisibleChanged: if (visible) forceActiveFocus()
         title: "선물하기"
         onClosed: dlg.WindowClose()
 

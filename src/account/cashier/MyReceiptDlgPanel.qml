@@ -21,6 +21,8 @@ MyReceiptDlg {
 
     DialogFrame {
         objectName: "ReceiptPanel"
+        // Opened by the dialog, not by open(): take the keys so that Escape closes it.
+        onVisibleChanged: if (visible) forceActiveFocus()
         title: "영수증"
         onClosed: dlg.WindowClose()
 

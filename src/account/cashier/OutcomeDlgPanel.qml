@@ -19,6 +19,8 @@ OutcomeDlg {
 
     DialogFrame {
         objectName: "OutcomePanel"
+        // Opened by the dialog, not by open(): take the keys so that Escape closes it.
+        onVisibleChanged: if (visible) forceActiveFocus()
         title: "환전 신청"
         preferredWidth: 880
         onClosed: dlg.PressLobby()

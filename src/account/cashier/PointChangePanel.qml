@@ -30,6 +30,8 @@ PointChange {
 
     DialogFrame {
         objectName: "PointChangePanel"
+        // Opened by the dialog, not by open(): take the keys so that Escape closes it.
+        onVisibleChanged: if (visible) forceActiveFocus()
         title: "머니 전환"
         onClosed: dlg.WindowClose()
 

@@ -14,6 +14,8 @@ ShopDlg {
 
     DialogFrame {
         objectName: "ShopPanel"
+        // Opened by the dialog, not by open(): take the keys so that Escape closes it.
+        onVisibleChanged: if (visible) forceActiveFocus()
         title: "상점"
         onClosed: shop.WindowClose()
 

@@ -1,6 +1,7 @@
 // Money conversion, gifts and receipts, opened from the menu, against the stand-in.
 #include "AccountFixture.h"
 #include "engine/ItemPath.h"
+#include "platform/Http.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -184,6 +185,45 @@ TEST_F(GiftTest, RefusesBadAmountsAndTheSitesRefusalsLeaveTheMoneyAndInputs) {
     EXPECT_EQ(slot->money, 5'000);
     EXPECT_EQ(d.Text("GiftTo"), friendId);
     EXPECT_EQ(d.Text("GiftAmount"), "2000");
+}
+
+TEST_F(GiftTest, ADialogClosedMidRequestOrACutConnectionMovesMoneyAtMostOnce) {
+    const QString friendId = SignUp();
+    SignUp();
+    ASSERT_TRUE(ClickMenu("MenuGiftTo"));
+    ASSERT_TRUE(Await([&] { return Requests("GiftToLog.aspx").size() == 1; }));
+    auto send = [&](const char* amount) {
+        SetText("GiftTo", friendId);
+        SetText("GiftAmount", amount);
+        SetText("GiftPass", kExchangePassword);
+        ASSERT_TRUE(d.Click("GiftSend"));
+        AcceptConfirm();
+    };
+    auto gifts = [&] {
+        int n = 0;
+        for (const auto& r : Requests("GiftToLog.aspx")) n += r.contains("from_user");
+        return n;
+    };
+    // Closed while the site answers: the gift is reported once, with the site's money.
+    standin->ScriptPage("GiftToLog.aspx", "97000", 200, 300);
+    send("3000");
+    ASSERT_TRUE(ClickClose("GiftPanel"));
+    EXPECT_EQ(TakeAlert(), "선물을 전달했습니다.");
+    EXPECT_EQ(slot->money, 97'000);
+    ASSERT_TRUE(Await([&] { return Requests("GiftToLog.aspx").size() == 3; }));  // the list, a second later
+
+    // The answer never comes: nothing is taken here and nothing is sent again.
+    Http::Instance().SetTimeoutMs(300);
+    ASSERT_TRUE(ClickMenu("MenuGiftTo"));
+    standin->ScriptPage("GiftToLog.aspx", "", 200, 0);  // the list
+    standin->ScriptPage("GiftToLog.aspx", "94000", 200, 1500);
+    Settle(100);
+    send("3000");
+    Settle(1700);
+    EXPECT_FALSE(AlertOpen());
+    EXPECT_EQ(slot->money, 97'000);
+    EXPECT_EQ(gifts(), 2);
+    EXPECT_EQ(d.Text("GiftAmount"), "3000") << "the inputs stay for the user to check";
 }
 
 TEST_F(ReceiptTest, ListsTheSitesRecordsAndReloadsWithoutOldRows) {
