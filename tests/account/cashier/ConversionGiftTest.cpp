@@ -214,13 +214,13 @@ TEST_F(GiftTest, ADialogClosedMidRequestOrACutConnectionMovesMoneyAtMostOnce) {
 
     // The answer never comes: nothing is taken here and nothing is sent again.
     Http::Instance().SetTimeoutMs(300);
-    ASSERT_TRUE(ClickMenu("MenuGiftTo"));
     standin->ScriptPage("GiftToLog.aspx", "", 200, 0);  // the list
     standin->ScriptPage("GiftToLog.aspx", "94000", 200, 1500);
+    ASSERT_TRUE(ClickMenu("MenuGiftTo"));
     Settle(100);
     send("3000");
     Settle(1700);
-    EXPECT_FALSE(AlertOpen());
+    EXPECT_EQ(TakeAlert(10), "") << "a cut gift shows nothing";
     EXPECT_EQ(slot->money, 97'000);
     EXPECT_EQ(gifts(), 2);
     EXPECT_EQ(d.Text("GiftAmount"), "3000") << "the inputs stay for the user to check";
