@@ -1,6 +1,7 @@
 import QtQuick
 import Cardroom.Shell
 import Cardroom.Lobby
+import Cardroom.Account
 
 // Screen 1, the lobby.
 Item {
@@ -21,4 +22,12 @@ Item {
         objectName: "WindowResolution"
         z: 10
     }
+
+    // The account dialogs of the lobby's dialogs menu, above the lobby.
+    ChargeDlgPanel {}
+    OutcomeDlgPanel {}
+    PointChangePanel {}
+    GiftToDlgPanel {}
+    MyReceiptDlgPanel {}
+    ShopDlgPanel {}
 }

@@ -1,4 +1,5 @@
 // cardroom [--profile FILE] [LAUNCH_ARGUMENT]
+#include "account/common/AccountDialogs.h"
 #include "account/common/AccountSettings.h"
 #include "app/Profile.h"
 #include "app/RunProfile.h"
@@ -9,7 +10,6 @@
 #include "lobby/rooms/WindowHoldem.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
-#include "shell/log/WWWLocated.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/startup/Intro.h"
 #include "shell/state/MyInfo.h"
@@ -67,7 +67,6 @@ static void ConfigureAccount(const cardroom::Profile& profile) {
     using namespace cardroom;
     AccountSettings& a = AccountSettings::Instance();
     const auto connection = ConnectWhere(profile.Int("connection"));
-    WWWLocated::SetRoot(profile.Text(connection == ConnectWhere::GameServer ? "WWWRoot" : "testWWWRoot"));
     a.adminCode = profile.Text("adminAccessCode");
     a.hashPrefix = profile.Text("inappHashPrefix");
     a.rewardedUnit = profile.Text("rewardedAdUnit");
@@ -77,6 +76,7 @@ static void ConfigureAccount(const cardroom::Profile& profile) {
     a.interstitialUnitIos = profile.Text("interstitialAdUnitIos");
     a.interstitialTestUnit = profile.Text("interstitialTestAdUnit");
     a.simulatedServices = connection == ConnectWhere::LocalServer;
+    InstallAccountDialogs();
 }
 
 int main(int argc, char** argv) {

@@ -4,6 +4,9 @@
 #include "account/common/AccountSettings.h"
 #include "account/shop/ShopDlg.h"
 #include "engine/ItemPath.h"
+#include "lobby/lobby/LobbyMain.h"
+#include "lobby/lobby/LobbyNet.h"
+#include "lobby/lobby/WindowPopupImg.h"
 #include "platform/Http.h"
 #include "shell/log/WWWLocated.h"
 #include "shell/scene/GAlertBox.h"
@@ -26,42 +29,23 @@ void Keep(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
     if (gPrevious) gPrevious(type, ctx, msg);
 }
 
+// The lobby as the client shows it, with the account dialogs above it.
 const char* kScene = R"(
     import QtQuick
     import Cardroom.Ui
     import Cardroom.Shell
+    import Cardroom.Lobby
     import Cardroom.Account
     Item {
-        GameSlot { objectName: "MainSlot" }
-        Column {
-            spacing: 4
-            Label { id: lobbyMoney; objectName: "LobbyMoney" }
-            Label { id: lobbySave; objectName: "LobbySave" }
-            Button { objectName: "MenuCharge"; text: "충전" }
-            Button { objectName: "MenuOutcome"; text: "환전" }
-            Button { objectName: "MenuPointChange"; text: "전환" }
-            Button { objectName: "MenuGiftTo"; text: "선물" }
-            Button { objectName: "MenuShop"; text: "상점" }
-            Button { objectName: "MenuReceipt"; text: "영수증" }
-        }
+        LobbyMainPanel { anchors.fill: parent }
         ChargeDlgPanel {}
         OutcomeDlgPanel {}
-        PointChangePanel { lobbyMoney: lobbyMoney; lobbySave: lobbySave }
+        PointChangePanel {}
         GiftToDlgPanel {}
         MyReceiptDlgPanel {}
         ShopDlgPanel {}
         GAlertBoxPanel { anchors.fill: parent; z: 1000 }
     })";
-
-// The lobby's dialog numbers of the menu's buttons.
-const std::pair<const char*, AccountDialog> kMenu[] = {
-    {"MenuCharge", AccountDialog::Charge},
-    {"MenuOutcome", AccountDialog::Outcome},
-    {"MenuPointChange", AccountDialog::PointChange},
-    {"MenuGiftTo", AccountDialog::GiftTo},
-    {"MenuShop", AccountDialog::Shop},
-    {"MenuReceipt", AccountDialog::Receipt},
-};
 
 int gAccounts = 0;
 
@@ -101,23 +85,28 @@ void AccountScene::SetUp() {
     s.interstitialUnit = QStringLiteral("interstitial-unit");
     s.simulatedServices = true;
     Http::Instance().SetTimeoutMs(Http::kDefaultTimeoutMs);
+    // The lobby reaches the channels through its hooks: channel 0's table
+    // state is the scene's, and nothing goes out on a socket.
+    ownSlot = std::make_unique<GameSlot>();
+    slot = ownSlot.get();
+    LobbyNet& net = LobbyNet::Instance();
+    net.send = [](const QString&, int) {};
+    net.gameSlot = [this](int off) -> GameSlot* { return off == 0 ? slot.data() : nullptr; };
+    net.connected = [](int) { return true; };
+    net.changeScene = [](int, bool) {};
+    net.quit = [] {};
+    net.makeURL = [](const QString& page) { return WWWLocated::MakeURL(page); };
+    WindowPopupImg::opened = true;  // the lobby's popup stays shut
+    InstallAccountDialogs();
     ASSERT_TRUE(d.LoadSource(kScene));
-    slot = qobject_cast<GameSlot*>(d.Find("MainSlot"));
-    ASSERT_TRUE(slot);
     s.mainGameSlot = [p = slot] { return p.data(); };
-    for (const auto& [name, dialog] : kMenu) {
-        QQuickItem* button = d.Find(QString::fromLatin1(name));
-        ASSERT_TRUE(button) << name;
-        const int number = int(dialog);
-        QPointer<GameSlot> mainSlot = slot;
-        QObject::connect(button, SIGNAL(clicked()),
-                         new ClickRelay(button, [number, mainSlot] { OpenAccountDialog(number, mainSlot); }),
-                         SLOT(Fire()));
-    }
+    d.Step(5);
 }
 
 void AccountScene::TearDown() {
     AccountSettings::Instance().mainGameSlot = nullptr;
+    LobbyMain::dialogOpener = nullptr;
+    LobbyNet::Reset();
 }
 
 QString AccountScene::SignUp(const QString& holder) {
@@ -157,7 +146,7 @@ void AccountScene::Settle(int ms) {
 }
 
 bool AccountScene::ClickMenu(const char* name) {
-    return d.Click(QString::fromLatin1(name));
+    return d.Click(QStringLiteral("MenuButton")) && d.Click(QString::fromLatin1(name));
 }
 
 bool AccountScene::AlertOpen() const {

@@ -1,12 +1,11 @@
-// A small lobby scene with every cashier dialog, the shop and the alert
-// box, opened from a menu by the lobby's dialog numbers, against the
-// stand-in's pages; one stand-in serves the whole program and each test
-// signs up its own account. Every message logged is kept, and once all
-// tests have run no password, access code or purchase token may be in it
-// or in the stand-in's log.
+// The lobby with every cashier dialog, the shop and the alert box, the
+// dialogs opened from the lobby's dialogs menu, against the stand-in's pages; one stand-in serves the whole program and
+// each test signs up its own account. Every message logged is kept, and once all tests have run no password, access
+// code or purchase token may be in it or in the stand-in's log.
 #pragma once
 
 #include "StandinProcess.h"
+#include "shell/state/GameSlot.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +41,7 @@ protected:
     bool Await(const std::function<bool()>& done, int ms = 5000);
     // Runs frames for `ms` of real time.
     void Settle(int ms);
+    // Opens the lobby's dialogs menu and clicks its entry `name`.
     bool ClickMenu(const char* name);
     // The alert box's text once it is open (empty when it stays shut); closes it with OK.
     QString TakeAlert(int ms = 5000);
@@ -56,7 +56,8 @@ protected:
     bool ClickClose(const QString& panel);
 
     SceneDriver d;
-    QPointer<GameSlot> slot;  // the main channel's table state
+    std::unique_ptr<GameSlot> ownSlot;
+    QPointer<GameSlot> slot;  // the main channel's table state, the lobby's too
 };
 
 }  // namespace test

@@ -92,7 +92,7 @@ Routine GiftToDlg::GoGift(int money) {
 }
 
 bool GiftToDlg::SetData(QQuickItem* row, const QString& record) {
-    const Fields f(record, QLatin1Char(','));
+    const ReplyFields f(record, QLatin1Char(','));
     const auto from = f.Text(0), to = f.Text(1), direction = f.Text(3), date = f.Text(4), note = f.Text(5);
     const auto amount = f.Int(2);
     if (!from || !to || !amount || !direction || !date || !note) return false;

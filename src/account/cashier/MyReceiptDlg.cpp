@@ -13,7 +13,7 @@ void MyReceiptDlg::WindowOpen() {
 }
 
 bool MyReceiptDlg::SetData(QQuickItem* row, const QString& record) {
-    const Fields f(record, QLatin1Char('^'));
+    const ReplyFields f(record, QLatin1Char('^'));
     const auto date = f.Text(0), type = f.Text(1), contents = f.Text(2);
     const auto amount = f.Int(3);
     if (!date || !type || !contents || !amount) return false;

@@ -2,6 +2,7 @@
 
 #include "account/common/AccountSettings.h"
 #include "account/common/Records.h"
+#include "lobby/lobby/LobbyMain.h"
 #include "platform/Http.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -35,6 +36,11 @@ int PointChange::GetSaveToDigit() const {
 
 void PointChange::WindowOpen() {
     DialogBase::WindowOpen();
+    // Unless the layout names others, the labels are the lobby's money and saved money.
+    if (LobbyMain* lobby = Component::FindFirst<LobbyMain>()) {
+        if (!mainMoneyText) mainMoneyText = lobby->moneyText;
+        if (!mainSaveText) mainSaveText = lobby->saveText;
+    }
     SetItemText(moneyText, ItemText(mainMoneyText));
     SetItemText(saveText, ItemText(mainSaveText));
     StartRoutine(GoPointLog());
@@ -80,7 +86,7 @@ Routine PointChange::WriteMoney(QString action, int point) {
         press = false;
         co_return;
     }
-    const Fields f(r.body.trimmed(), QLatin1Char(','));
+    const ReplyFields f(r.body.trimmed(), QLatin1Char(','));
     const std::optional<int> money = f.Int(0), save = f.Int(1);
     if (r.body == QLatin1String("-1") || !money || !save) {
         // A refusal, or a reply without the two amounts: nothing was moved here.
@@ -101,7 +107,7 @@ Routine PointChange::WriteMoney(QString action, int point) {
 }
 
 bool PointChange::SetData(QQuickItem* row, const QString& record) {
-    const Fields f(record, QLatin1Char(','));
+    const ReplyFields f(record, QLatin1Char(','));
     const auto first = f.Int(0), second = f.Int(1);
     const auto date = f.Text(2);
     if (!first || !second || !date) return false;

@@ -2,17 +2,12 @@ import QtQuick
 import Cardroom.Ui
 import Cardroom.Account
 
-// Money to saved money and back, and the past conversions. `lobbyMoney` and
-// `lobbySave` are the lobby's labels of the two amounts.
+// Money to saved money and back, and the past conversions. The dialog
+// rewrites the lobby's labels of the two amounts.
 PointChange {
     id: dlg
 
-    property Item lobbyMoney
-    property Item lobbySave
-
     anchors.fill: parent
-    mainMoneyText: lobbyMoney
-    mainSaveText: lobbySave
     moneyText: moneyLabel
     saveText: saveLabel
     m2pInput: m2pField

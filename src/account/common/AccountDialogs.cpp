@@ -6,6 +6,7 @@
 #include "account/cashier/OutcomeDlg.h"
 #include "account/cashier/PointChange.h"
 #include "account/shop/ShopDlg.h"
+#include "lobby/lobby/LobbyMain.h"
 
 namespace cardroom {
 
@@ -38,6 +39,12 @@ bool OpenAccountDialog(int dialogSelect, GameSlot* gameSlot) {
             return OpenFirst<MyReceiptDlg>();
     }
     return false;
+}
+
+void InstallAccountDialogs() {
+    LobbyMain::dialogOpener = [](LobbyMain::DialogSelect dlg, GameSlot* gameSlot) {
+        return OpenAccountDialog(int(dlg), gameSlot);
+    };
 }
 
 }  // namespace cardroom

@@ -18,5 +18,7 @@ enum class AccountDialog {
 
 // False when the screen has no such dialog.
 bool OpenAccountDialog(int dialogSelect, GameSlot* gameSlot);
+// Makes the lobby's dialogs menu open these dialogs.
+void InstallAccountDialogs();
 
 }  // namespace cardroom

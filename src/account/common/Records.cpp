@@ -10,12 +10,12 @@ QStringList SplitRecords(const QString& reply, QChar separator) {
     return pieces;
 }
 
-std::optional<QString> Fields::Text(int index) const {
+std::optional<QString> ReplyFields::Text(int index) const {
     if (index < 0 || index >= parts_.size()) return std::nullopt;
     return parts_[index];
 }
 
-std::optional<int> Fields::Int(int index) const {
+std::optional<int> ReplyFields::Int(int index) const {
     const auto t = Text(index);
     return t ? ReadWhole(*t) : std::nullopt;
 }

@@ -1,5 +1,5 @@
 // Reading the operator's plain-text replies and the amount fields. Every
-// split goes through Fields, whose reads are bounds-checked and optional.
+// split goes through ReplyFields, whose reads are bounds-checked and optional.
 #pragma once
 
 #include <QChar>
@@ -14,9 +14,9 @@ namespace cardroom {
 // gives no records.
 QStringList SplitRecords(const QString& reply, QChar separator = QLatin1Char('#'));
 
-class Fields {
+class ReplyFields {
 public:
-    Fields(const QString& text, QChar separator) : parts_(text.split(separator)) {}
+    ReplyFields(const QString& text, QChar separator) : parts_(text.split(separator)) {}
     int Count() const { return int(parts_.size()); }
     std::optional<QString> Text(int index) const;
     std::optional<int> Int(int index) const;

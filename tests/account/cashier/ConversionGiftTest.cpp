@@ -32,8 +32,8 @@ int Rows(SceneDriver& d, const char* list) {
 
 TEST_F(ConversionTest, MovesMoneyIntoSavedMoneyAndBackAndStoresBoth) {
     const QString id = SignUp();
-    SetText("LobbyMoney", "100,000");
-    SetText("LobbySave", "0");
+    SetText("Money", "100,000");
+    SetText("SaveMoney", "0");
     ASSERT_TRUE(ClickMenu("MenuPointChange"));
     EXPECT_TRUE(Shown("PointChangePanel"));
     EXPECT_EQ(d.Text("PointMoney"), "100,000");
@@ -47,8 +47,8 @@ TEST_F(ConversionTest, MovesMoneyIntoSavedMoneyAndBackAndStoresBoth) {
     EXPECT_EQ(TakeAlert(), "전환이 성공적으로 끝났습니다.");
     EXPECT_EQ(slot->money, 0);
     EXPECT_EQ(slot->saveMoney, 100'000);
-    EXPECT_EQ(d.Text("LobbyMoney"), "0");
-    EXPECT_EQ(d.Text("LobbySave"), "100,000");
+    EXPECT_EQ(d.Text("Money"), "0");
+    EXPECT_EQ(d.Text("SaveMoney"), "100,000");
     EXPECT_EQ(d.Text("PointSave"), "100,000");
     ASSERT_TRUE(Await([&] { return Rows(d, "PointRows") == 1; }));
     EXPECT_EQ(Requests("ChagePointMoney.aspx").back(),
