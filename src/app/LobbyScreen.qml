@@ -2,6 +2,7 @@ import QtQuick
 import Cardroom.Ui
 import Cardroom.Shell
 import Cardroom.Lobby
+import Cardroom.Account
 
 // Screen 1, the lobby.
 Item {
@@ -41,4 +42,12 @@ Item {
     WindowTopMsgPanel {
         z: 5
     }
+
+    // The account dialogs of the lobby's dialogs menu, above the lobby.
+    ChargeDlgPanel {}
+    OutcomeDlgPanel {}
+    PointChangePanel {}
+    GiftToDlgPanel {}
+    MyReceiptDlgPanel {}
+    ShopDlgPanel {}
 }

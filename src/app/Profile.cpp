@@ -55,6 +55,16 @@ const std::vector<ProfileKey>& Profile::Keys() {
         {"simpleHPass", K::Text, QString(), {}},
         {"testifyURL", K::Text, QString(), {}},
         {"downURLMobile", K::Text, QString(), {}},
+        // secrets agreed with the operator's site, and the advert units: no
+        // built-in value; the local profile carries the stand-in's
+        {"adminAccessCode", K::Text, QString(), {}},
+        {"inappHashPrefix", K::Text, QString(), {}},
+        {"rewardedAdUnit", K::Text, QString(), {}},
+        {"rewardedAdUnitIos", K::Text, QString(), {}},
+        {"rewardedTestAdUnit", K::Text, QString(), {}},
+        {"interstitialAdUnit", K::Text, QString(), {}},
+        {"interstitialAdUnitIos", K::Text, QString(), {}},
+        {"interstitialTestAdUnit", K::Text, QString(), {}},
         // where the client runs
         {"platform",
          K::Enum,

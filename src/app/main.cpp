@@ -1,4 +1,6 @@
 // cardroom [--profile FILE] [LAUNCH_ARGUMENT]
+#include "account/common/AccountDialogs.h"
+#include "account/common/AccountSettings.h"
 #include "app/Profile.h"
 #include "app/RunProfile.h"
 #include "engine/Component.h"
@@ -10,6 +12,7 @@
 #include "platform/Log.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/startup/Intro.h"
+#include "shell/state/MyInfo.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
@@ -20,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_LobbyPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 
 namespace {
@@ -57,6 +61,24 @@ Arguments ParseArguments(int argc, char** argv) {
 
 }  // namespace
 
+// The account dialogs' settings. The store and the adverts are simulated
+// only against the local server.
+static void ConfigureAccount(const cardroom::Profile& profile) {
+    using namespace cardroom;
+    AccountSettings& a = AccountSettings::Instance();
+    const auto connection = ConnectWhere(profile.Int("connection"));
+    a.adminCode = profile.Text("adminAccessCode");
+    a.hashPrefix = profile.Text("inappHashPrefix");
+    a.rewardedUnit = profile.Text("rewardedAdUnit");
+    a.rewardedUnitIos = profile.Text("rewardedAdUnitIos");
+    a.rewardedTestUnit = profile.Text("rewardedTestAdUnit");
+    a.interstitialUnit = profile.Text("interstitialAdUnit");
+    a.interstitialUnitIos = profile.Text("interstitialAdUnitIos");
+    a.interstitialTestUnit = profile.Text("interstitialTestAdUnit");
+    a.simulatedServices = connection == ConnectWhere::LocalServer;
+    InstallAccountDialogs();
+}
+
 int main(int argc, char** argv) {
     using namespace cardroom;
     const Arguments args = ParseArguments(argc, argv);
@@ -84,6 +106,7 @@ int main(int argc, char** argv) {
     // The start screen binds the rest.
     RunProfile::Set(*profile);
     Intro::SetCommandLine(args.launch);
+    ConfigureAccount(*profile);
 
     // Animations follow the frame clock; that needs the single-threaded render loop.
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");

@@ -28,7 +28,28 @@ void SimulatedStore::Initialize(const QStringList& productIds, InitDone done) {
         products_ = QSet<QString>(productIds.begin(), productIds.end());
         initialized_ = true;
         if (done) done(true, {});
+        for (const StorePurchase& p : QList<StorePurchase>(Unfinished())) ReportPurchase(p);
     });
+}
+
+namespace {
+int& PurchaseCount() {
+    static int count = 0;
+    return count;
+}
+}  // namespace
+
+QList<StorePurchase>& SimulatedStore::Unfinished() {
+    static QList<StorePurchase> unfinished;
+    return unfinished;
+}
+
+void SimulatedStore::ForgetAll() {
+    Unfinished().clear();
+}
+
+void SimulatedStore::Finish(const StorePurchase& purchase) {
+    Unfinished().removeIf([&](const StorePurchase& p) { return p.receipt == purchase.receipt; });
 }
 
 void SimulatedStore::Buy(const QString& productId) {
@@ -36,8 +57,9 @@ void SimulatedStore::Buy(const QString& productId) {
         OnNextFrame(this, [this, productId] { ReportFailure(productId, QStringLiteral("ProductUnavailable")); });
         return;
     }
-    const int number = ++purchases_;
-    OnNextFrame(this, [this, productId, number] { ReportPurchase({productId, MakeReceipt(productId, number)}); });
+    const StorePurchase purchase{productId, MakeReceipt(productId, ++PurchaseCount())};
+    Unfinished().append(purchase);
+    OnNextFrame(this, [this, purchase] { ReportPurchase(purchase); });
 }
 
 QString SimulatedStore::MakeReceipt(const QString& productId, int number) {

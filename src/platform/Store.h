@@ -39,6 +39,9 @@ public:
     virtual bool HasProduct(const QString& productId) const = 0;
     // Starts a purchase; the outcome goes to the purchase or failure callback.
     virtual void Buy(const QString& productId) = 0;
+    // Consumes a reported purchase once it has been credited. A purchase not
+    // finished is reported again after the next Initialize (a restart).
+    virtual void Finish(const StorePurchase& purchase) = 0;
 
     void SetPurchaseCallback(Purchased fn) { purchased_ = std::move(fn); }
     void SetFailureCallback(Failed fn) { failed_ = std::move(fn); }
@@ -62,23 +65,29 @@ public:
     bool IsInitialized() const override { return false; }
     bool HasProduct(const QString&) const override { return false; }
     void Buy(const QString& productId) override;
+    void Finish(const StorePurchase&) override {}
 };
 
 // Completes every purchase of a registered product on the next frame, with a
-// receipt numbered from 1.
+// receipt numbered from 1. Purchases not finished outlive the instance, as
+// they outlive the application with a real store, and are reported again
+// when a store is next initialised.
 class SimulatedStore final : public Store {
 public:
     void Initialize(const QStringList& productIds, InitDone done) override;
     bool IsInitialized() const override { return initialized_; }
     bool HasProduct(const QString& productId) const override { return initialized_ && products_.contains(productId); }
     void Buy(const QString& productId) override;
+    void Finish(const StorePurchase& purchase) override;
 
     static QString MakeReceipt(const QString& productId, int number);
+    // The purchases paid and not yet finished, process-wide.
+    static QList<StorePurchase>& Unfinished();
+    static void ForgetAll();
 
 private:
     QSet<QString> products_;
     bool initialized_ = false;
-    int purchases_ = 0;
 };
 
 }  // namespace cardroom

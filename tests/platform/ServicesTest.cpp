@@ -67,6 +67,31 @@ TEST(StoreTest, TheSimulatedStoreSellsRegisteredProductsWithAReceipt) {
     EXPECT_EQ(bought.size(), 2);
 }
 
+TEST(StoreTest, ASimulatedPurchaseNotFinishedIsReportedAgainByTheNextStore) {
+    SimulatedStore::ForgetAll();
+    QList<StorePurchase> bought;
+    auto store = Store::Create(true);
+    store->SetPurchaseCallback([&](StorePurchase p) { bought << p; });
+    store->Initialize({"gold_1", "gold_2"}, {});
+    Frame();
+    store->Buy(QStringLiteral("gold_1"));
+    store->Buy(QStringLiteral("gold_2"));
+    Frame();
+    ASSERT_EQ(bought.size(), 2);
+    store->Finish(bought[1]);
+
+    // The application restarts: only the purchase it did not finish comes back.
+    store = Store::Create(true);
+    QList<StorePurchase> again;
+    store->SetPurchaseCallback([&](StorePurchase p) { again << p; });
+    store->Initialize({"gold_1", "gold_2"}, {});
+    Frame();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].receipt, bought[0].receipt);
+    store->Finish(again[0]);
+    EXPECT_TRUE(SimulatedStore::Unfinished().isEmpty());
+}
+
 TEST(AdvertsTest, UnavailableAdvertsFailToLoadAndNeverReward) {
     auto ads = Adverts::Create(false);
     QStringList seen;

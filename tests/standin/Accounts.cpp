@@ -28,7 +28,15 @@ Accounts::Accounts() {
             .save = 250'000,
             .wins = 12,
             .losses = 8,
-            .attendance = 3});
+            .attendance = 3,
+            .exchangePassword = "1234",
+            .phone = "010-1234-5678",
+            .bank = "국민은행",
+            .bankAccount = "123-456-789012",
+            .holder = "김테스",
+            .conversions = {"50000,0,2026-12-01 20:14", "0,20000,2026-12-03 09:41"},
+            .gifts = {"tester,tester2,10000,S,2026-12-02 18:30,생일 축하", "tester3,tester,30000,R,2026-12-04 22:05,"},
+            .receipts = {"2026-12-01 20:10^충전^계좌 입금^100000", "2026-12-05 11:00^환전^국민은행^50000"}});
     Create({.id = "tester2",
             .password = pass,
             .nick = "테스터2",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace cardroom::standin {
 
@@ -27,6 +28,13 @@ struct Account {
     std::string exchangePassword;  // guards withdrawals and gifts
     std::string phone, bank, bankAccount, holder;
     std::string referrer;  // the code given at sign-up
+    // The cashier pages' state; each log holds its records without the closing "#".
+    bool chargePending = false;       // a deposit request waits for the operator
+    std::int64_t lastWithdrawal = 0;  // seconds since the epoch; 0 for never
+    int freeCoinsToday = 0;
+    std::vector<std::string> conversions;  // "into saved,out of saved,date"
+    std::vector<std::string> gifts;        // "from,to,amount,S|R,date,note"
+    std::vector<std::string> receipts;     // "date^type^contents^amount"
 };
 
 class Accounts {

@@ -2,10 +2,13 @@
 // (banners, popup, terms page) under site/.
 #include "Handlers.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <charconv>
 #include <chrono>
+#include <ctime>
+#include <set>
 #include <string>
 
 namespace cardroom::standin {
@@ -162,6 +165,188 @@ PageReply TournaTabInfo(Standin& server, const PageRequest& request) {
     return Text(body);
 }
 
+// --- The cashier pages -------------------------------------------------------
+
+// What the local profile is configured with: the admin access code and the
+// prefix of the purchase-crediting hash.
+constexpr const char* kAdminCode = "cr0localadmin15";
+constexpr const char* kHashPrefix = "cardroom-local-";
+constexpr std::int64_t kChargeMin = 10'000, kChargeMax = 10'000'000;
+constexpr std::int64_t kWithdrawUnit = 10'000, kWithdrawMax = 10'000'000;
+constexpr std::int64_t kWithdrawPause = 3 * 60 * 60;  // seconds between two withdrawals
+constexpr std::int64_t kGiftMin = 1'000, kGiftMax = 10'000'000;
+constexpr std::int64_t kConvertMin = 100;
+constexpr int kFreeCoinsPerDay = 5;
+constexpr std::int64_t kFreeCoinReward = 1'000;
+// What each of the eight store products credits, by its number.
+constexpr std::int64_t kProductCredit[] = {10'000, 30'000, 50'000, 100'000, 300'000, 500'000, 20'000, 100'000};
+const char* const kProductIds[] = {"gold_1", "gold_2", "gold_3", "gold_4", "gold_5", "gold_6", "ticket_1", "ticket_2"};
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string Date() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &tm);
+    return text;
+}
+
+std::string Records(const std::vector<std::string>& records) {
+    std::string body;
+    for (const std::string& r : records) body += r + "#";
+    return body;
+}
+
+std::optional<std::int64_t> Amount(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// read=1 (with the access code): "-1" when a request is pending, else the
+// depositor name on record; read=0: files a request, "1".
+PageReply ChargePage(Standin& server, const PageRequest& request) {
+    Account* account = server.accounts().Find(request.Param("userid"));
+    if (!account) return BadRequest("unknown userid");
+    if (request.Param("read") == "1") {
+        if (request.Param("admin") != kAdminCode) return {403, "forbidden", {}};
+        return Text(account->chargePending ? "-1" : account->holder);
+    }
+    const auto money = Amount(request.Param("money"));
+    if (request.Param("deposit").empty() || !money || *money < kChargeMin || *money > kChargeMax)
+        return BadRequest("deposit and money");
+    account->chargePending = true;
+    account->receipts.push_back(Date() + "^충전신청^" + request.Param("deposit") + "^" + std::to_string(*money));
+    server.Log("deposit request by " + account->id);
+    return Text("1");
+}
+
+PageReply ChargeNotice(Standin&, const PageRequest& request) {
+    if (request.Param("div") == "1") return Text("입금 후 신청해 주세요. 입금자명과 신청자명이 같아야 합니다.");
+    if (request.Param("div") == "2") return Text("환전은 만원 단위로, 등록된 계좌로만 보내 드립니다.");
+    return BadRequest("div");
+}
+
+// read=2: "-1" within three hours of the last withdrawal, else "1"; read=1:
+// the bank details on record; read=0: the request: "-1" wrong exchange
+// password, "-4" an amount it refuses, else "1" and the money is taken.
+PageReply OutcomPage(Standin& server, const PageRequest& request) {
+    Account* account = server.accounts().Find(request.Param("userid"));
+    if (!account) return BadRequest("unknown userid");
+    const std::string read = request.Param("read");
+    if (read == "2")
+        return Text(account->lastWithdrawal && Now() - account->lastWithdrawal < kWithdrawPause ? "-1" : "1");
+    if (read == "1") {
+        if (account->bank.empty()) return Text("");
+        return Text(account->bank + "," + account->bankAccount + "," + account->holder + "," + account->phone);
+    }
+    if (request.Param("pass") != account->exchangePassword) return Text("-1");
+    const auto money = Amount(request.Param("outmoney"));
+    if (!money || *money < kWithdrawUnit || *money > kWithdrawMax || *money % kWithdrawUnit || *money > account->money)
+        return Text("-4");
+    account->money -= *money;
+    account->lastWithdrawal = Now();
+    account->receipts.push_back(Date() + "^환전^" + request.Param("bank") + "^" + std::to_string(*money));
+    server.Log("withdrawal by " + account->id);
+    return Text("1");
+}
+
+// m2p moves money into saved money, p2m back: "money,saved" after it, or "-1".
+PageReply ChagePointMoney(Standin& server, const PageRequest& request) {
+    Account* account = server.accounts().Find(request.Param("user_id"));
+    const auto point = Amount(request.Param("point"));
+    const std::string action = request.Param("action");
+    if (!account || !point || *point < kConvertMin || (action != "m2p" && action != "p2m")) return Text("-1");
+    std::int64_t& from = action == "m2p" ? account->money : account->save;
+    std::int64_t& to = action == "m2p" ? account->save : account->money;
+    if (*point > from) return Text("-1");
+    from -= *point;
+    to += *point;
+    const std::string amount = std::to_string(*point);
+    account->conversions.push_back((action == "m2p" ? amount + ",0," : "0," + amount + ",") + Date());
+    return Text(std::to_string(account->money) + "," + std::to_string(account->save));
+}
+
+PageReply ChangePointLog(Standin& server, const PageRequest& request) {
+    const Account* account = server.accounts().Find(request.Param("userid"));
+    return Text(account ? Records(account->conversions) : "");
+}
+
+// With from_user, a gift: "-1" wrong exchange password, "-2" no such
+// recipient, "-4" an amount or access code it refuses, else the sender's
+// money after it. With userid, the gift log.
+PageReply GiftToLog(Standin& server, const PageRequest& request) {
+    if (request.params.count("from_user") == 0) {
+        const Account* account = server.accounts().Find(request.Param("userid"));
+        return Text(account ? Records(account->gifts) : "");
+    }
+    Account* from = server.accounts().Find(request.Param("from_user"));
+    if (!from || request.Param("admin") != kAdminCode) return Text("-4");
+    if (request.Param("pass") != from->exchangePassword) return Text("-1");
+    Account* to = server.accounts().Find(request.Param("to_user"));
+    if (!to || to == from) return Text("-2");
+    const auto money = Amount(request.Param("money"));
+    if (!money || *money < kGiftMin || *money > kGiftMax || *money > from->money) return Text("-4");
+    from->money -= *money;
+    to->money += *money;
+    const std::string date = Date(), amount = std::to_string(*money);
+    from->gifts.push_back(from->id + "," + to->id + "," + amount + ",S," + date + ",");
+    to->gifts.push_back(from->id + "," + to->id + "," + amount + ",R," + date + ",");
+    server.Log("gift from " + from->id + " to " + to->id);
+    return Text(std::to_string(from->money));
+}
+
+PageReply MyReceiptLogs(Standin& server, const PageRequest& request) {
+    const Account* account = server.accounts().Find(request.Param("userid"));
+    return Text(account ? Records(account->receipts) : "");
+}
+
+// action=get: the free coins taken today; action=add: "-1" when all are
+// taken, else "taken^reward^money".
+PageReply FreeCharge(Standin& server, const PageRequest& request) {
+    Account* account = server.accounts().Find(request.Param("id"));
+    if (!account) return BadRequest("unknown id");
+    if (request.Param("action") == "get") return Text(std::to_string(account->freeCoinsToday));
+    if (request.Param("action") != "add") return BadRequest("action");
+    if (account->freeCoinsToday >= kFreeCoinsPerDay) return Text("-1");
+    ++account->freeCoinsToday;
+    account->money += kFreeCoinReward;
+    return Text(std::to_string(account->freeCoinsToday) + "^" + std::to_string(kFreeCoinReward) + "^" +
+                std::to_string(account->money));
+}
+
+// Credits a store purchase once per purchase token and answers the money
+// after it; a token already credited answers the money without crediting
+// again. "-1": the hash, the product or the token does not check out.
+PageReply InappLog(Standin& server, const PageRequest& request) {
+    static std::set<std::string> credited;
+    Account* account = server.accounts().Find(request.Param("user_id"));
+    if (!account) return Text("-1");
+    const std::string hash =
+        QCryptographicHash::hash(QByteArray(kHashPrefix) + QByteArray::fromStdString(request.Param("user_id")),
+                                 QCryptographicHash::Md5)
+            .toHex()
+            .toStdString();
+    const auto type = WholeNumber(request.Param("type"));
+    const std::string token = request.Param("token");
+    if (request.Param("hash") != hash || !type || *type < 0 || *type >= int(std::size(kProductIds)) ||
+        request.Param("pid") != kProductIds[*type] || token.empty())
+        return Text("-1");
+    if (credited.insert(token).second) {
+        account->money += kProductCredit[*type];
+        account->receipts.push_back(Date() + "^구매^" + request.Param("pid") + "^" +
+                                    std::to_string(kProductCredit[*type]));
+        server.Log("purchase credited to " + account->id);
+    }
+    return Text(std::to_string(account->money));
+}
+
 const char* TypeOf(const std::string& page) {
     if (page.ends_with(".png") || page.ends_with(".jpg")) return "image/png";  // every picture is a PNG
     if (page.ends_with(".html")) return "text/html; charset=utf-8";
@@ -183,6 +368,15 @@ const std::map<std::string, PageHandler>& PageHandlers() {
         {"TournaApplyInfo.aspx", TournaApplyInfo},
         {"TournaRegister.aspx", TournaRegister},
         {"TournaTabInfo.aspx", TournaTabInfo},
+        {"ChargePage.aspx", ChargePage},
+        {"CHMsg.aspx", ChargeNotice},
+        {"OutcomPage.aspx", OutcomPage},
+        {"ChagePointMoney.aspx", ChagePointMoney},
+        {"ChangePointLog.aspx", ChangePointLog},
+        {"GiftToLog.aspx", GiftToLog},
+        {"MyReceiptLogs.aspx", MyReceiptLogs},
+        {"Secret/FreeCharge.aspx", FreeCharge},
+        {"InappLog.aspx", InappLog},
     };
     return handlers;
 }

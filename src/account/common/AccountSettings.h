@@ -1,0 +1,34 @@
+// What the account dialogs take from the run profile: the secrets agreed
+// with the operator's site and the advert units. The application fills it
+// at start; tests fill it themselves. Main thread only.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace cardroom {
+
+class GameSlot;
+
+struct AccountSettings {
+    static AccountSettings& Instance();
+
+    QString adminCode;   // the admin access code; never logged
+    QString hashPrefix;  // the prefix of the purchase-crediting hash; never logged
+    // Advert units: the operator's (Android), the iOS ones and the service's
+    // test units, which replace the others when set.
+    QString rewardedUnit, rewardedUnitIos, rewardedTestUnit;
+    QString interstitialUnit, interstitialUnitIos, interstitialTestUnit;
+    // The store and the adverts are simulated (local profile only).
+    bool simulatedServices = false;
+    // Where the main channel's table state is when there are no channels
+    // (scenes opened without the shell); unset, it is channel 0's.
+    std::function<GameSlot*()> mainGameSlot;
+};
+
+// The address of one of the operator's pages: the web root followed by `page`.
+QString MakeURL(const QString& page);
+// Channel 0's GameSlot, or nullptr when there is none.
+GameSlot* MainGameSlot();
+
+}  // namespace cardroom

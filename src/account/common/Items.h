@@ -1,0 +1,48 @@
+// Small helpers the account dialogs share: the text of a label or field,
+// the alert box, and a list of rows made from a template.
+#pragma once
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QString>
+#include <functional>
+
+namespace cardroom {
+
+class Component;
+
+// The developer log of the account dialogs. No password, access code,
+// purchase token or address that holds one goes into it.
+Q_DECLARE_LOGGING_CATEGORY(lcAccount)
+
+// The "text" of a label or field; empty for none.
+QString ItemText(const QQuickItem* item);
+void SetItemText(QQuickItem* item, const QString& text);
+// The alert box's alert and confirmation; nothing when there is no box.
+void Alert(const QString& text);
+void Confirm(const QString& text, const QString& okText, std::function<void()> onOk);
+
+// Rows made from a template under a parent, destroyed together before a reload.
+class RowList {
+public:
+    ~RowList() { Clear(); }
+    // Takes every row off the screen at once and destroys it.
+    void Clear();
+    // A copy of `tmpl` under `root` at the origin, unrotated, unit scale;
+    // nullptr (logged) when it cannot be made.
+    QQuickItem* Add(Component* owner, QQmlComponent* tmpl, QQuickItem* root);
+    // Destroys the row made last (one whose record could not be read).
+    void RemoveLast();
+    int Count() const { return int(rows_.size()); }
+    QQuickItem* At(int i) const { return i >= 0 && i < rows_.size() ? rows_[i].data() : nullptr; }
+    // Sets the text of the row's child named `name`, when it has one.
+    static void SetCell(QQuickItem* row, const QString& name, const QString& text);
+
+private:
+    QList<QPointer<QQuickItem>> rows_;
+};
+
+}  // namespace cardroom

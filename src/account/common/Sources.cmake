@@ -1,0 +1,5 @@
+list(APPEND ACCOUNT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AccountSettings.cpp ${CMAKE_CURRENT_LIST_DIR}/AccountSettings.h
+  ${CMAKE_CURRENT_LIST_DIR}/Records.cpp ${CMAKE_CURRENT_LIST_DIR}/Records.h
+  ${CMAKE_CURRENT_LIST_DIR}/Items.cpp ${CMAKE_CURRENT_LIST_DIR}/Items.h
+  ${CMAKE_CURRENT_LIST_DIR}/AccountDialogs.cpp ${CMAKE_CURRENT_LIST_DIR}/AccountDialogs.h)
