@@ -2,6 +2,7 @@
 
 #include "gostop/dialogs/GostopLink.h"
 #include "gostop/effects/KSoundMgr.h"
+#include "gostop/rules/MatgoCard.h"
 #include "poker/timer/BaTimer.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
@@ -102,7 +103,10 @@ void KMessageBox::WindowOpenSelect(int type, const QString& data) {
         Open(panels_.selectPae, DlgBox::SelectPae, true);
         break;
     }
-    case DlgBox::SelectGukjin: Open(panels_.selectGukjin, DlgBox::SelectGukjin, true); break;
+    case DlgBox::SelectGukjin:
+        ShowCard(panels_.selectGukjin, QStringLiteral("Gukjin"), Matgo::kGukjinCard);
+        Open(panels_.selectGukjin, DlgBox::SelectGukjin, true);
+        break;
     case DlgBox::SelectGoStop:
         if (panels_.selectGoStop)
             if (QObject* count = FindByPath(panels_.selectGoStop, u"TextCount"))
@@ -175,10 +179,6 @@ void KMessageBox::WindowClose() {
     if (timer) timer->StopTimer();
     if (root) root->setVisible(false);
     SetActive(DlgBox::None);
-}
-
-QUrl KMessageBox::CardFace(int cardnum) const {
-    return CardFaceUrl(cardnum);
 }
 
 void KMessageBox::Update(double) {

@@ -9,7 +9,8 @@
 // "SelectOut/Panel" and the waiting boxes "ChongTongWaiting/Panel",
 // "SelectPaeWaiting/Panel", "SelectGukjinWaiting/Panel",
 // "SelectGoStopWaiting/Panel", "SelectShakeWaiting/Panel". Card pictures in a
-// panel are "Cards/1".."Cards/4" and "My"; the go/stop score is "TextCount".
+// panel are "Cards/1".."Cards/4" and "My" (and "Gukjin", the card in
+// question, when the scene shows it); the go/stop score is "TextCount".
 #pragma once
 
 #include "engine/Component.h"
@@ -83,8 +84,6 @@ public:
     Q_INVOKABLE void WindowCloseWaiting();
     Q_INVOKABLE void WindowOpenRematch();
     Q_INVOKABLE void WindowClose();
-    // The face of a card for a picture of the scene itself.
-    Q_INVOKABLE QUrl CardFace(int cardnum) const;
 
     Q_INVOKABLE void PressChongTongOK(int w);
     Q_INVOKABLE void PressSelectPae(int idx);

@@ -84,7 +84,6 @@ KMessageBox {
             cardWidth: box.cardWidth
             x: Math.round((box.panelWidth - width) / 2)
             y: gukjin.bodyTop
-            source: box.CardFace(32)
         }
         Row {
             x: Math.round((parent.width - width) / 2)
