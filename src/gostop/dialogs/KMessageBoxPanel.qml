@@ -204,7 +204,7 @@ KMessageBox {
     // At the open dialog's upper right corner; it only shows while it runs.
     BaTimerPanel {
         ringSize: 72
-        x: Math.round((box.width + box.panelWidth) / 2) - ringSize / 2 - Theme.padding
+        x: Math.min(Math.round((box.width + box.panelWidth) / 2) - ringSize / 2 - Theme.padding, box.width - ringSize - Theme.spacing)
         y: Math.round((box.height - box.panelHeight) / 2) - ringSize / 2 + Theme.padding
         z: 10
     }

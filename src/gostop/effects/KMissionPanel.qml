@@ -3,8 +3,9 @@ import Cardroom.Ui
 import Cardroom.Shell
 import Cardroom.Gostop
 
-// The hand's mission at the right edge of the table: its picture and
-// multiplier over its cards, each card marked by whoever captured it.
+// The hand's mission at the right edge of the table, above the score sheet
+// that it reports to: its picture and multiplier over its cards, each card
+// marked by whoever captured it.
 KMission {
     id: mission
     objectName: "Mission"
@@ -12,7 +13,7 @@ KMission {
     readonly property real cardWidth: Math.min(44, (width - 4 * Theme.padding) / 8)
 
     anchors.fill: parent
-    z: 30
+    z: 61
 
     Rectangle {
         objectName: "Panel"
