@@ -14,6 +14,10 @@ Item {
     property real panelWidth: Math.min(600, width - 4 * Theme.spacing)
     property real panelHeight: Math.min(360, height - 4 * Theme.spacing)
     property real panelY: Math.round((height - panelHeight) / 2)
+    // The title and the text keep clear of the clock at the upper corner.
+    property real textMargin: 52
+    // A panel of one line keeps it in the middle.
+    property bool messageCentered: false
     // Where the content starts below the title and the text.
     readonly property real bodyTop: messageText.y + (message.length > 0 ? messageText.height : 0) + Theme.padding
     readonly property alias panel: frame
@@ -61,9 +65,9 @@ Item {
 
         Text {
             id: titleText
-            x: Theme.padding
+            x: dialog.textMargin
             y: Theme.padding
-            width: frame.width - 2 * Theme.padding
+            width: frame.width - 2 * dialog.textMargin
             text: dialog.title
             visible: text.length > 0
             color: Theme.accent
@@ -76,9 +80,10 @@ Item {
 
         Text {
             id: messageText
-            x: Theme.padding
-            y: titleText.visible ? titleText.y + titleText.height + Theme.spacing : Theme.padding
-            width: frame.width - 2 * Theme.padding
+            x: dialog.textMargin
+            y: dialog.messageCentered ? Math.round((frame.height - height) / 2)
+               : titleText.visible ? titleText.y + titleText.height + Theme.spacing : Theme.padding
+            width: frame.width - 2 * dialog.textMargin
             text: dialog.message
             visible: text.length > 0
             color: Theme.text

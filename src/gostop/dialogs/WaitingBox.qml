@@ -10,6 +10,8 @@ DecisionPanel {
     panelWidth: Math.min(440, width - 4 * Theme.spacing)
     panelHeight: 64
     panelY: Math.round(height * 0.2)
+    textMargin: Theme.padding
+    messageCentered: true
 
     Row {
         x: waiting.panelWidth - width - Theme.padding

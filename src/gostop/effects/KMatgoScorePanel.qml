@@ -35,7 +35,11 @@ KMatgoScore {
             id: card
             width: sheet.panelWidth
             height: body.height + 2 * Theme.padding
-            anchors.centerIn: parent
+            x: Math.round((sheet.width - width) / 2)
+            // Upright, the sheet sits low so that the mission's result, which
+            // moves down beside it, stays in view above it.
+            y: sheet.height > sheet.width ? sheet.height - height - 4 * Theme.padding
+                                          : Math.round((sheet.height - height) / 2)
             radius: Theme.radiusLarge
             color: Theme.panel
             border.width: 2
@@ -91,8 +95,9 @@ KMatgoScore {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.padding
+                    visible: resultScore.text.length > 0
                     SheetLine { text: "점수"; color: Theme.textDim }
-                    SheetLine { objectName: "TextResultScore"; font.bold: true }
+                    SheetLine { id: resultScore; objectName: "TextResultScore"; font.bold: true }
                 }
                 SheetLine { objectName: "TextResultMoney"; width: body.width; color: Theme.money; font.bold: true }
 
