@@ -99,8 +99,7 @@ QUrl KFirstSelect::Asset(const QString& entry) const {
 
 void KFirstSelect::PressCard(int n) {
     if (!IsPressable(n)) return;
-    const QString text =
-        QString::fromStdString(writeProtocol.WRITE_PT_MATGO_FIRST_SELECT_DONE(GostopSeat(), n + 1));
+    const QString text = QString::fromStdString(writeProtocol.WRITE_PT_MATGO_FIRST_SELECT_DONE(GostopSeat(), n + 1));
     qCInfo(lcFirstSelect).noquote() << text;
     GostopSend(text);
 }

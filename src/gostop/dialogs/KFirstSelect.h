@@ -9,8 +9,8 @@
 #include "engine/Component.h"
 #include "protocol/KMatgoWriteProtocols.h"
 
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QUrl>
 #include <array>
 

@@ -80,65 +80,72 @@ bool KMessageBox::Open(QQuickItem* panel, DlgBox type, bool clock) {
 void KMessageBox::WindowOpenSelect(int type, const QString& data) {
     qCInfo(lcMessageBox).noquote() << "WindowOpenSelect:" << TypeName(type) + QLatin1Char(' ') + data;
     switch (DlgBox(type)) {
-    case DlgBox::Chongtong: {
-        bool ok = false;
-        const int month = data.trimmed().toInt(&ok);
-        if (!ok || month < 0 || month > 11) {
-            qCInfo(lcMessageBox) << "Chongtong: month out of range" << data;
-            return;
+        case DlgBox::Chongtong: {
+            bool ok = false;
+            const int month = data.trimmed().toInt(&ok);
+            if (!ok || month < 0 || month > 11) {
+                qCInfo(lcMessageBox) << "Chongtong: month out of range" << data;
+                return;
+            }
+            for (int i = 0; i < 4; ++i)
+                ShowCard(panels_.chongtong, QStringLiteral("Cards/%1").arg(i + 1), 4 * month + i);
+            Open(panels_.chongtong, DlgBox::Chongtong, true);
+            break;
         }
-        for (int i = 0; i < 4; ++i) ShowCard(panels_.chongtong, QStringLiteral("Cards/%1").arg(i + 1), 4 * month + i);
-        Open(panels_.chongtong, DlgBox::Chongtong, true);
-        break;
-    }
-    case DlgBox::SelectPae: {
-        const auto cards = ParseCards(data, 3);
-        if (!cards) {
-            qCInfo(lcMessageBox) << "SelectPae: bad cards" << data;
-            return;
+        case DlgBox::SelectPae: {
+            const auto cards = ParseCards(data, 3);
+            if (!cards) {
+                qCInfo(lcMessageBox) << "SelectPae: bad cards" << data;
+                return;
+            }
+            ShowCard(panels_.selectPae, QStringLiteral("Cards/1"), (*cards)[0]);
+            ShowCard(panels_.selectPae, QStringLiteral("Cards/2"), (*cards)[1]);
+            ShowCard(panels_.selectPae, QStringLiteral("My"), (*cards)[2]);
+            Open(panels_.selectPae, DlgBox::SelectPae, true);
+            break;
         }
-        ShowCard(panels_.selectPae, QStringLiteral("Cards/1"), (*cards)[0]);
-        ShowCard(panels_.selectPae, QStringLiteral("Cards/2"), (*cards)[1]);
-        ShowCard(panels_.selectPae, QStringLiteral("My"), (*cards)[2]);
-        Open(panels_.selectPae, DlgBox::SelectPae, true);
-        break;
-    }
-    case DlgBox::SelectGukjin:
-        ShowCard(panels_.selectGukjin, QStringLiteral("Gukjin"), Matgo::kGukjinCard);
-        Open(panels_.selectGukjin, DlgBox::SelectGukjin, true);
-        break;
-    case DlgBox::SelectGoStop:
-        if (panels_.selectGoStop)
-            if (QObject* count = FindByPath(panels_.selectGoStop, u"TextCount"))
-                SetText(count, data.trimmed() + QStringLiteral("점"));
-        Open(panels_.selectGoStop, DlgBox::SelectGoStop, true);
-        break;
-    case DlgBox::SelectShake: {
-        const auto cards = ParseCards(data, 3);
-        if (!cards) {
-            qCInfo(lcMessageBox) << "SelectShake: bad cards" << data;
-            return;
+        case DlgBox::SelectGukjin:
+            ShowCard(panels_.selectGukjin, QStringLiteral("Gukjin"), Matgo::kGukjinCard);
+            Open(panels_.selectGukjin, DlgBox::SelectGukjin, true);
+            break;
+        case DlgBox::SelectGoStop:
+            if (panels_.selectGoStop)
+                if (QObject* count = FindByPath(panels_.selectGoStop, u"TextCount"))
+                    SetText(count, data.trimmed() + QStringLiteral("점"));
+            Open(panels_.selectGoStop, DlgBox::SelectGoStop, true);
+            break;
+        case DlgBox::SelectShake: {
+            const auto cards = ParseCards(data, 3);
+            if (!cards) {
+                qCInfo(lcMessageBox) << "SelectShake: bad cards" << data;
+                return;
+            }
+            for (int i = 0; i < 3; ++i)
+                ShowCard(panels_.selectShake, QStringLiteral("Cards/%1").arg(i + 1), (*cards)[i]);
+            Open(panels_.selectShake, DlgBox::SelectShake, true);
+            break;
         }
-        for (int i = 0; i < 3; ++i) ShowCard(panels_.selectShake, QStringLiteral("Cards/%1").arg(i + 1), (*cards)[i]);
-        Open(panels_.selectShake, DlgBox::SelectShake, true);
-        break;
-    }
-    case DlgBox::ShakeDone: {
-        const auto cards = ParseCards(data, 3);
-        if (!cards) {
-            qCInfo(lcMessageBox) << "ShakeDone: bad cards" << data;
-            return;
+        case DlgBox::ShakeDone: {
+            const auto cards = ParseCards(data, 3);
+            if (!cards) {
+                qCInfo(lcMessageBox) << "ShakeDone: bad cards" << data;
+                return;
+            }
+            if (shakeRoutine_) StopRoutine(shakeRoutine_);
+            shakeRoutine_ = StartRoutine(ShakeDoneStep(*cards));
+            break;
         }
-        if (shakeRoutine_) StopRoutine(shakeRoutine_);
-        shakeRoutine_ = StartRoutine(ShakeDoneStep(*cards));
-        break;
-    }
-    case DlgBox::Rematch: WindowOpenRematch(); break;
-    case DlgBox::SelectOut: Open(panels_.selectOut, DlgBox::SelectOut, false); break;
-    case DlgBox::GAlert:
-        if (GAlertBox* alert = GAlertBox::Instance()) alert->WindowAlertOpen(data);
-        break;
-    default: break;
+        case DlgBox::Rematch:
+            WindowOpenRematch();
+            break;
+        case DlgBox::SelectOut:
+            Open(panels_.selectOut, DlgBox::SelectOut, false);
+            break;
+        case DlgBox::GAlert:
+            if (GAlertBox* alert = GAlertBox::Instance()) alert->WindowAlertOpen(data);
+            break;
+        default:
+            break;
     }
     WithSound([](KSoundMgr& s) { s.SoundOutput2(0); });
 }
@@ -184,13 +191,27 @@ void KMessageBox::WindowClose() {
 void KMessageBox::Update(double) {
     if (!timer || !timer->IsDone()) return;
     switch (active) {
-    case DlgBox::Chongtong: Answer(active, 2); break;
-    case DlgBox::SelectPae: Answer(active, 1); break;
-    case DlgBox::SelectGukjin: Answer(active, 1); break;
-    case DlgBox::SelectGoStop: Answer(active, 2); break;
-    case DlgBox::SelectShake: Answer(active, 1); break;
-    case DlgBox::Rematch: PressSelectRematch(kRematchTimeOut - 1); break;
-    default: timer->StopTimer(); break;
+        case DlgBox::Chongtong:
+            Answer(active, 2);
+            break;
+        case DlgBox::SelectPae:
+            Answer(active, 1);
+            break;
+        case DlgBox::SelectGukjin:
+            Answer(active, 1);
+            break;
+        case DlgBox::SelectGoStop:
+            Answer(active, 2);
+            break;
+        case DlgBox::SelectShake:
+            Answer(active, 1);
+            break;
+        case DlgBox::Rematch:
+            PressSelectRematch(kRematchTimeOut - 1);
+            break;
+        default:
+            timer->StopTimer();
+            break;
     }
 }
 

@@ -50,39 +50,42 @@ Routine KEventBox::WindowOpen(int box, QString t1, QString t2, int count) {
     QString name;
     QString text = t1;
     switch (DlgBox(box)) {
-    case DlgBox::고:
-        name = QStringLiteral("고");
-        text = QString::number(count) + QStringLiteral("고");
-        qCInfo(lcEventBox) << "고:" << count;
-        WithSound([count](KSoundMgr& s) { s.OutputGo(count); });
-        break;
-    case DlgBox::스톱: name = QStringLiteral("스톱"); break;
-    case DlgBox::싹쓸:
-        name = QStringLiteral("싹쓸");
-        WithSound([](KSoundMgr& s) { s.Output싹쓸(); });
-        break;
-    case DlgBox::쪽:
-        name = QStringLiteral("싹쓸");
-        WithSound([](KSoundMgr& s) { s.Output쪽(); });
-        break;
-    case DlgBox::따닥:
-        name = QStringLiteral("따닥");
-        WithSound([](KSoundMgr& s) { s.Output따닥(); });
-        break;
-    case DlgBox::설사:
-        name = QStringLiteral("설사");
-        WithSound([count](KSoundMgr& s) { s.OutputBuck(count); });
-        break;
-    case DlgBox::폭탄:
-        name = QStringLiteral("폭탄");
-        WithSound([](KSoundMgr& s) { s.OutputBomb(); });
-        break;
-    case DlgBox::첫뻑:
-        name = QStringLiteral("스톱");
-        text = QStringLiteral("첫뻑");
-        WithSound([count](KSoundMgr& s) { s.OutputBuck(count); });
-        break;
-    default: break;
+        case DlgBox::고:
+            name = QStringLiteral("고");
+            text = QString::number(count) + QStringLiteral("고");
+            qCInfo(lcEventBox) << "고:" << count;
+            WithSound([count](KSoundMgr& s) { s.OutputGo(count); });
+            break;
+        case DlgBox::스톱:
+            name = QStringLiteral("스톱");
+            break;
+        case DlgBox::싹쓸:
+            name = QStringLiteral("싹쓸");
+            WithSound([](KSoundMgr& s) { s.Output싹쓸(); });
+            break;
+        case DlgBox::쪽:
+            name = QStringLiteral("싹쓸");
+            WithSound([](KSoundMgr& s) { s.Output쪽(); });
+            break;
+        case DlgBox::따닥:
+            name = QStringLiteral("따닥");
+            WithSound([](KSoundMgr& s) { s.Output따닥(); });
+            break;
+        case DlgBox::설사:
+            name = QStringLiteral("설사");
+            WithSound([count](KSoundMgr& s) { s.OutputBuck(count); });
+            break;
+        case DlgBox::폭탄:
+            name = QStringLiteral("폭탄");
+            WithSound([](KSoundMgr& s) { s.OutputBomb(); });
+            break;
+        case DlgBox::첫뻑:
+            name = QStringLiteral("스톱");
+            text = QStringLiteral("첫뻑");
+            WithSound([count](KSoundMgr& s) { s.OutputBuck(count); });
+            break;
+        default:
+            break;
     }
     QPointer<QQuickItem> panel = name.isEmpty() ? nullptr : Panel(name);
     if (panel) {
@@ -96,10 +99,17 @@ Routine KEventBox::WindowOpen(int box, QString t1, QString t2, int count) {
 
 Routine KEventBox::WindowCardOpen(int box) {
     switch (DlgBox(box)) {
-    case DlgBox::삼광: WithSound([](KSoundMgr& s) { s.Output광(3); }); co_return;
-    case DlgBox::사광: WithSound([](KSoundMgr& s) { s.Output광(4); }); co_return;
-    case DlgBox::오광: WithSound([](KSoundMgr& s) { s.Output광(5); }); co_return;
-    default: break;
+        case DlgBox::삼광:
+            WithSound([](KSoundMgr& s) { s.Output광(3); });
+            co_return;
+        case DlgBox::사광:
+            WithSound([](KSoundMgr& s) { s.Output광(4); });
+            co_return;
+        case DlgBox::오광:
+            WithSound([](KSoundMgr& s) { s.Output광(5); });
+            co_return;
+        default:
+            break;
     }
     static const std::map<int, CardBanner> banners{
         {9, {u"초단", QColor::fromRgbF(1, 0, 0, 1), {13, 17, 25}, &KSoundMgr::Output초단}},

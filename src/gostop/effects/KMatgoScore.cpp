@@ -75,8 +75,8 @@ void KMatgoScore::WindowOpen(int myslot, const Matgo::S_PT_MATGO_FINAL_SCORE& in
     for (QQuickItem* p : {chongtongPanel.data(), buck3Panel.data(), nagariPanel.data()})
         if (p) p->setVisible(false);
     // Nothing of the hand before may stay on the sheet.
-    for (QQuickItem* t : {scoreText.data(), totalScoreText.data(), bakText.data(), resultScoreText.data(),
-                          resultMoneyText.data()})
+    for (QQuickItem* t :
+         {scoreText.data(), totalScoreText.data(), bakText.data(), resultScoreText.data(), resultMoneyText.data()})
         if (t) SetText(t, QString());
     if (winMark) winMark->setVisible(false);
 
@@ -84,38 +84,38 @@ void KMatgoScore::WindowOpen(int myslot, const Matgo::S_PT_MATGO_FINAL_SCORE& in
         if (t) SetText(t, s);
     };
     switch (info.special) {
-    case kNagari:
-        if (nagariPanel) nagariPanel->setVisible(true);
-        break;
-    case kBuck3:
-    case kChongtong:
-        if (QQuickItem* p = info.special == kBuck3 ? buck3Panel : chongtongPanel) p->setVisible(true);
-        setText(resultScoreText, Utf8(info.totalScore));
-        setText(resultMoneyText, Utf8(info.totalMoney));
-        break;
-    default: {
-        setText(scoreText, QStringLiteral("광%1점 + 열끗%2점 + 띠%3점 + 피%4점")
-                               .arg(info.score1)
-                               .arg(info.score2)
-                               .arg(info.score3)
-                               .arg(info.score4));
-        setText(totalScoreText, Utf8(info.totalScore) + QStringLiteral("점"));
-        const KMission* m = KMission::Instance();
-        setText(bakText, BakText(info, m ? m->multi : 0));
-        setText(resultScoreText, Utf8(info.totalScore));
-        setText(resultMoneyText, Utf8(info.totalMoney));
-        int mark = 2;
-        if (info.slot >= 0) {
-            const bool won = info.slot == myslot;
-            mark = won ? 0 : 1;
-            WithSound([won](KSoundMgr& s) { s.OutputWin(won); });
+        case kNagari:
+            if (nagariPanel) nagariPanel->setVisible(true);
+            break;
+        case kBuck3:
+        case kChongtong:
+            if (QQuickItem* p = info.special == kBuck3 ? buck3Panel : chongtongPanel) p->setVisible(true);
+            setText(resultScoreText, Utf8(info.totalScore));
+            setText(resultMoneyText, Utf8(info.totalMoney));
+            break;
+        default: {
+            setText(scoreText, QStringLiteral("광%1점 + 열끗%2점 + 띠%3점 + 피%4점")
+                                   .arg(info.score1)
+                                   .arg(info.score2)
+                                   .arg(info.score3)
+                                   .arg(info.score4));
+            setText(totalScoreText, Utf8(info.totalScore) + QStringLiteral("점"));
+            const KMission* m = KMission::Instance();
+            setText(bakText, BakText(info, m ? m->multi : 0));
+            setText(resultScoreText, Utf8(info.totalScore));
+            setText(resultMoneyText, Utf8(info.totalMoney));
+            int mark = 2;
+            if (info.slot >= 0) {
+                const bool won = info.slot == myslot;
+                mark = won ? 0 : 1;
+                WithSound([won](KSoundMgr& s) { s.OutputWin(won); });
+            }
+            if (winMark && mark < winMarkSpr.size()) {
+                SetPicture(winMark, winMarkSpr[mark]);
+                winMark->setVisible(true);
+            }
+            break;
         }
-        if (winMark && mark < winMarkSpr.size()) {
-            SetPicture(winMark, winMarkSpr[mark]);
-            winMark->setVisible(true);
-        }
-        break;
-    }
     }
     if (step_) StopRoutine(step_);
     step_ = StartRoutine(Step());

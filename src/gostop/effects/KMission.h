@@ -10,8 +10,8 @@
 
 #include "engine/Component.h"
 
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <array>
 
 namespace cardroom {
@@ -27,9 +27,23 @@ public:
     static constexpr std::array<float, 2> SY{80, 300};
     // The cards of each mission; -1 marks an empty place.
     static constexpr std::array<std::array<int, 4>, kMissionCount> mission{{
-        {0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18, 19}, {20, 21, 22, 23},
-        {24, 25, 26, 27}, {28, 29, 30, 31}, {32, 33, 34, 35}, {36, 37, 38, 39}, {40, 41, 42, 43},
-        {44, 45, 46, 47}, {0, 8, 28, -1}, {13, 17, 25, -1}, {21, 33, 37, -1}, {1, 5, 9, -1}, {4, 12, 29, -1},
+        {0, 1, 2, 3},
+        {4, 5, 6, 7},
+        {8, 9, 10, 11},
+        {12, 13, 14, 15},
+        {16, 17, 18, 19},
+        {20, 21, 22, 23},
+        {24, 25, 26, 27},
+        {28, 29, 30, 31},
+        {32, 33, 34, 35},
+        {36, 37, 38, 39},
+        {40, 41, 42, 43},
+        {44, 45, 46, 47},
+        {0, 8, 28, -1},
+        {13, 17, 25, -1},
+        {21, 33, 37, -1},
+        {1, 5, 9, -1},
+        {4, 12, 29, -1},
     }};
 
     explicit KMission(QQuickItem* parent = nullptr);

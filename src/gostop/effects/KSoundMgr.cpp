@@ -23,8 +23,7 @@ KSoundMgr* KSoundMgr::Instance() {
 }
 
 void KSoundMgr::Awake() {
-    for (int i = 0; i < 3; ++i)
-        audioSource[i] = qobject_cast<AudioSource*>(DirectChild(this, QString::number(i)));
+    for (int i = 0; i < 3; ++i) audioSource[i] = qobject_cast<AudioSource*>(DirectChild(this, QString::number(i)));
 }
 
 void KSoundMgr::Play(const QUrl& clip) {
@@ -53,7 +52,8 @@ void KSoundMgr::OneOf(const QStringList& names) {
 }
 
 void KSoundMgr::Output한장줘() {
-    OneOf({QStringLiteral("한장"), QStringLiteral("한장가져간다"), QStringLiteral("한장가져와"), QStringLiteral("한장줘")});
+    OneOf({QStringLiteral("한장"), QStringLiteral("한장가져간다"), QStringLiteral("한장가져와"),
+           QStringLiteral("한장줘")});
 }
 void KSoundMgr::Output헉() {
     OneOf({QStringLiteral("헉"), QStringLiteral("헉2"), QStringLiteral("헉3")});
@@ -91,12 +91,20 @@ void KSoundMgr::OutputGo(int gocount) {
         SoundOutput(stem + QString::number(Random::Instance().Range(1, variants + 1)));
     };
     switch (gocount) {
-    case 1: SoundOutput(QStringLiteral("원고")); break;
-    case 2: numbered(QStringLiteral("투고"), 3); break;
-    case 3: numbered(QStringLiteral("쓰리고"), 3); break;
-    case 4: numbered(QStringLiteral("훠고"), 2); break;
-    default:
-        if (gocount >= 5) OneOf({QStringLiteral("고고고고"), QStringLiteral("계속고")});
+        case 1:
+            SoundOutput(QStringLiteral("원고"));
+            break;
+        case 2:
+            numbered(QStringLiteral("투고"), 3);
+            break;
+        case 3:
+            numbered(QStringLiteral("쓰리고"), 3);
+            break;
+        case 4:
+            numbered(QStringLiteral("훠고"), 2);
+            break;
+        default:
+            if (gocount >= 5) OneOf({QStringLiteral("고고고고"), QStringLiteral("계속고")});
     }
 }
 
@@ -116,10 +124,17 @@ void KSoundMgr::Output고도리() {
 void KSoundMgr::Output광(int kwangcount) {
     QString stem;
     switch (kwangcount) {
-    case 3: stem = QStringLiteral("삼광"); break;
-    case 4: stem = QStringLiteral("사광"); break;
-    case 5: stem = QStringLiteral("오광"); break;
-    default: return;
+        case 3:
+            stem = QStringLiteral("삼광");
+            break;
+        case 4:
+            stem = QStringLiteral("사광");
+            break;
+        case 5:
+            stem = QStringLiteral("오광");
+            break;
+        default:
+            return;
     }
     SoundOutput(stem + QString::number(Random::Instance().Range(1, 3)));
 }

@@ -20,8 +20,8 @@ protected:
     QString Shot(const QString& name) {
         driver.Step(2);
         const QSize size = GetParam();
-        const QString path = driver.Screenshot(
-            QStringLiteral("gostop_%1_%2x%3").arg(name).arg(size.width()).arg(size.height()));
+        const QString path =
+            driver.Screenshot(QStringLiteral("gostop_%1_%2x%3").arg(name).arg(size.width()).arg(size.height()));
         EXPECT_TRUE(QFileInfo(path).size() > 0) << path.toStdString();
         return path;
     }
@@ -36,7 +36,7 @@ TEST_P(DialogShotsTest, EachLayer) {
     mission->SetEatMark(1, {9});
 
     const QList<std::tuple<int, QString, QString>> dialogs{
-        {1, "2", "chongtong"},  {2, "4,5,20", "selectpae"}, {3, "", "gukjin"},      {4, "12", "gostop"},
+        {1, "2", "chongtong"},  {2, "4,5,20", "selectpae"}, {3, "", "gukjin"},     {4, "12", "gostop"},
         {5, "8,9,10", "shake"}, {12, "", "rematch"},        {13, "", "selectout"},
     };
     for (const auto& [type, data, name] : dialogs) {

@@ -58,50 +58,55 @@ TEST_F(DialogsWithEngineTest, EveryQuestionOfWholeGamesIsAnsweredOnceByClickOrCl
         const auto packet = ParsePacket(text);
         ASSERT_TRUE(packet.has_value()) << text;
         switch (Protocol(PacketNumber(*packet))) {
-        case Protocol::PT_MATGO_SELECT_MYPAE: {
-            const auto p = read.READ_PT_MATGO_SELECT_MYPAE(*packet);
-            const auto& hand = engine.users[std::size_t(p->slot)].myPae;
-            engine.WriteAll(write.WRITE_PT_MATGO_SELECT_MYPAE_RET(p->slot, hand[choose() % hand.size()]));
-            break;
-        }
-        case Protocol::PT_MATGO_SELECT_MSG: {
-            const auto p = read.READ_PT_MATGO_SELECT_MSG(*packet);
-            if (p->slot == 0 || p->type == int(KMessageBox::DlgBox::ShakeDone)) {
-                if (p->type != int(KMessageBox::DlgBox::ShakeDone)) ++asked[p->type];
-                box->WindowOpenSelect(p->type, QString::fromStdString(p->data));
-            } else {
-                ++waits;
-                box->WindowOpenWaiting(p->type);
-                engine.WriteAll(write.WRITE_PT_MATGO_SELECT_MSG_RET(1, p->type, 1 + int(choose() % 2)));
+            case Protocol::PT_MATGO_SELECT_MYPAE: {
+                const auto p = read.READ_PT_MATGO_SELECT_MYPAE(*packet);
+                const auto& hand = engine.users[std::size_t(p->slot)].myPae;
+                engine.WriteAll(write.WRITE_PT_MATGO_SELECT_MYPAE_RET(p->slot, hand[choose() % hand.size()]));
+                break;
             }
-            break;
-        }
-        case Protocol::PT_MATGO_SELECT_MSG_DONE: box->WindowCloseWaiting(); break;
-        case Protocol::PT_MATGO_GIVECARDS:
-        case Protocol::PT_MATGO_HIT_FLOOR:
-        case Protocol::PT_MATGO_EAT_PAE:
-        case Protocol::PT_MATGO_DECTOPLAYER:
-            engine.WriteAll(write.WRITE_PT_MATGO_ACTION_DONE(0));
-            engine.WriteAll(write.WRITE_PT_MATGO_ACTION_DONE(1));
-            break;
-        case Protocol::PT_MATGO_EVENT_MSG: {
-            const auto p = read.READ_PT_MATGO_EVENT_MSG(*packet);
-            const QString data = QString::fromStdString(p->data);
-            if (p->type >= 9)
-                events->StartRoutine(events->WindowCardOpen(p->type));
-            else
-                events->StartRoutine(events->WindowOpen(p->type, data.left(1), data.mid(1, 1), p->count));
-            break;
-        }
-        case Protocol::PT_MATGO_FINAL_SCORE: {
-            ++finals;
-            const auto p = read.READ_PT_MATGO_FINAL_SCORE(*packet);
-            box->WindowCloseWaiting();
-            sheet->WindowOpen(0, *p);
-            break;
-        }
-        case Protocol::PT_MATGO_GAME_RESET: engine.PressGameStart(); break;
-        default: break;
+            case Protocol::PT_MATGO_SELECT_MSG: {
+                const auto p = read.READ_PT_MATGO_SELECT_MSG(*packet);
+                if (p->slot == 0 || p->type == int(KMessageBox::DlgBox::ShakeDone)) {
+                    if (p->type != int(KMessageBox::DlgBox::ShakeDone)) ++asked[p->type];
+                    box->WindowOpenSelect(p->type, QString::fromStdString(p->data));
+                } else {
+                    ++waits;
+                    box->WindowOpenWaiting(p->type);
+                    engine.WriteAll(write.WRITE_PT_MATGO_SELECT_MSG_RET(1, p->type, 1 + int(choose() % 2)));
+                }
+                break;
+            }
+            case Protocol::PT_MATGO_SELECT_MSG_DONE:
+                box->WindowCloseWaiting();
+                break;
+            case Protocol::PT_MATGO_GIVECARDS:
+            case Protocol::PT_MATGO_HIT_FLOOR:
+            case Protocol::PT_MATGO_EAT_PAE:
+            case Protocol::PT_MATGO_DECTOPLAYER:
+                engine.WriteAll(write.WRITE_PT_MATGO_ACTION_DONE(0));
+                engine.WriteAll(write.WRITE_PT_MATGO_ACTION_DONE(1));
+                break;
+            case Protocol::PT_MATGO_EVENT_MSG: {
+                const auto p = read.READ_PT_MATGO_EVENT_MSG(*packet);
+                const QString data = QString::fromStdString(p->data);
+                if (p->type >= 9)
+                    events->StartRoutine(events->WindowCardOpen(p->type));
+                else
+                    events->StartRoutine(events->WindowOpen(p->type, data.left(1), data.mid(1, 1), p->count));
+                break;
+            }
+            case Protocol::PT_MATGO_FINAL_SCORE: {
+                ++finals;
+                const auto p = read.READ_PT_MATGO_FINAL_SCORE(*packet);
+                box->WindowCloseWaiting();
+                sheet->WindowOpen(0, *p);
+                break;
+            }
+            case Protocol::PT_MATGO_GAME_RESET:
+                engine.PressGameStart();
+                break;
+            default:
+                break;
         }
     };
 

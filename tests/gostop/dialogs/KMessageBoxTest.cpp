@@ -41,17 +41,29 @@ TEST_F(KMessageBoxTest, EachDialogShowsItsCardsAndAClickSendsItsAnswerOnce) {
         bool clock = true;
     };
     const QList<Case> cases{
-        {Box::Chongtong, "3", "ChongTong", "ChongTongYes", Ret(1, 1),
+        {Box::Chongtong,
+         "3",
+         "ChongTong",
+         "ChongTongYes",
+         Ret(1, 1),
          {{"Cards/1", "12.png"}, {"Cards/2", "13.png"}, {"Cards/3", "14.png"}, {"Cards/4", "15.png"}}},
         {Box::Chongtong, "0", "ChongTong", "ChongTongNo", Ret(1, 2), {{"Cards/1", "00.png"}}},
-        {Box::SelectPae, "4,5,20", "SelectPae", "MessageBox/SelectPae/Panel/Cards/2", Ret(2, 2),
+        {Box::SelectPae,
+         "4,5,20",
+         "SelectPae",
+         "MessageBox/SelectPae/Panel/Cards/2",
+         Ret(2, 2),
          {{"Cards/1", "04.png"}, {"Cards/2", "05.png"}, {"My", "20.png"}}},
         {Box::SelectPae, "4,5,20,", "SelectPae", "MessageBox/SelectPae/Panel/Cards/1", Ret(2, 1), {}},
         {Box::SelectGukjin, "", "SelectGukjin", "GukjinPi", Ret(3, 1), {{"Gukjin", "32.png"}}},
         {Box::SelectGukjin, "", "SelectGukjin", "GukjinYeol", Ret(3, 2), {}},
         {Box::SelectGoStop, "7", "SelectGoStop", "Go", Ret(4, 1), {}},
         {Box::SelectGoStop, "7", "SelectGoStop", "Stop", Ret(4, 2), {}},
-        {Box::SelectShake, "8,9,10", "SelectShake", "ShakeYes", Ret(5, 1),
+        {Box::SelectShake,
+         "8,9,10",
+         "SelectShake",
+         "ShakeYes",
+         Ret(5, 1),
          {{"Cards/1", "08.png"}, {"Cards/2", "09.png"}, {"Cards/3", "10.png"}}},
         {Box::SelectShake, "8,9,10", "SelectShake", "ShakeNo", Ret(5, 2), {}},
         {Box::Rematch, "", "SelectRematch", "RematchYes", Finish(1), {}},
@@ -68,7 +80,8 @@ TEST_F(KMessageBoxTest, EachDialogShowsItsCardsAndAClickSendsItsAnswerOnce) {
         EXPECT_EQ(box->active, c.type);
         EXPECT_EQ(box->timer->IsRunning(), c.clock);
         EXPECT_EQ(player.played, QStringList{"GM_Select.wav"});
-        for (const auto& [path, file] : c.pictures) EXPECT_EQ(PictureOf(panel + "/" + path), file) << path.toStdString();
+        for (const auto& [path, file] : c.pictures)
+            EXPECT_EQ(PictureOf(panel + "/" + path), file) << path.toStdString();
         if (c.type == Box::SelectGoStop) {
             EXPECT_EQ(driver.Text(panel + "/TextCount"), "7점");
         }
@@ -90,8 +103,9 @@ TEST_F(KMessageBoxTest, EachDialogShowsItsCardsAndAClickSendsItsAnswerOnce) {
 
 TEST_F(KMessageBoxTest, AnUnansweredDialogSendsItsDefaultWhenTheClockRunsOut) {
     const QList<std::tuple<Box, QString, QString>> cases{
-        {Box::Chongtong, "5", Ret(1, 2)},  {Box::SelectPae, "4,5,20", Ret(2, 1)}, {Box::SelectGukjin, "", Ret(3, 1)},
-        {Box::SelectGoStop, "9", Ret(4, 2)}, {Box::SelectShake, "8,9,10", Ret(5, 1)}, {Box::Rematch, "", Finish(3)},
+        {Box::Chongtong, "5", Ret(1, 2)},        {Box::SelectPae, "4,5,20", Ret(2, 1)},
+        {Box::SelectGukjin, "", Ret(3, 1)},      {Box::SelectGoStop, "9", Ret(4, 2)},
+        {Box::SelectShake, "8,9,10", Ret(5, 1)}, {Box::Rematch, "", Finish(3)},
     };
     for (const auto& [type, data, packet] : cases) {
         SCOPED_TRACE(int(type));
@@ -150,7 +164,8 @@ TEST_F(KMessageBoxTest, TheShakeIsShownForTwoSecondsWithoutAClockAndLeavesANewQu
     EXPECT_EQ(PictureOf(panel + "/Cards/3"), "10.png");
     EXPECT_FALSE(box->timer->IsRunning());
     ASSERT_EQ(player.played.size(), 3);
-    EXPECT_TRUE(player.played[0] == "흔들기.wav" || player.played[0] == "흔들기2.wav") << player.played[0].toStdString();
+    EXPECT_TRUE(player.played[0] == "흔들기.wav" || player.played[0] == "흔들기2.wav")
+        << player.played[0].toStdString();
     EXPECT_EQ(player.played[1], "GM_Shake2.wav");
     EXPECT_EQ(player.played[2], "GM_Select.wav");
 

@@ -48,7 +48,8 @@ TEST_F(KMatgoScoreTest, AScoredHandShowsItsPointsPenaltiesAndWhoWon) {
         int slot;
         QString mark, clip;
     };
-    for (const Case& c : QList<Case>{{kSeat, "win.png", "GM_Win.wav"}, {0, "lose.png", "GM_Lose.wav"}, {-1, "draw.png", ""}}) {
+    for (const Case& c :
+         QList<Case>{{kSeat, "win.png", "GM_Win.wav"}, {0, "lose.png", "GM_Lose.wav"}, {-1, "draw.png", ""}}) {
         SCOPED_TRACE(c.slot);
         player.played.clear();
         sheet->WindowOpen(kSeat, Win(c.slot));

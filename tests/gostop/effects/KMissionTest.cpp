@@ -8,7 +8,9 @@ namespace {
 
 class KMissionTest : public test::GostopViewTest {
 protected:
-    bool Mark(int card, const char* mark) { return driver.Visible(QString("Mission/Panel/Cards/%1/%2").arg(card).arg(mark)); }
+    bool Mark(int card, const char* mark) {
+        return driver.Visible(QString("Mission/Panel/Cards/%1/%2").arg(card).arg(mark));
+    }
 };
 
 TEST_F(KMissionTest, TheMissionShowsItsCardsMarksTheirCapturesAndReportsTheResult) {
