@@ -1,0 +1,97 @@
+import QtQuick
+import Cardroom.Ui
+
+// One decision dialog of the table: the panel "Panel" with its title and a
+// line of text, and, when modal, a dim that holds the table back while the
+// panel is shown. The content goes straight into the panel, so its named
+// parts are the panel's own children.
+Item {
+    id: dialog
+
+    property string title
+    property string message
+    property bool modal: true
+    property real panelWidth: Math.min(600, width - 4 * Theme.spacing)
+    property real panelHeight: Math.min(360, height - 4 * Theme.spacing)
+    property real panelY: Math.round((height - panelHeight) / 2)
+    // The title and the text keep clear of the clock at the upper corner.
+    property real textMargin: 52
+    // A panel of one line keeps it in the middle.
+    property bool messageCentered: false
+    // Where the content starts below the title and the text.
+    readonly property real bodyTop: messageText.y + (message.length > 0 ? messageText.height : 0) + Theme.padding
+    readonly property alias panel: frame
+    default property alias content: frame.data
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.overlay
+        visible: dialog.modal && frame.visible
+
+        // The dim takes every press, hover and wheel meant for the table.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    Rectangle {
+        x: frame.x
+        y: frame.y + Theme.shadowDepth
+        width: frame.width
+        height: frame.height
+        radius: frame.radius
+        color: Theme.shadow
+        visible: frame.visible
+    }
+
+    Rectangle {
+        id: frame
+        objectName: "Panel"
+
+        visible: false
+        width: dialog.panelWidth
+        height: dialog.panelHeight
+        x: Math.round((dialog.width - width) / 2)
+        y: dialog.panelY
+        radius: Theme.radiusLarge
+        color: Theme.panel
+        border.width: 2
+        border.color: Theme.accentMuted
+
+        Text {
+            id: titleText
+            x: dialog.textMargin
+            y: Theme.padding
+            width: frame.width - 2 * dialog.textMargin
+            text: dialog.title
+            visible: text.length > 0
+            color: Theme.accent
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: Theme.fontLarge
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+        }
+
+        Text {
+            id: messageText
+            x: dialog.textMargin
+            y: dialog.messageCentered ? Math.round((frame.height - height) / 2)
+               : titleText.visible ? titleText.y + titleText.height + Theme.spacing : Theme.padding
+            width: frame.width - 2 * dialog.textMargin
+            text: dialog.message
+            visible: text.length > 0
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontNormal
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+        }
+    }
+}

@@ -1,0 +1,211 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Poker
+import Cardroom.Gostop
+
+// The decision dialogs of the Go-Stop table over the whole screen, with the
+// 6-second clock at the open dialog's corner and the waiting boxes near the
+// top. Each button passes its choice, counted from 0.
+KMessageBox {
+    id: box
+    objectName: "MessageBox"
+
+    readonly property real panelWidth: Math.min(600, width - 4 * Theme.spacing)
+    readonly property real panelHeight: Math.min(360, height - 4 * Theme.spacing)
+    readonly property real cardWidth: Math.max(48, Math.min(84, (panelWidth - 6 * Theme.padding) / 4.6))
+
+    anchors.fill: parent
+    z: 50
+
+    DecisionPanel {
+        id: chongtong
+        objectName: "ChongTong"
+        title: "총통"
+        message: "같은 달 넉 장이 모두 들어왔습니다. 총통으로 이기시겠습니까?"
+
+        Row {
+            objectName: "Cards"
+            x: Math.round((box.panelWidth - width) / 2)
+            y: chongtong.bodyTop
+            spacing: Theme.spacing
+            CardFace { objectName: "1"; cardWidth: box.cardWidth }
+            CardFace { objectName: "2"; cardWidth: box.cardWidth }
+            CardFace { objectName: "3"; cardWidth: box.cardWidth }
+            CardFace { objectName: "4"; cardWidth: box.cardWidth }
+        }
+        Row {
+            x: Math.round((parent.width - width) / 2)
+            y: parent.height - height - Theme.padding
+            spacing: Theme.spacing * 2
+            Button { objectName: "ChongTongYes"; text: "총통"; accent: true; onClicked: box.PressChongTongOK(0) }
+            Button { objectName: "ChongTongNo"; text: "계속 치기"; onClicked: box.PressChongTongOK(1) }
+        }
+    }
+
+    DecisionPanel {
+        id: selectPae
+        objectName: "SelectPae"
+        title: "패 고르기"
+        message: "바닥의 두 장 가운데 가져갈 패를 누르세요."
+
+        CardFace {
+            objectName: "My"
+            cardWidth: box.cardWidth
+            x: Theme.padding * 2
+            y: selectPae.bodyTop + Theme.padding
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.bottom
+                anchors.topMargin: Theme.spacing / 2
+                text: "낸 패"
+                color: Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+        Row {
+            objectName: "Cards"
+            x: Math.round((box.panelWidth - width) / 2) + box.cardWidth / 2
+            y: selectPae.bodyTop + Theme.padding
+            spacing: Theme.padding * 2
+            CardButton { objectName: "1"; cardWidth: box.cardWidth * 1.15; onClicked: box.PressSelectPae(0) }
+            CardButton { objectName: "2"; cardWidth: box.cardWidth * 1.15; onClicked: box.PressSelectPae(1) }
+        }
+    }
+
+    DecisionPanel {
+        id: gukjin
+        objectName: "SelectGukjin"
+        title: "국진"
+        message: "9월 국진을 쌍피로 쓰시겠습니까, 열끗으로 두시겠습니까?"
+
+        CardFace {
+            objectName: "Gukjin"
+            cardWidth: box.cardWidth
+            x: Math.round((box.panelWidth - width) / 2)
+            y: gukjin.bodyTop
+        }
+        Row {
+            x: Math.round((parent.width - width) / 2)
+            y: parent.height - height - Theme.padding
+            spacing: Theme.spacing * 2
+            Button { objectName: "GukjinPi"; text: "쌍피로"; accent: true; onClicked: box.PressSelectGukjin(0) }
+            Button { objectName: "GukjinYeol"; text: "열끗으로"; onClicked: box.PressSelectGukjin(1) }
+        }
+    }
+
+    DecisionPanel {
+        id: goStop
+        objectName: "SelectGoStop"
+        title: "고 / 스톱"
+        message: "점수가 났습니다. 더 가시겠습니까?"
+
+        Text {
+            objectName: "TextCount"
+            x: Theme.padding
+            y: goStop.bodyTop + Theme.padding
+            width: box.panelWidth - 2 * Theme.padding
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.money
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: 64
+            font.bold: true
+            textFormat: Text.PlainText
+        }
+        Row {
+            x: Math.round((parent.width - width) / 2)
+            y: parent.height - height - Theme.padding
+            spacing: Theme.spacing * 2
+            Button { objectName: "Go"; text: "고"; accent: true; width: 120; onClicked: box.PressSelectGoStop(0) }
+            Button { objectName: "Stop"; text: "스톱"; width: 120; onClicked: box.PressSelectGoStop(1) }
+        }
+    }
+
+    DecisionPanel {
+        id: shake
+        objectName: "SelectShake"
+        title: "흔들기"
+        message: "같은 달 석 장을 보여 주고 점수를 두 배로 하시겠습니까?"
+
+        Row {
+            objectName: "Cards"
+            x: Math.round((box.panelWidth - width) / 2)
+            y: shake.bodyTop
+            spacing: Theme.spacing
+            CardFace { objectName: "1"; cardWidth: box.cardWidth }
+            CardFace { objectName: "2"; cardWidth: box.cardWidth }
+            CardFace { objectName: "3"; cardWidth: box.cardWidth }
+        }
+        Row {
+            x: Math.round((parent.width - width) / 2)
+            y: parent.height - height - Theme.padding
+            spacing: Theme.spacing * 2
+            Button { objectName: "ShakeYes"; text: "흔들기"; accent: true; onClicked: box.PressSelectShake(0) }
+            Button { objectName: "ShakeNo"; text: "안 흔들기"; onClicked: box.PressSelectShake(1) }
+        }
+    }
+
+    DecisionPanel {
+        id: shakeDone
+        objectName: "ShakeDone"
+        modal: false
+        title: "흔들기!"
+        panelHeight: shakeDone.bodyTop + box.cardWidth * 1.6 + Theme.padding * 2
+
+        Row {
+            objectName: "Cards"
+            x: Math.round((box.panelWidth - width) / 2)
+            y: shakeDone.bodyTop
+            spacing: Theme.spacing
+            CardFace { objectName: "1"; cardWidth: box.cardWidth }
+            CardFace { objectName: "2"; cardWidth: box.cardWidth }
+            CardFace { objectName: "3"; cardWidth: box.cardWidth }
+        }
+    }
+
+    DecisionPanel {
+        objectName: "SelectRematch"
+        title: "판 끝"
+        message: "한 판 더 하시겠습니까?"
+        panelHeight: Math.min(220, box.panelHeight)
+        panelY: Math.round((box.height - box.panelHeight) / 2)
+
+        Row {
+            x: Math.round((parent.width - width) / 2)
+            y: parent.height - height - Theme.padding
+            spacing: Theme.spacing * 2
+            Button { objectName: "RematchYes"; text: "한 판 더"; accent: true; onClicked: box.PressSelectRematch(0) }
+            Button { objectName: "RematchNo"; text: "그만하기"; onClicked: box.PressSelectRematch(1) }
+        }
+    }
+
+    DecisionPanel {
+        objectName: "SelectOut"
+        title: "나가기"
+        message: "이 판이 끝나면 자리에서 일어나시겠습니까?"
+        panelHeight: Math.min(220, box.panelHeight)
+        panelY: Math.round((box.height - box.panelHeight) / 2)
+
+        Row {
+            x: Math.round((parent.width - width) / 2)
+            y: parent.height - height - Theme.padding
+            spacing: Theme.spacing * 2
+            Button { objectName: "OutYes"; text: "나가기"; accent: true; onClicked: box.PressSelectSelectOut(0) }
+            Button { objectName: "OutNo"; text: "계속하기"; onClicked: box.PressSelectSelectOut(1) }
+        }
+    }
+
+    WaitingBox { objectName: "ChongTongWaiting"; message: "상대가 총통을 고르는 중입니다…" }
+    WaitingBox { objectName: "SelectPaeWaiting"; message: "상대가 가져갈 패를 고르는 중입니다…" }
+    WaitingBox { objectName: "SelectGukjinWaiting"; message: "상대가 국진을 정하는 중입니다…" }
+    WaitingBox { objectName: "SelectGoStopWaiting"; message: "상대가 고/스톱을 고르는 중입니다…" }
+    WaitingBox { objectName: "SelectShakeWaiting"; message: "상대가 흔들기를 고르는 중입니다…" }
+
+    // At the open dialog's upper right corner; it only shows while it runs.
+    BaTimerPanel {
+        ringSize: 72
+        x: Math.min(Math.round((box.width + box.panelWidth) / 2) - ringSize / 2 - Theme.padding, box.width - ringSize - Theme.spacing)
+        y: Math.round((box.height - box.panelHeight) / 2) - ringSize / 2 + Theme.padding
+        z: 10
+    }
+}

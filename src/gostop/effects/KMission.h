@@ -1,0 +1,84 @@
+// The hand's bonus mission: its cards, marked as either player captures
+// them, its multiplier and picture, and at the end whether it was achieved.
+//
+// Scene: the first child is the panel; in it the card pictures
+// "Cards/1".."Cards/4" (each with the marks "A1", captured by seat 0, and
+// "A2", by seat 1), the text "TextMul", the picture "Content" and the result
+// marks "Fail" and "Success". The pictures of the missions are the sprites
+// of the pack "Mission", by mission number.
+#pragma once
+
+#include "engine/Component.h"
+
+#include <QPointF>
+#include <QPointer>
+#include <array>
+
+namespace cardroom {
+
+class KMission : public cardroom::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int multi MEMBER multi NOTIFY missionChanged)
+    Q_PROPERTY(int missionNum MEMBER missionNum NOTIFY missionChanged)
+public:
+    static constexpr int kMissionCount = 17;
+    // The panel's height during the hand and at the result.
+    static constexpr std::array<float, 2> SY{80, 300};
+    // The cards of each mission; -1 marks an empty place.
+    static constexpr std::array<std::array<int, 4>, kMissionCount> mission{{
+        {0, 1, 2, 3},
+        {4, 5, 6, 7},
+        {8, 9, 10, 11},
+        {12, 13, 14, 15},
+        {16, 17, 18, 19},
+        {20, 21, 22, 23},
+        {24, 25, 26, 27},
+        {28, 29, 30, 31},
+        {32, 33, 34, 35},
+        {36, 37, 38, 39},
+        {40, 41, 42, 43},
+        {44, 45, 46, 47},
+        {0, 8, 28, -1},
+        {13, 17, 25, -1},
+        {21, 33, 37, -1},
+        {1, 5, 9, -1},
+        {4, 12, 29, -1},
+    }};
+
+    explicit KMission(QQuickItem* parent = nullptr);
+    ~KMission() override;
+
+    static KMission* Instance();
+
+    QPointer<QQuickItem> panel;
+    std::array<QPointer<QQuickItem>, 4> cards;
+    QPointer<QQuickItem> mulText;
+    QPointer<QQuickItem> contentImg;
+    std::array<QPointer<QQuickItem>, 2> missionResult;  // [0] failed, [1] achieved
+    int missionNum = 0;
+    int multi = 0;
+    QPointF startPos;
+
+    void Awake() override;
+    void Start() override;
+
+    // 20000's "mission" text is "mission,multi"; a mission out of range
+    // shows no mission.
+    Q_INVOKABLE void WindowOpen(int mission, int multi);
+    Q_INVOKABLE void SetCards();
+    // `slot` is the screen seat that captured `cards` (card numbers).
+    void SetEatMark(int slot, const QList<int>& cards);
+    Q_INVOKABLE void ClearEatMark();
+    Q_INVOKABLE void Visible(bool v);
+    Q_INVOKABLE void MissionResult(int win);
+    Q_INVOKABLE void GameReset();
+
+signals:
+    void missionChanged();
+
+private:
+    QQuickItem* Mark(int card, int seat) const;
+};
+
+}  // namespace cardroom

@@ -1,0 +1,103 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Shell
+import Cardroom.Gostop
+
+// The hand's mission at the right edge of the table, above the score sheet
+// that it reports to: its picture and multiplier over its cards, each card
+// marked by whoever captured it.
+KMission {
+    id: mission
+    objectName: "Mission"
+
+    readonly property real cardWidth: Math.min(44, (width - 4 * Theme.padding) / 8)
+
+    anchors.fill: parent
+    z: 61
+
+    Rectangle {
+        objectName: "Panel"
+        x: mission.width - width - Theme.padding
+        y: 80
+        width: Math.max(content.width, cards.width) + 2 * Theme.spacing
+        height: cards.y + cards.height + Theme.spacing
+        radius: Theme.radius
+        color: "#cc142320"
+        border.width: 1
+        border.color: Theme.accentMuted
+
+        SpriteArray { packName: "Mission"; folder: "Mission" }
+
+        Image {
+            id: content
+            objectName: "Content"
+            x: Theme.spacing
+            y: Theme.spacing
+            width: mission.cardWidth * 4 + Theme.spacing
+            height: width / 2
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+        }
+        Text {
+            objectName: "TextMul"
+            anchors.right: content.right
+            anchors.bottom: content.bottom
+            color: Theme.money
+            style: Text.Outline
+            styleColor: "#000000"
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: Theme.fontLarge
+            font.bold: true
+            textFormat: Text.PlainText
+        }
+        Row {
+            id: cards
+            objectName: "Cards"
+            x: Theme.spacing
+            y: content.y + content.height + Theme.spacing / 2
+            spacing: 3
+
+            MissionCard { objectName: "1"; cardWidth: mission.cardWidth }
+            MissionCard { objectName: "2"; cardWidth: mission.cardWidth }
+            MissionCard { objectName: "3"; cardWidth: mission.cardWidth }
+            MissionCard { objectName: "4"; cardWidth: mission.cardWidth }
+        }
+
+        Rectangle {
+            objectName: "Fail"
+            anchors.centerIn: parent
+            width: failText.width + 2 * Theme.padding
+            height: failText.height + Theme.spacing
+            radius: Theme.radius
+            color: "#e0302020"
+            border.color: Theme.danger
+            Text {
+                id: failText
+                anchors.centerIn: parent
+                text: "미션 실패"
+                color: Theme.danger
+                font.family: Theme.fontFamilyBold
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+            }
+        }
+        Rectangle {
+            objectName: "Success"
+            anchors.centerIn: parent
+            width: successText.width + 2 * Theme.padding
+            height: successText.height + Theme.spacing
+            radius: Theme.radius
+            color: "#e0203020"
+            border.color: Theme.success
+            Text {
+                id: successText
+                anchors.centerIn: parent
+                text: "미션 성공"
+                color: Theme.success
+                font.family: Theme.fontFamilyBold
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+            }
+        }
+    }
+}

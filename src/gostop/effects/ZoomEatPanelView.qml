@@ -1,0 +1,88 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Gostop
+
+// The zoom view of both players' captured cards: the opponent's above, the
+// player's below, each by group. The round button at the table's lower left
+// opens it.
+ZoomEatPanel {
+    id: zoom
+    objectName: "ZoomEat"
+
+    readonly property real cardWidth: 44
+
+    anchors.fill: parent
+    zoomButton: zoomButton
+    cardPref: Component {
+        CardFace { cardWidth: 44 }
+    }
+    z: 55
+
+    Item {
+        objectName: "Panel"
+        anchors.fill: parent
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.overlay
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.AllButtons
+                onWheel: wheel => wheel.accepted = true
+            }
+        }
+
+        Rectangle {
+            id: frame
+            width: Math.min(900, zoom.width - 4 * Theme.spacing)
+            height: Math.min(zoom.height - 4 * Theme.spacing, column.height + 2 * Theme.padding)
+            anchors.centerIn: parent
+            radius: Theme.radiusLarge
+            color: Theme.panel
+            border.width: 2
+            border.color: Theme.accentMuted
+            clip: true
+
+            Column {
+                id: column
+                x: Theme.padding
+                y: Theme.padding
+                width: frame.width - 2 * Theme.padding
+                spacing: Theme.spacing
+
+                Item {
+                    width: parent.width
+                    height: Theme.touchTarget
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "먹은 패"
+                        color: Theme.accent
+                        font.family: Theme.fontFamilyBold
+                        font.pixelSize: Theme.fontLarge
+                        font.bold: true
+                    }
+                    Button {
+                        objectName: "ZoomClose"
+                        anchors.right: parent.right
+                        text: "닫기"
+                        onClicked: zoom.WindowClose()
+                    }
+                }
+
+                EatRows { seat: 1; title: "상대"; width: column.width; cardWidth: zoom.cardWidth }
+                Rectangle { width: column.width; height: 1; color: Theme.panelBorder }
+                EatRows { seat: 0; title: "나"; width: column.width; cardWidth: zoom.cardWidth }
+            }
+        }
+    }
+
+    Button {
+        id: zoomButton
+        objectName: "ZoomOpen"
+        x: Theme.padding
+        y: zoom.height - height - Theme.padding
+        text: "먹은 패 보기"
+        onClicked: zoom.WindowOpen()
+    }
+}
