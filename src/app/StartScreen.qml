@@ -66,16 +66,6 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.spacing
-            Button {
-                objectName: "ToLobby"
-                text: "로비로 가기"
-                accent: true
-                onClicked: scenes.SetLobby()
-            }
-        }
     }
 
     // The login windows lie over the start screen; the connection manager opens them.
