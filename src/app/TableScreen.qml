@@ -1,8 +1,11 @@
 import QtQuick
 import Cardroom.Ui
 import Cardroom.Shell
+import Cardroom.Gostop
 
-// Screen 2, the game table: a placeholder until the tables are built.
+// Screen 2, the game table: the Go-Stop table when the room's game is Go-Stop
+// or the direct game is on; the poker table otherwise (a placeholder until
+// it is built).
 Item {
     id: screen
     objectName: "TableScreen"
@@ -10,28 +13,40 @@ Item {
     SceneMain {
         id: scenes
     }
-    Component.onCompleted: scenes.FadeOut()
 
-    Column {
-        anchors.centerIn: parent
-        spacing: Theme.padding * 2
+    Loader {
+        anchors.fill: parent
+        sourceComponent: TableKind.isGostop() ? gostopTable : pokerTable
+    }
 
-        Text {
-            objectName: "Title"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "테이블"
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.spacing
-            Button {
-                objectName: "ToLobby"
-                text: "로비로 나가기"
-                accent: true
-                onClicked: scenes.SetLobby()
+    Component {
+        id: gostopTable
+        KTableCtrlPanel {}
+    }
+
+    Component {
+        id: pokerTable
+        Item {
+            Component.onCompleted: scenes.FadeOut()
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.padding * 2
+
+                Text {
+                    objectName: "Title"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "테이블"
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTitle
+                }
+                Button {
+                    objectName: "ToLobby"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "로비로 나가기"
+                    accent: true
+                    onClicked: scenes.SetLobby()
+                }
             }
         }
     }

@@ -1,0 +1,64 @@
+#include "cards/KDecCtrl.h"
+
+#include "cards/KCardCtrl.h"
+#include "table/KTablePostions.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCard)
+
+namespace cardroom {
+
+KDecCtrl::KDecCtrl(QQuickItem* parent) : Component(parent) {
+    Instance = this;
+}
+
+KDecCtrl::~KDecCtrl() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void KDecCtrl::AddDec() {
+    CreateCard(top++);
+}
+
+KCardCtrl* KDecCtrl::CreateCard(int num) {
+    KTablePostions* l = KTablePostions::Instance;
+    if (!l || !l->cardPref) return nullptr;
+    auto* card = Instantiate<KCardCtrl>(l->cardPref, this);
+    if (!card) return nullptr;
+    card->setObjectName(QString::number(num));
+    card->setParent(this);
+    card->setVisible(true);
+    KTablePostions::Relayout(this);
+    return card;
+}
+
+KCardCtrl* KDecCtrl::PopDecCard() const {
+    const QList<QQuickItem*> kids = childItems();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (auto* c = qobject_cast<KCardCtrl*>(*it)) return c;
+    return nullptr;
+}
+
+int KDecCtrl::Count() const {
+    int n = 0;
+    for (QQuickItem* k : childItems())
+        if (qobject_cast<KCardCtrl*>(k)) ++n;
+    return n;
+}
+
+bool KDecCtrl::HitFloorCard(int myslot, int cardnum, int floorindex) {
+    KTablePostions* l = KTablePostions::Instance;
+    KCardCtrl* card = PopDecCard();
+    if (!card || !l || !l->Floor(floorindex) || !l->IsSeat(myslot)) {
+        qCWarning(lcCard) << "HitFloorCard: empty deck or slot out of range" << myslot << floorindex;
+        return false;
+    }
+    card->setVisible(true);
+    card->SetCardNum(cardnum);
+    // The flight's first step takes the card out of the deck, so the next call finds the next card.
+    StartRoutine(card->DecFloorHit(myslot, floorindex));
+    return true;
+}
+
+}  // namespace cardroom

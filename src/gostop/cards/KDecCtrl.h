@@ -1,0 +1,34 @@
+// The deck pile: face-down card objects stacked at the deal; the top one is
+// given away when the server turns it onto the floor or draws it into a hand.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace cardroom {
+
+class KCardCtrl;
+
+class KDecCtrl : public cardroom::Component {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static inline QPointer<KDecCtrl> Instance;
+
+    explicit KDecCtrl(QQuickItem* parent = nullptr);
+    ~KDecCtrl() override;
+
+    QList<KCardCtrl*> decs;
+    int top = 0;  // names the next deck card
+
+    void AddDec();
+    // The top card, or nullptr when the deck is empty.
+    KCardCtrl* PopDecCard() const;
+    // False when the deck is empty or the floor slot does not exist.
+    bool HitFloorCard(int myslot, int cardnum, int floorindex);
+    int Count() const;
+
+private:
+    KCardCtrl* CreateCard(int num);
+};
+
+}  // namespace cardroom

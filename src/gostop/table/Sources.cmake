@@ -1,0 +1,9 @@
+# The table: the packet dispatcher, the layout and send path, the engine's
+# place in the scene and the screen itself.
+list(APPEND GOSTOP_SOURCES
+  table/TableViews.h
+  table/KTableCtrl.cpp table/KTableCtrl.h
+  table/KTablePostions.cpp table/KTablePostions.h
+  table/KMatgoHost.cpp table/KMatgoHost.h
+  table/TableKind.cpp table/TableKind.h)
+list(APPEND GOSTOP_QML table/KTableCtrlPanel.qml)
