@@ -1,11 +1,11 @@
-#include "cards/KCardCtrl.h"
+#include "gostop/cards/KCardCtrl.h"
 
 #include "engine/Random.h"
+#include "gostop/table/KMatgoHost.h"
+#include "gostop/table/KTablePostions.h"
+#include "gostop/table/TableViews.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/state/MyInfo.h"
-#include "table/KMatgoHost.h"
-#include "table/KTablePostions.h"
-#include "table/TableViews.h"
 
 #include <QLoggingCategory>
 #include <QtMath>

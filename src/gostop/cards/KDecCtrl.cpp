@@ -1,7 +1,7 @@
-#include "cards/KDecCtrl.h"
+#include "gostop/cards/KDecCtrl.h"
 
-#include "cards/KCardCtrl.h"
-#include "table/KTablePostions.h"
+#include "gostop/cards/KCardCtrl.h"
+#include "gostop/table/KTablePostions.h"
 
 #include <QLoggingCategory>
 

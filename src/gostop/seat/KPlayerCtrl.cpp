@@ -1,12 +1,12 @@
-#include "seat/KPlayerCtrl.h"
+#include "gostop/seat/KPlayerCtrl.h"
 
-#include "cards/KCardCtrl.h"
-#include "cards/KDecCtrl.h"
+#include "gostop/cards/KCardCtrl.h"
+#include "gostop/cards/KDecCtrl.h"
+#include "gostop/table/KTablePostions.h"
+#include "gostop/table/TableViews.h"
 #include "poker/timer/BaTimer.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/state/MyInfo.h"
-#include "table/KTablePostions.h"
-#include "table/TableViews.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -88,7 +88,7 @@ void KPlayerCtrl::Update(double dt) {
             Show(chatMalpoong, false);
         }
     }
-    if (selector && selector->isVisible() && timer && timer->IsDone()) {
+    if (selecting_ && timer && timer->IsDone()) {
         PressSelect(-1);
         timer->StopTimer();
     }
@@ -279,6 +279,7 @@ void KPlayerCtrl::SortMyPae() {
 void KPlayerCtrl::MyPaeSelectActive(bool a) {
     for (KCardCtrl* s : HandSlots())
         if (QQuickItem* b = s->Child(u"Button")) b->setEnabled(a);
+    selecting_ = a;
     Show(selector, a);
 }
 
@@ -337,7 +338,13 @@ void KPlayerCtrl::PressSelect(int cardnum) {
         if (hand.isEmpty()) return;
         cardnum = hand.first();
     }
-    RemoveMyPae(cardnum);
+    // One slot leaves: a second bomb in one game hands out the same dummy numbers again.
+    for (KCardCtrl* s : HandSlots()) {
+        if (!s->isVisible() || s->cardNum != cardnum) continue;
+        s->setVisible(false);
+        break;
+    }
+    KTablePostions::Relayout(myRoot);
     if (KTablePostions* l = KTablePostions::Instance)
         l->Send(writeProtocol.WRITE_PT_MATGO_SELECT_MYPAE_RET(index, cardnum));
     qCDebug(lcTable).noquote() << "PressSelect:" << cardnum;

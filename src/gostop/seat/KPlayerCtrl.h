@@ -46,7 +46,7 @@ enum class InfoMark : int {
 class KPlayerCtrl : public cardroom::BasePlayer {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int index MEMBER index)
+    Q_PROPERTY(int index MEMBER index NOTIFY indexChanged)
     Q_PROPERTY(QQmlComponent* countPref0 MEMBER countPref0)
     Q_PROPERTY(QQmlComponent* countPref1 MEMBER countPref1)
 public:
@@ -100,6 +100,10 @@ public:
     void SetCardMark(const QString& cardnum, const QString& mark);
     void AllOffCardMark();
     int GetMyPaeCount() const;
+    // Whether the seat is prompted to play a card (its selector is on).
+    bool IsSelecting() const {
+        return selecting_;
+    }
     void SetTimer(bool v);
     void PressSelect(int cardnum);
     void HitFloorCard(int cardnum, int floorindex);
@@ -129,12 +133,16 @@ public:
     // The card numbers of the shown hand slots in child order.
     QList<int> HandCards() const;
 
+signals:
+    void indexChanged();
+
 private:
     void FillSlot(KCardCtrl* slot, int n);
     static QList<KCardCtrl*> Shown(const QQuickItem* root);
     static KCardCtrl* LastChild(const QQuickItem* root);
     static void ShowLabel(KCardCtrl* card, const QString& text);
     void SetMarkSprite(QQuickItem* mark, const QString& name);
+    bool selecting_ = false;
 };
 
 }  // namespace cardroom

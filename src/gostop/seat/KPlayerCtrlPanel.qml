@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Cardroom.Ui
 import Cardroom.Shell
 import Cardroom.Poker
@@ -16,14 +17,12 @@ KPlayerCtrl {
     readonly property bool upper: index === 1
 
     // Centre points of the seat's parts in table units, wide and upright.
-    readonly property point handAt: portrait ? (upper ? Qt.point(440, 160) : Qt.point(360, 1060))
-                                             : (upper ? Qt.point(600, 122) : Qt.point(600, 636))
+    readonly property point handAt: portrait ? (upper ? Qt.point(440, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(600, 636))
     readonly property real pileY: portrait ? (upper ? 310 : 880) : (upper ? 100 : 560)
     readonly property real piY: portrait ? pileY : (upper ? 175 : 640)
     readonly property var pileX: portrait ? [40, 125, 255] : [920, 1000, 1128]
     readonly property var piX: portrait ? [395, 510, 625] : [920, 1045, 1170]
-    readonly property rect infoBox: portrait ? (upper ? Qt.rect(8, 72, 196, 176) : Qt.rect(8, 1150, 704, 122))
-                                             : (upper ? Qt.rect(16, 66, 236, 150) : Qt.rect(16, 548, 236, 150))
+    readonly property rect infoBox: portrait ? (upper ? Qt.rect(8, 72, 196, 176) : Qt.rect(8, 1150, 704, 122)) : (upper ? Qt.rect(16, 66, 236, 150) : Qt.rect(16, 548, 236, 150))
 
     anchors.fill: parent
     countPref0: countLabel
@@ -80,12 +79,12 @@ KPlayerCtrl {
         width: seat.handCard.width
         height: seat.handCard.height
 
-        MouseArea {
+        T.AbstractButton {
             id: press
             objectName: "Button"
             anchors.fill: parent
             enabled: false
-            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            focusPolicy: Qt.NoFocus
             onClicked: slot.Press()
         }
         Rectangle {
@@ -94,7 +93,7 @@ KPlayerCtrl {
             color: "transparent"
             border.color: Theme.accent
             border.width: 2
-            visible: press.enabled
+            visible: press ? press.enabled : false
         }
         Image {
             objectName: "Mark"
@@ -116,31 +115,81 @@ KPlayerCtrl {
         y: seat.handAt.y - 1
         width: 2
         height: 2
-        HandSlot { objectName: "1" }
-        HandSlot { objectName: "2" }
-        HandSlot { objectName: "3" }
-        HandSlot { objectName: "4" }
-        HandSlot { objectName: "5" }
-        HandSlot { objectName: "6" }
-        HandSlot { objectName: "7" }
-        HandSlot { objectName: "8" }
-        HandSlot { objectName: "9" }
-        HandSlot { objectName: "10" }
+        HandSlot {
+            objectName: "1"
+        }
+        HandSlot {
+            objectName: "2"
+        }
+        HandSlot {
+            objectName: "3"
+        }
+        HandSlot {
+            objectName: "4"
+        }
+        HandSlot {
+            objectName: "5"
+        }
+        HandSlot {
+            objectName: "6"
+        }
+        HandSlot {
+            objectName: "7"
+        }
+        HandSlot {
+            objectName: "8"
+        }
+        HandSlot {
+            objectName: "9"
+        }
+        HandSlot {
+            objectName: "10"
+        }
     }
 
-    Pile { objectName: "KwangRoot" + seat.index; at: Qt.point(seat.pileX[0], seat.pileY) }
-    Pile { objectName: "10Root" + seat.index; at: Qt.point(seat.pileX[1], seat.pileY) }
-    Pile { objectName: "5Root" + seat.index; at: Qt.point(seat.pileX[2], seat.pileY) }
+    Pile {
+        objectName: "KwangRoot" + seat.index
+        at: Qt.point(seat.pileX[0], seat.pileY)
+    }
+    Pile {
+        objectName: "10Root" + seat.index
+        at: Qt.point(seat.pileX[1], seat.pileY)
+    }
+    Pile {
+        objectName: "5Root" + seat.index
+        at: Qt.point(seat.pileX[2], seat.pileY)
+    }
     Item {
         objectName: "PiRoot"
-        Pile { objectName: "1_" + seat.index; at: Qt.point(seat.piX[0], seat.piY) }
-        Pile { objectName: "2_" + seat.index; at: Qt.point(seat.piX[1], seat.piY) }
-        Pile { objectName: "3_" + seat.index; at: Qt.point(seat.piX[2], seat.piY) }
+        Pile {
+            objectName: "1_" + seat.index
+            at: Qt.point(seat.piX[0], seat.piY)
+        }
+        Pile {
+            objectName: "2_" + seat.index
+            at: Qt.point(seat.piX[1], seat.piY)
+        }
+        Pile {
+            objectName: "3_" + seat.index
+            at: Qt.point(seat.piX[2], seat.piY)
+        }
     }
-    Anchor { objectName: "KwangPos" + seat.index; at: Qt.point(seat.pileX[0], seat.pileY) }
-    Anchor { objectName: "10Pos" + seat.index; at: Qt.point(seat.pileX[1], seat.pileY) }
-    Anchor { objectName: "5Pos" + seat.index; at: Qt.point(seat.pileX[2], seat.pileY) }
-    Anchor { objectName: "PiPos" + seat.index; at: Qt.point(seat.piX[0], seat.piY) }
+    Anchor {
+        objectName: "KwangPos" + seat.index
+        at: Qt.point(seat.pileX[0], seat.pileY)
+    }
+    Anchor {
+        objectName: "10Pos" + seat.index
+        at: Qt.point(seat.pileX[1], seat.pileY)
+    }
+    Anchor {
+        objectName: "5Pos" + seat.index
+        at: Qt.point(seat.pileX[2], seat.pileY)
+    }
+    Anchor {
+        objectName: "PiPos" + seat.index
+        at: Qt.point(seat.piX[0], seat.piY)
+    }
 
     Item {
         objectName: "Info"
@@ -173,29 +222,35 @@ KPlayerCtrl {
             tTime: 15
         }
 
-        Column {
+        Item {
             id: texts
             x: ring.x + ring.width + 8
             y: 10
             width: parent.width - x - 8
-            spacing: 2
-            Text {
-                objectName: "TextName"
-                width: parent.width
-                elide: Text.ElideRight
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontNormal
-            }
-            Text {
-                objectName: "TextMoney"
-                width: parent.width
-                elide: Text.ElideRight
-                color: Theme.money
-                font.family: Theme.fontFamilyBold
-                font.pixelSize: Theme.fontNormal
-                font.bold: true
-            }
+            height: nameText.height + moneyText.height + 2
+        }
+        Text {
+            id: nameText
+            objectName: "TextName"
+            x: texts.x
+            y: texts.y
+            width: texts.width
+            elide: Text.ElideRight
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontNormal
+        }
+        Text {
+            id: moneyText
+            objectName: "TextMoney"
+            x: texts.x
+            y: nameText.y + nameText.height + 2
+            width: texts.width
+            elide: Text.ElideRight
+            color: Theme.money
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: Theme.fontNormal
+            font.bold: true
         }
 
         Flow {
@@ -204,13 +259,55 @@ KPlayerCtrl {
             y: texts.y + texts.height + 6
             width: texts.width
             spacing: 3
-            Image { objectName: "선"; width: 26; height: 26; source: TableKind.asset("Mark/선.png"); smooth: true }
-            Image { objectName: "뻑"; width: 26; height: 26; source: TableKind.asset("Mark/똥1.png"); smooth: true }
-            Image { objectName: "흔들기"; width: 26; height: 26; source: TableKind.asset("Mark/흔들기1.png"); smooth: true }
-            Image { objectName: "고"; width: 26; height: 26; source: TableKind.asset("Mark/1고.png"); smooth: true }
-            Image { objectName: "피박"; width: 26; height: 26; source: TableKind.asset("Mark/피박.png"); smooth: true }
-            Image { objectName: "광박"; width: 26; height: 26; source: TableKind.asset("Mark/광박.png"); smooth: true }
-            Image { objectName: "멍박"; width: 26; height: 26; source: TableKind.asset("Mark/멍박.png"); smooth: true }
+            Image {
+                objectName: "선"
+                width: 26
+                height: 26
+                source: TableKind.asset("Mark/선.png")
+                smooth: true
+            }
+            Image {
+                objectName: "뻑"
+                width: 26
+                height: 26
+                source: TableKind.asset("Mark/똥1.png")
+                smooth: true
+            }
+            Image {
+                objectName: "흔들기"
+                width: 26
+                height: 26
+                source: TableKind.asset("Mark/흔들기1.png")
+                smooth: true
+            }
+            Image {
+                objectName: "고"
+                width: 26
+                height: 26
+                source: TableKind.asset("Mark/1고.png")
+                smooth: true
+            }
+            Image {
+                objectName: "피박"
+                width: 26
+                height: 26
+                source: TableKind.asset("Mark/피박.png")
+                smooth: true
+            }
+            Image {
+                objectName: "광박"
+                width: 26
+                height: 26
+                source: TableKind.asset("Mark/광박.png")
+                smooth: true
+            }
+            Image {
+                objectName: "멍박"
+                width: 26
+                height: 26
+                source: TableKind.asset("Mark/멍박.png")
+                smooth: true
+            }
             Item {
                 objectName: "Score"
                 width: scoreLabel.implicitWidth + 4
@@ -303,14 +400,29 @@ KPlayerCtrl {
         font.family: Theme.fontFamilyBold
         font.pixelSize: 36
         font.bold: true
-        onVisibleChanged: if (visible) rise.restart()
+        onVisibleChanged: if (visible)
+            rise.restart()
         SequentialAnimation {
             id: rise
             ParallelAnimation {
-                NumberAnimation { target: moneyFx; property: "opacity"; from: 1; to: 0; duration: 1200 }
-                NumberAnimation { target: moneyFx; property: "scale"; from: 0.6; to: 1.6; duration: 1200 }
+                NumberAnimation {
+                    target: moneyFx
+                    property: "opacity"
+                    from: 1
+                    to: 0
+                    duration: 1200
+                }
+                NumberAnimation {
+                    target: moneyFx
+                    property: "scale"
+                    from: 0.6
+                    to: 1.6
+                    duration: 1200
+                }
             }
-            ScriptAction { script: moneyFx.visible = false }
+            ScriptAction {
+                script: moneyFx.visible = false
+            }
         }
     }
 
@@ -333,9 +445,21 @@ KPlayerCtrl {
             anchors.leftMargin: Theme.spacing
             spacing: Theme.spacing
             visible: false
-            Button { objectName: "ToPi"; text: "열끗 → 피"; onClicked: seat.PressGukjinMove(1) }
-            Button { objectName: "ToTen"; text: "피 → 열끗"; onClicked: seat.PressGukjinMove(0) }
-            Button { objectName: "Close"; text: "닫기"; onClicked: seat.PressGukjinPanelClose() }
+            Button {
+                objectName: "ToPi"
+                text: "열끗 → 피"
+                onClicked: seat.PressGukjinMove(1)
+            }
+            Button {
+                objectName: "ToTen"
+                text: "피 → 열끗"
+                onClicked: seat.PressGukjinMove(0)
+            }
+            Button {
+                objectName: "Close"
+                text: "닫기"
+                onClicked: seat.PressGukjinPanelClose()
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "table/KMatgoHost.h"
+#include "gostop/table/KMatgoHost.h"
 
 #include "shell/net/WebSocketPacket.h"
 #include "shell/state/MyInfo.h"

@@ -1,16 +1,17 @@
-#include "table/KTableCtrl.h"
+#include "gostop/table/KTableCtrl.h"
 
-#include "cards/KCardCtrl.h"
-#include "cards/KDecCtrl.h"
+#include "gostop/cards/KCardCtrl.h"
+#include "gostop/cards/KDecCtrl.h"
 #include "gostop/engine/KMatgoServer.h"
+#include "gostop/seat/KPlayerCtrl.h"
+#include "gostop/table/KMatgoHost.h"
+#include "gostop/table/KTablePostions.h"
+#include "gostop/table/TableViews.h"
 #include "poker/TableChannel.h"
 #include "poker/menu/MainMenu.h"
-#include "seat/KPlayerCtrl.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
-#include "table/KTablePostions.h"
-#include "table/TableViews.h"
 
 #include <QLoggingCategory>
 
@@ -70,12 +71,30 @@ void KTableCtrl::Start() {
             if (self) self->RoomOut();
         };
     }
+    if (IsDirect()) ShowLocalPlayers();
+    joined_ = true;
+    StartRoutine(CreateDone());
+}
+
+void KTableCtrl::ShowLocalPlayers() {
+    // No room packets come in the direct game: the engine's two seats sit down at once.
+    KMatgoHost* host = KMatgoHost::Find();
+    for (int i = 0; i < 2; ++i) {
+        if (!players[std::size_t(i)]) continue;
+        const qint64 money = host ? host->engine.users[std::size_t(i)].money : Matgo::KMatgoServer::kStartMoney;
+        players[std::size_t(i)]->AddPlayer(QStringLiteral("플레이어 %1").arg(i + 1), i, money);
+    }
 }
 
 void KTableCtrl::OnShown() {
-    if (joined_) return;
+    // Each enabling of the screen joins once.
+    if (!IsStarted() || joined_) return;
     joined_ = true;
     StartRoutine(CreateDone());
+}
+
+void KTableCtrl::OnHidden() {
+    joined_ = false;
 }
 
 bool KTableCtrl::IsDirect() const {

@@ -18,12 +18,12 @@
 #ifndef Q_MOC_RUN
 #include "protocol/KMatgoWriteProtocols.h"
 #endif
+#include "gostop/seat/KPlayerCtrl.h"
+#include "gostop/table/KTablePostions.h"
 #include "protocol/ReadJSONPackets.h"
 #include "protocol/WriteJSONPackets.h"
-#include "seat/KPlayerCtrl.h"
 #include "shell/net/WebSocketPacket.h"
 #include "shell/state/GameSlot.h"
-#include "table/KTablePostions.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -62,6 +62,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnShown() override;
+    void OnHidden() override;
     void ReadPacketUpdate(const QString& data, int packetIndex) override;
 
     Routine CreateDone();
@@ -79,6 +80,7 @@ public:
 
 private:
     bool IsDirect() const;
+    void ShowLocalPlayers();
     bool IsMine(int slot) const;
     void OnReadAnsPlayers(const JsonObject& json);
     void OnAddPlayer(const JsonObject& json);

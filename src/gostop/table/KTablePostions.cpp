@@ -1,12 +1,12 @@
-#include "table/KTablePostions.h"
+#include "gostop/table/KTablePostions.h"
 
-#include "cards/KCardCtrl.h"
-#include "cards/KDecCtrl.h"
+#include "gostop/cards/KCardCtrl.h"
+#include "gostop/cards/KDecCtrl.h"
+#include "gostop/seat/KPlayerCtrl.h"
+#include "gostop/table/KMatgoHost.h"
+#include "gostop/table/TableViews.h"
 #include "poker/TableChannel.h"
-#include "seat/KPlayerCtrl.h"
 #include "shell/state/MyInfo.h"
-#include "table/KMatgoHost.h"
-#include "table/TableViews.h"
 
 #include <QLoggingCategory>
 

@@ -10,9 +10,9 @@
 // between the cards filed under it.
 #pragma once
 
-#include "cards/KDecCtrl.h"
 #include "engine/Component.h"
-#include "seat/KPlayerCtrl.h"
+#include "gostop/cards/KDecCtrl.h"
+#include "gostop/seat/KPlayerCtrl.h"
 #include "shell/state/GameSlot.h"
 #ifndef Q_MOC_RUN
 #include "protocol/KMatgoWriteProtocols.h"

@@ -1,4 +1,4 @@
-#include "table/TableKind.h"
+#include "gostop/table/TableKind.h"
 
 #include "poker/TableChannel.h"
 #include "shell/packs/AssetDir.h"

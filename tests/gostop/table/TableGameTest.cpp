@@ -1,0 +1,114 @@
+// Whole games against the local engine through the real table, played by
+// clicks on the hand cards of both seats; at the end of each game the hand
+// and the four piles of each seat shown on the table equal the engine's.
+#include "TableFixture.h"
+
+#include "engine/Random.h"
+#include "gostop/cards/KDecCtrl.h"
+#include "gostop/table/KMatgoHost.h"
+#include "protocol/KMatgoWriteProtocols.h"
+
+#include <QFileInfo>
+
+namespace cardroom::test {
+namespace {
+
+using TableGameTest = TableTest;
+
+std::vector<int> EngineNumbers(const std::vector<Matgo::MatgoCard>& cards) {
+    std::vector<int> out;
+    for (const Matgo::MatgoCard& c : cards) out.push_back(c.cardnum);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The first pressable hand slot of a seat whose turn it is, as a path to click.
+QString PlayableSlot(KPlayerCtrl* seat) {
+    if (!seat->IsSelecting()) return {};
+    for (KCardCtrl* s : seat->HandSlots()) {
+        QQuickItem* b = s->Child(u"Button");
+        if (s->isVisible() && b && b->isEnabled())
+            return QStringLiteral("GostopTable/Layout/Seat%1/MyRoot/%2").arg(seat->index).arg(s->objectName());
+    }
+    return {};
+}
+
+struct Shots {
+    QString deal, late;
+};
+
+// Plays one game to its final score by clicks; false when it did not end.
+bool PlayGame(TableTest& t, SceneDriver& d, KMatgoHost& host, FakeScore& score, const Shots& shots) {
+    const int before = score.opened;
+    bool dealShot = false, lateShot = false;
+    for (int frame = 0; frame < 60 * 600 && score.opened == before; ++frame) {
+        d.Step();
+        for (int p = 0; p < 2; ++p) {
+            KPlayerCtrl* seat = qobject_cast<KPlayerCtrl*>(d.Find(QStringLiteral("GostopTable/Layout/Seat%1").arg(p)));
+            const QString path = PlayableSlot(seat);
+            if (path.isEmpty()) continue;
+            // A card in flight over the hand would take the click: wait until the table is at rest.
+            bool atRest = false;
+            for (QQuickItem* k : d.Find("GostopTable/Layout")->childItems())
+                atRest = atRest || qobject_cast<KCardCtrl*>(k);
+            if (atRest) continue;
+            if (!dealShot && !shots.deal.isEmpty()) {
+                dealShot = true;
+                d.Screenshot(shots.deal);
+            }
+            if (!lateShot && !shots.late.isEmpty() && host.engine.dec.size() <= 6) {
+                lateShot = true;
+                d.Screenshot(shots.late);
+            }
+            if (!d.Click(path)) return false;
+        }
+    }
+    Q_UNUSED(t);
+    return score.opened > before;
+}
+
+TEST_F(TableGameTest, WholeGamesByClicksEndWithThePilesTheEngineHolds) {
+    Random::Instance().Seed(7);
+    std::mt19937 choices(11);
+    box.answer = [&](int type) { return type == 4 ? int(choices() % 3 == 0 ? 1 : 2) : int(choices() % 2 + 1); };
+    LoadTable(true);
+    auto* host = qobject_cast<KMatgoHost*>(d->Find("GostopTable/Engine"));
+    ASSERT_TRUE(host);
+    host->engine.dealLayout.clear();
+
+    for (int game = 0; game < 6; ++game) {
+        if (game == 3) {
+            d->Resize({720, 1280});
+            d->Step(2);
+        }
+        ASSERT_TRUE(d->RunUntil([&] { return d->Visible("ButtonStart"); }, 5)) << "game " << game;
+        ASSERT_TRUE(d->Click("ButtonStart"));
+        const bool wide = game < 3;
+        const Shots shots = game == 0   ? Shots{"gostop_deal_wide", "gostop_late_wide"}
+                            : game == 3 ? Shots{"gostop_deal_upright", "gostop_late_upright"}
+                                        : Shots{};
+        ASSERT_TRUE(PlayGame(*this, *d, *host, score, shots)) << "game " << game << (wide ? " wide" : " upright");
+        // Let the last flights land before reading the piles.
+        d->RunFor(3);
+        for (int seat = 0; seat < 2; ++seat) {
+            const Matgo::MUser& u = host->engine.users[std::size_t(seat)];
+            for (int pae = 광; pae <= 피; ++pae)
+                EXPECT_EQ(Numbers(Seat(seat)->GetEatList(pae)), EngineNumbers(u.Pile(Matgo::EatPae(pae))))
+                    << "game " << game << " seat " << seat << " pile " << pae;
+            std::vector<int> hand(u.myPae.begin(), u.myPae.end());
+            std::sort(hand.begin(), hand.end());
+            EXPECT_EQ(Numbers(Seat(seat)->GetEatList(-1)), hand) << "game " << game << " seat " << seat << " hand";
+        }
+        EXPECT_EQ(LooseCards(), 0);
+        if (game == 2) d->Screenshot("gostop_end_wide");
+        // The score sheet's close ends the game; the table clears for the next.
+        Layout()->Send(KMatgoWriteProtocols{}.WRITE_PT_MATGO_GAME_FINISH(0, 1));
+        ASSERT_TRUE(d->RunUntil([&] { return Layout()->decRoot->Count() == 0; }, 2));
+        for (int f = 0; f < KTablePostions::kFloorSlots; ++f) EXPECT_EQ(Layout()->GetFloorCardsCount(f), 0);
+        for (int p = 0; p < 2; ++p) EXPECT_EQ(Seat(p)->GetMyPaeCount() + Seat(p)->GetEatList(피).size(), 0);
+    }
+    EXPECT_TRUE(QFileInfo(d->Screenshot("gostop_reset_upright")).exists());
+}
+
+}  // namespace
+}  // namespace cardroom::test
