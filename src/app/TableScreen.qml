@@ -14,39 +14,43 @@ Item {
         id: scenes
     }
 
+    readonly property bool gostop: TableKind.isGostop()
+
     Loader {
         anchors.fill: parent
-        sourceComponent: TableKind.isGostop() ? gostopTable : pokerTable
+        active: screen.gostop
+        sourceComponent: gostopTable
     }
 
     Component {
         id: gostopTable
-        KTableCtrlPanel {}
+        KTableCtrlPanel {
+        }
     }
 
-    Component {
-        id: pokerTable
-        Item {
-            Component.onCompleted: scenes.FadeOut()
-            Column {
-                anchors.centerIn: parent
-                spacing: Theme.padding * 2
+    Item {
+        anchors.fill: parent
+        visible: !screen.gostop
+        Component.onCompleted: if (!screen.gostop)
+            scenes.FadeOut()
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.padding * 2
 
-                Text {
-                    objectName: "Title"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "테이블"
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontTitle
-                }
-                Button {
-                    objectName: "ToLobby"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "로비로 나가기"
-                    accent: true
-                    onClicked: scenes.SetLobby()
-                }
+            Text {
+                objectName: "Title"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "테이블"
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+            }
+            Button {
+                objectName: "ToLobby"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "로비로 나가기"
+                accent: true
+                onClicked: scenes.SetLobby()
             }
         }
     }

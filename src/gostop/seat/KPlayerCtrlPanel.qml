@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Cardroom.Ui
-import Cardroom.Shell
 import Cardroom.Poker
 import Cardroom.Gostop
 
@@ -36,8 +35,9 @@ KPlayerCtrl {
         height: 2
     }
     component Pile: Anchor {
-        property point spread: Qt.point(seat.portrait ? 11 : 12, 0)
+        required property point spread
     }
+    readonly property point pileSpread: Qt.point(portrait ? 11 : 12, 0)
 
     Component {
         id: countLabel
@@ -76,8 +76,9 @@ KPlayerCtrl {
 
     component HandSlot: KCardCtrlCard {
         id: slot
-        width: seat.handCard.width
-        height: seat.handCard.height
+        required property size cardSize
+        width: cardSize.width
+        height: cardSize.height
 
         T.AbstractButton {
             id: press
@@ -117,61 +118,78 @@ KPlayerCtrl {
         height: 2
         HandSlot {
             objectName: "1"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "2"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "3"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "4"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "5"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "6"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "7"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "8"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "9"
+            cardSize: seat.handCard
         }
         HandSlot {
             objectName: "10"
+            cardSize: seat.handCard
         }
     }
 
     Pile {
         objectName: "KwangRoot" + seat.index
         at: Qt.point(seat.pileX[0], seat.pileY)
+
+        spread: seat.pileSpread
     }
     Pile {
         objectName: "10Root" + seat.index
         at: Qt.point(seat.pileX[1], seat.pileY)
+        spread: seat.pileSpread
     }
     Pile {
         objectName: "5Root" + seat.index
         at: Qt.point(seat.pileX[2], seat.pileY)
+        spread: seat.pileSpread
     }
     Item {
         objectName: "PiRoot"
         Pile {
             objectName: "1_" + seat.index
             at: Qt.point(seat.piX[0], seat.piY)
+            spread: seat.pileSpread
         }
         Pile {
             objectName: "2_" + seat.index
             at: Qt.point(seat.piX[1], seat.piY)
+            spread: seat.pileSpread
         }
         Pile {
             objectName: "3_" + seat.index
             at: Qt.point(seat.piX[2], seat.piY)
+            spread: seat.pileSpread
         }
     }
     Anchor {
@@ -218,7 +236,7 @@ KPlayerCtrl {
             id: ring
             x: 8
             y: (parent.height - height) / 2
-            ringSize: Math.min(parent.height - 16, 96)
+            ringSize: seat.portrait && seat.upper ? 70 : Math.min(parent.height - 16, 96)
             tTime: 15
         }
 
@@ -420,8 +438,10 @@ KPlayerCtrl {
                     duration: 1200
                 }
             }
-            ScriptAction {
-                script: moneyFx.visible = false
+            PropertyAction {
+                target: moneyFx
+                property: "visible"
+                value: false
             }
         }
     }

@@ -17,24 +17,51 @@ KTableCtrl {
     anchors.fill: parent
     kCardPref: cardTemplate
 
-    SpriteArray { packName: "Cards"; folder: "Cards" }
-    SpriteArray { packName: "Mark"; folder: "Mark" }
-    SpriteArray { packName: "CardMark"; folder: "CardMark" }
-    SpriteArray { packName: "Avata"; folder: "Avata" }
-    SpriteArray { packName: "GoStop"; folder: "GoStop" }
-    AudioSource { objectName: "TableSound" }
+    SpriteArray {
+        packName: "Cards"
+        folder: "Cards"
+    }
+    SpriteArray {
+        packName: "Mark"
+        folder: "Mark"
+    }
+    SpriteArray {
+        packName: "CardMark"
+        folder: "CardMark"
+    }
+    SpriteArray {
+        packName: "Avata"
+        folder: "Avata"
+    }
+    SpriteArray {
+        packName: "GoStop"
+        folder: "GoStop"
+    }
+    AudioSource {
+        objectName: "TableSound"
+    }
 
     Component {
         id: cardTemplate
-        KCardCtrlCard {}
+        KCardCtrlCard {
+        }
     }
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: "#123d2a" }
-            GradientStop { position: 0.5; color: Theme.felt }
-            GradientStop { position: 1; color: "#123d2a" }
+            GradientStop {
+                position: 0
+                color: "#123d2a"
+            }
+            GradientStop {
+                position: 0.5
+                color: Theme.felt
+            }
+            GradientStop {
+                position: 1
+                color: "#123d2a"
+            }
         }
     }
     Image {
@@ -50,7 +77,9 @@ KTableCtrl {
         property real life: 0.5
         width: 2
         height: 2
-        AutoDestroy { liftTime: parent.life }
+        AutoDestroy {
+            liftTime: parent.life
+        }
     }
     Component {
         id: hitFx
@@ -59,10 +88,20 @@ KTableCtrl {
             Rectangle {
                 id: flash
                 anchors.centerIn: parent
-                width: 70; height: 70; radius: 35
+                width: 70
+                height: 70
+                radius: 35
                 color: "#fff6d0"
-                NumberAnimation on opacity { from: 0.9; to: 0; duration: 300 }
-                NumberAnimation on scale { from: 0.4; to: 1.4; duration: 300 }
+                NumberAnimation on opacity  {
+                    from: 0.9
+                    to: 0
+                    duration: 300
+                }
+                NumberAnimation on scale  {
+                    from: 0.4
+                    to: 1.4
+                    duration: 300
+                }
             }
         }
     }
@@ -72,12 +111,22 @@ KTableCtrl {
             life: 0.6
             Rectangle {
                 anchors.centerIn: parent
-                width: 160; height: 160; radius: 80
+                width: 160
+                height: 160
+                radius: 80
                 color: "#ff8a2a"
                 border.color: "#ffe08a"
                 border.width: 8
-                NumberAnimation on opacity { from: 0.9; to: 0; duration: 600 }
-                NumberAnimation on scale { from: 0.3; to: 1.5; duration: 600 }
+                NumberAnimation on opacity  {
+                    from: 0.9
+                    to: 0
+                    duration: 600
+                }
+                NumberAnimation on scale  {
+                    from: 0.3
+                    to: 1.5
+                    duration: 600
+                }
             }
         }
     }
@@ -90,14 +139,24 @@ KTableCtrl {
                 text: "✦"
                 color: Theme.accent
                 font.pixelSize: 40
-                NumberAnimation on opacity { from: 1; to: 0; duration: 500 }
-                NumberAnimation on rotation { from: 0; to: 120; duration: 500 }
+                NumberAnimation on opacity  {
+                    from: 1
+                    to: 0
+                    duration: 500
+                }
+                NumberAnimation on rotation  {
+                    from: 0
+                    to: 120
+                    duration: 500
+                }
             }
         }
     }
     Component {
         id: unusedFx
-        Fx { life: 0 }
+        Fx {
+            life: 0
+        }
     }
     Component {
         id: sideFx
@@ -105,10 +164,19 @@ KTableCtrl {
             life: 0.3
             Rectangle {
                 anchors.centerIn: parent
-                width: 60; height: 6; radius: 3
+                height: 6
+                radius: 3
                 color: "#ffffff"
-                NumberAnimation on opacity { from: 0.9; to: 0; duration: 300 }
-                NumberAnimation on width { from: 20; to: 90; duration: 300 }
+                NumberAnimation on opacity  {
+                    from: 0.9
+                    to: 0
+                    duration: 300
+                }
+                NumberAnimation on width  {
+                    from: 20
+                    to: 90
+                    duration: 300
+                }
             }
         }
     }
@@ -118,10 +186,15 @@ KTableCtrl {
             life: 1.2
             Image {
                 anchors.centerIn: parent
-                width: 48; height: 48
+                width: 48
+                height: 48
                 source: TableKind.asset("Mark/똥2.png")
                 smooth: true
-                NumberAnimation on scale { from: 0.2; to: 1.2; duration: 400 }
+                NumberAnimation on scale  {
+                    from: 0.2
+                    to: 1.2
+                    duration: 400
+                }
             }
         }
     }
@@ -132,13 +205,25 @@ KTableCtrl {
             Rectangle {
                 anchors.right: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                width: 120; height: 10; radius: 5
+                width: 120
+                height: 10
+                radius: 5
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#00ffffff" }
-                    GradientStop { position: 1; color: "#a0ffffff" }
+                    GradientStop {
+                        position: 0
+                        color: "#00ffffff"
+                    }
+                    GradientStop {
+                        position: 1
+                        color: "#a0ffffff"
+                    }
                 }
-                NumberAnimation on opacity { from: 1; to: 0; duration: 250 }
+                NumberAnimation on opacity  {
+                    from: 1
+                    to: 0
+                    duration: 250
+                }
             }
         }
     }
@@ -154,45 +239,58 @@ KTableCtrl {
         cardPref: cardTemplate
         effects: [hitFx, bombFx, sparkleFx, unusedFx, sideFx, floorEventFx, streakFx]
 
-        component Anchor: Item {
-            required property point at
-            x: at.x - 1
-            y: at.y - 1
-            width: 2
-            height: 2
-        }
-        component FloorSlot: Anchor {
-            property point spread: Qt.point(16, 8)
-            Rectangle {
-                anchors.centerIn: parent
-                width: 66; height: 100; radius: 6
-                color: "#18000000"
-                border.color: "#30ffffff"
-            }
-        }
-
         // Upright: three rows of four around the deck; wide: two rows of six.
-        readonly property var floorAt: table.portrait
-            ? [Qt.point(90, 470), Qt.point(210, 470), Qt.point(510, 470), Qt.point(630, 470),
-               Qt.point(90, 730), Qt.point(210, 730), Qt.point(510, 730), Qt.point(630, 730),
-               Qt.point(90, 600), Qt.point(210, 600), Qt.point(510, 600), Qt.point(630, 600)]
-            : [Qt.point(410, 300), Qt.point(520, 300), Qt.point(760, 300), Qt.point(870, 300),
-               Qt.point(410, 425), Qt.point(520, 425), Qt.point(760, 425), Qt.point(870, 425),
-               Qt.point(300, 300), Qt.point(980, 300), Qt.point(300, 425), Qt.point(980, 425)]
+        readonly property var floorAt: table.portrait ? [Qt.point(90, 470), Qt.point(210, 470), Qt.point(510, 470), Qt.point(630, 470), Qt.point(90, 730), Qt.point(210, 730), Qt.point(510, 730), Qt.point(630, 730), Qt.point(90, 600), Qt.point(210, 600), Qt.point(510, 600), Qt.point(630, 600)] : [Qt.point(410, 300), Qt.point(520, 300), Qt.point(760, 300), Qt.point(870, 300), Qt.point(410, 425), Qt.point(520, 425), Qt.point(760, 425), Qt.point(870, 425), Qt.point(300, 300), Qt.point(980, 300), Qt.point(300, 425), Qt.point(980, 425)]
         readonly property point deckAt: table.portrait ? Qt.point(360, 600) : Qt.point(640, 362)
 
-        FloorSlot { objectName: "Floor0"; at: layout.floorAt[0] }
-        FloorSlot { objectName: "Floor1"; at: layout.floorAt[1] }
-        FloorSlot { objectName: "Floor2"; at: layout.floorAt[2] }
-        FloorSlot { objectName: "Floor3"; at: layout.floorAt[3] }
-        FloorSlot { objectName: "Floor4"; at: layout.floorAt[4] }
-        FloorSlot { objectName: "Floor5"; at: layout.floorAt[5] }
-        FloorSlot { objectName: "Floor6"; at: layout.floorAt[6] }
-        FloorSlot { objectName: "Floor7"; at: layout.floorAt[7] }
-        FloorSlot { objectName: "Floor8"; at: layout.floorAt[8] }
-        FloorSlot { objectName: "Floor9"; at: layout.floorAt[9] }
-        FloorSlot { objectName: "Floor10"; at: layout.floorAt[10] }
-        FloorSlot { objectName: "Floor11"; at: layout.floorAt[11] }
+        FloorSlot {
+            objectName: "Floor0"
+            at: layout.floorAt[0]
+        }
+        FloorSlot {
+            objectName: "Floor1"
+            at: layout.floorAt[1]
+        }
+        FloorSlot {
+            objectName: "Floor2"
+            at: layout.floorAt[2]
+        }
+        FloorSlot {
+            objectName: "Floor3"
+            at: layout.floorAt[3]
+        }
+        FloorSlot {
+            objectName: "Floor4"
+            at: layout.floorAt[4]
+        }
+        FloorSlot {
+            objectName: "Floor5"
+            at: layout.floorAt[5]
+        }
+        FloorSlot {
+            objectName: "Floor6"
+            at: layout.floorAt[6]
+        }
+        FloorSlot {
+            objectName: "Floor7"
+            at: layout.floorAt[7]
+        }
+        FloorSlot {
+            objectName: "Floor8"
+            at: layout.floorAt[8]
+        }
+        FloorSlot {
+            objectName: "Floor9"
+            at: layout.floorAt[9]
+        }
+        FloorSlot {
+            objectName: "Floor10"
+            at: layout.floorAt[10]
+        }
+        FloorSlot {
+            objectName: "Floor11"
+            at: layout.floorAt[11]
+        }
 
         KDecCtrl {
             objectName: "Dec"
@@ -202,14 +300,56 @@ KTableCtrl {
             width: 2
             height: 2
         }
-        Anchor { objectName: "HandRoot0"; at: layout.deckAt }
-        Anchor { objectName: "PlayerRoot0"; at: table.portrait ? Qt.point(360, 1060) : Qt.point(600, 636) }
-        Anchor { objectName: "PlayerRoot1"; at: table.portrait ? Qt.point(440, 160) : Qt.point(600, 122) }
-        Anchor { objectName: "HighRoot0"; at: table.portrait ? Qt.point(360, 900) : Qt.point(640, 520) }
-        Anchor { objectName: "HighRoot1"; at: table.portrait ? Qt.point(360, 330) : Qt.point(640, 210) }
+        Anchor {
+            objectName: "HandRoot0"
+            at: layout.deckAt
+        }
+        Anchor {
+            objectName: "PlayerRoot0"
+            at: table.portrait ? Qt.point(360, 1060) : Qt.point(600, 636)
+        }
+        Anchor {
+            objectName: "PlayerRoot1"
+            at: table.portrait ? Qt.point(440, 160) : Qt.point(600, 122)
+        }
+        Anchor {
+            objectName: "HighRoot0"
+            at: table.portrait ? Qt.point(360, 900) : Qt.point(640, 520)
+        }
+        Anchor {
+            objectName: "HighRoot1"
+            at: table.portrait ? Qt.point(360, 330) : Qt.point(640, 210)
+        }
 
-        KPlayerCtrlPanel { objectName: "Seat0"; index: 0; portrait: table.portrait }
-        KPlayerCtrlPanel { objectName: "Seat1"; index: 1; portrait: table.portrait }
+        KPlayerCtrlPanel {
+            objectName: "Seat0"
+            index: 0
+            portrait: table.portrait
+        }
+        KPlayerCtrlPanel {
+            objectName: "Seat1"
+            index: 1
+            portrait: table.portrait
+        }
+    }
+
+    component Anchor: Item {
+        required property point at
+        x: at.x - 1
+        y: at.y - 1
+        width: 2
+        height: 2
+    }
+    component FloorSlot: Anchor {
+        property point spread: Qt.point(16, 8)
+        Rectangle {
+            anchors.centerIn: parent
+            width: 66
+            height: 100
+            radius: 6
+            color: "#18000000"
+            border.color: "#30ffffff"
+        }
     }
 
     KMatgoHost {
