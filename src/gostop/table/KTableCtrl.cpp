@@ -63,6 +63,8 @@ void KTableCtrl::Awake() {
 
 void KTableCtrl::Start() {
     if (SceneMgr::Instance) SceneMgr::Instance->FadeOut();
+    // The decision box may have been made after this table.
+    if (IsDirect()) WithView<KMessageBox>([this](KMessageBox& m) { m.gameSlot = gameSlot; });
     if (mainMenu) {
         QList<BasePlayer*> seats;
         for (auto& p : players) seats.append(p.data());
