@@ -15,6 +15,8 @@ TEST_F(TableScreenTest, TheDirectGameOpensTheGostopTableWithBothSeatsPlayable) {
     struct Restore {
         ~Restore() { RunProfile::Set(Profile::Defaults()); }
     } restore;
+    // A decision (a shake, say) is answered at once, with its first choice.
+    box.answer = [](int) { return 1; };
     SceneDriver window;
     ASSERT_TRUE(window.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
     ASSERT_TRUE(window.RunUntil([&] { return window.Find("GostopTable") != nullptr; }, 5));
