@@ -5,8 +5,14 @@
 
 #include "engine/Random.h"
 #include "gostop/cards/KDecCtrl.h"
+#include "gostop/engine/KMatgoAutoPlayer.h"
 #include "gostop/table/KMatgoHost.h"
+#include "poker/TableChannel.h"
+#include "protocol/JsonObject.h"
+#include "protocol/KMatgoReadProtocols.h"
 #include "protocol/KMatgoWriteProtocols.h"
+#include "protocol/MatgoProtocol.h"
+#include "shell/state/GameSlot.h"
 
 #include <QFileInfo>
 
@@ -108,6 +114,86 @@ TEST_F(TableGameTest, WholeGamesByClicksEndWithThePilesTheEngineHolds) {
         for (int p = 0; p < 2; ++p) EXPECT_EQ(Seat(p)->GetMyPaeCount() + Seat(p)->GetEatList(피).size(), 0);
     }
     EXPECT_TRUE(QFileInfo(d->Screenshot("gostop_reset_upright")).exists());
+}
+
+// Network play through the channel seam from either server seat: the engine
+// is the game server, an automatic player takes the other seat (and reports
+// the other client's animations), and I play my hand by clicks.
+TEST_F(TableGameTest, NetworkGamesFromEitherServerSeatEndWithTheServersPiles) {
+    for (int mine : {0, 1}) {
+        SCOPED_TRACE(mine);
+        Random::Instance().Seed(std::uint64_t(21 + mine));
+        slot->slot = mine;
+        Matgo::KMatgoServer server;
+        server.SetDirectGame(true);  // its packets as texts in its queue, which this test carries
+        server.dealLayout.clear();
+        Matgo::KMatgoAutoPlayer other(server, std::uint64_t(5 + mine));
+        other.plays = {mine != 0, mine != 1};
+        other.reportsAnimations = false;
+        box.answer = [](int type) { return type == 4 ? 2 : 1; };
+        LoadTable(false);
+        // The server side of the seam: this client's acknowledgement of a step
+        // stands for the other client's as well (which would name the other
+        // screen position), and the deal's acknowledgement is both seats'.
+        TableChannel::Instance().send = [&](int, const QString& text) {
+            const std::string t = text.toStdString();
+            const std::optional<JsonObject> p = ParsePacket(t);
+            const auto id = p ? Matgo::Protocol(PacketNumber(*p)) : Matgo::Protocol{};
+            if (id == Matgo::Protocol::PT_MATGO_ACTION_DONE || id == Matgo::Protocol::PT_MATGO_GIVE_CARD_DONE) {
+                server.WriteAll(KMatgoWriteProtocols{}.WRITE_PT_MATGO_ACTION_DONE(0));
+                server.WriteAll(KMatgoWriteProtocols{}.WRITE_PT_MATGO_ACTION_DONE(1));
+            } else {
+                server.WriteAll(t);
+            }
+        };
+        // A server deals each client its own hand first; the engine lists seat 0's first.
+        auto pump = [&] {
+            server.DeliverFrame([&](const std::string& text) {
+                const std::optional<JsonObject> p = ParsePacket(text);
+                const bool isDeal = p && Matgo::Protocol(PacketNumber(*p)) == Matgo::Protocol::PT_MATGO_GIVECARDS;
+                const auto deal = isDeal ? KMatgoReadProtocols{}.READ_PT_MATGO_GIVECARDS(*p) : std::nullopt;
+                if (!deal || mine == 0) return Receive(text);
+                const QStringList cards = QString::fromStdString(deal->cards).split(u',', Qt::SkipEmptyParts);
+                const QString mineFirst = (cards.mid(10) + cards.mid(0, 10)).join(u',') + u',';
+                Receive(KMatgoWriteProtocols{}.WRITE_PT_MATGO_GIVECARDS(deal->first, mineFirst.toStdString(),
+                                                                        deal->floor, deal->mission));
+            });
+        };
+
+        const int before = score.opened;
+        server.PressGameStart();
+        for (int frame = 0; frame < 60 * 900 && score.opened == before; ++frame) {
+            d->Step();
+            pump();
+            bool flying = false;
+            for (QQuickItem* k : Layout()->childItems()) flying = flying || qobject_cast<KCardCtrl*>(k);
+            const QString path = flying ? QString() : PlayableSlot(Seat(0));
+            if (!path.isEmpty()) {
+                ASSERT_TRUE(d->Click(path));
+            }
+        }
+        ASSERT_GT(score.opened, before) << "the game ends";
+        d->RunUntil(
+            [&] {
+                pump();
+                return false;
+            },
+            3);
+        for (int seat = 0; seat < 2; ++seat) {
+            KPlayerCtrl* view = Seat(slot->GetRealSlot(seat));
+            for (int pae = 광; pae <= 피; ++pae)
+                EXPECT_EQ(Numbers(view->GetEatList(pae)),
+                          EngineNumbers(server.users[std::size_t(seat)].Pile(Matgo::EatPae(pae))))
+                    << "server seat " << seat << " pile " << pae;
+        }
+        std::vector<int> hand(server.users[std::size_t(mine)].myPae.begin(),
+                              server.users[std::size_t(mine)].myPae.end());
+        std::sort(hand.begin(), hand.end());
+        EXPECT_EQ(Numbers(Seat(0)->GetEatList(-1)), hand) << "my hand";
+        if (mine == 1) d->Screenshot("gostop_end_network");
+        TableChannel::Instance().send = [this](int, const QString& text) { sent.append(text); };
+        d.reset();
+    }
 }
 
 }  // namespace
