@@ -70,13 +70,10 @@ void KPlayerCtrl::Awake() {
     exitMark = Child(u"Info/Exit");
     gukjinMoveButton = Child(u"ButtonGukjinMove");
     Show(gukjinMoveButton, false);
-    // In network play the other player's hand shows backs only, with nothing to press.
-    if (!ProjectInfo::Instance().directGame && index != 0) {
-        for (KCardCtrl* slot : HandSlots()) {
-            delete slot->Child(u"Button");
-            delete slot->Child(u"Mark");
-        }
-    }
+    // In network play the other player's hand shows backs only, with nothing to
+    // press; its slots keep "Mark", so that a floor hit stops its turn ring.
+    if (!ProjectInfo::Instance().directGame && index != 0)
+        for (KCardCtrl* slot : HandSlots()) delete slot->Child(u"Button");
     ClearMark();
 }
 

@@ -51,7 +51,10 @@ TEST_F(TableDispatchTest, DealFliesToTheOtherSeatFirstYetFillsMyHandFromTheFirst
 
     // The other player plays from the hand: a back leaves it; the waiting box closes.
     mission.shown = true;
+    Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(0));
+    EXPECT_TRUE(Seat(1)->timer->IsRunning());
     Receive(w.WRITE_PT_MATGO_HIT_FLOOR(0, Matgo::kHitFromHand, 3, 0));
+    EXPECT_FALSE(Seat(1)->timer->IsRunning()) << "the other player's ring stops with the card";
     EXPECT_EQ(Seat(1)->GetMyPaeCount(), 9);
     EXPECT_FALSE(mission.shown);
     EXPECT_TRUE(box.calls.contains("closeWaiting"));
