@@ -529,8 +529,10 @@ void KPlayerCtrl::UpdateEatCount() {
 }
 
 void KPlayerCtrl::UpdateMission() {
-    const std::array<QList<KCardCtrl*>, 4> piles{GetEatList(광), GetEatList(열끗), GetEatList(띠), GetEatList(피)};
-    WithView<KMission>([&](KMission& m) { m.SetEatMark(index, piles); });
+    QList<int> cards;
+    for (int pae = 광; pae <= 피; ++pae)
+        for (KCardCtrl* c : GetEatList(pae)) cards.append(c->cardNum);
+    WithView<KMission>([&](KMission& m) { m.SetEatMark(index, cards); });
 }
 
 QString KPlayerCtrl::GetEatString() const {

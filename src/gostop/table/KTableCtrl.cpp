@@ -2,6 +2,7 @@
 
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
+#include "gostop/dialogs/GostopLink.h"
 #include "gostop/engine/KMatgoServer.h"
 #include "gostop/seat/KPlayerCtrl.h"
 #include "gostop/table/KMatgoHost.h"
@@ -47,6 +48,21 @@ void KTableCtrl::Awake() {
     cpuGameButton = Require(u"ButtonCpuGame");
     for (int i = 0; i < 2; ++i) players[std::size_t(i)] = Require<KPlayerCtrl>(QStringLiteral("Layout/Seat%1").arg(i));
     if (cpuGameButton) cpuGameButton->setVisible(false);
+    // The dialogs and panels answer through this table's send path and table state.
+    GostopLink& link = GostopLink::Instance();
+    link.send = [l = layout](const QString& text) {
+        if (l) l->Send(text.toStdString());
+    };
+    link.gameSlot = [self = QPointer<KTableCtrl>(this)]() -> GameSlot* {
+        return self ? self->gameSlot.data() : nullptr;
+    };
+    link.eatList = [self = QPointer<KTableCtrl>(this)](int seat, Matgo::EatPae group) {
+        QList<QQuickItem*> out;
+        if (self && (seat == 0 || seat == 1) && self->players[std::size_t(seat)])
+            for (KCardCtrl* c : self->players[std::size_t(seat)]->GetEatList(int(group))) out.append(c);
+        return out;
+    };
+    linked_ = true;
     if (IsDirect()) {
         // Screen positions equal the engine's seats: two seats, mine is 0.
         localSlot_ = new GameSlot(this);
@@ -57,14 +73,18 @@ void KTableCtrl::Awake() {
         localSlot_->slot = 0;
         gameSlot = localSlot_;
         if (layout) layout->gameSlot = gameSlot;
-        WithView<KMessageBox>([this](KMessageBox& m) { m.gameSlot = gameSlot; });
+        WithView<KMessageBox>([this](KMessageBox& m) { m.SetGameSlot(gameSlot); });
     }
+}
+
+KTableCtrl::~KTableCtrl() {
+    if (linked_) GostopLink::Reset();
 }
 
 void KTableCtrl::Start() {
     if (SceneMgr::Instance) SceneMgr::Instance->FadeOut();
     // The decision box may have been made after this table.
-    if (IsDirect()) WithView<KMessageBox>([this](KMessageBox& m) { m.gameSlot = gameSlot; });
+    if (IsDirect()) WithView<KMessageBox>([this](KMessageBox& m) { m.SetGameSlot(gameSlot); });
     if (mainMenu) {
         QList<BasePlayer*> seats;
         for (auto& p : players) seats.append(p.data());
@@ -128,7 +148,7 @@ Routine KTableCtrl::CreateDone() {
         gameSlot->Init();
         gameSlot->sitCount = 2;
     }
-    WithView<KMessageBox>([this](KMessageBox& m) { m.gameSlot = gameSlot; });
+    WithView<KMessageBox>([this](KMessageBox& m) { m.SetGameSlot(gameSlot); });
     co_await Seconds{0.5};
     const std::string join = writePacketA.WRITE_PT_ROOM_JOIN_DONE(kGameTypeGostop, gameSlot ? gameSlot->slot : -1);
     TableSend(0, Q(join));
@@ -573,6 +593,21 @@ void KTableCtrl::RoomOut() {
 void KTableCtrl::PressCpuGameStart() {
     if (layout) layout->Send(writeProtocol.WRITE_PT_MATGO_CPU_GAME(0));
     if (cpuGameButton) cpuGameButton->setVisible(false);
+    // The dialogs and panels answer through this table's send path and table state.
+    GostopLink& link = GostopLink::Instance();
+    link.send = [l = layout](const QString& text) {
+        if (l) l->Send(text.toStdString());
+    };
+    link.gameSlot = [self = QPointer<KTableCtrl>(this)]() -> GameSlot* {
+        return self ? self->gameSlot.data() : nullptr;
+    };
+    link.eatList = [self = QPointer<KTableCtrl>(this)](int seat, Matgo::EatPae group) {
+        QList<QQuickItem*> out;
+        if (self && (seat == 0 || seat == 1) && self->players[std::size_t(seat)])
+            for (KCardCtrl* c : self->players[std::size_t(seat)]->GetEatList(int(group))) out.append(c);
+        return out;
+    };
+    linked_ = true;
 }
 
 }  // namespace cardroom

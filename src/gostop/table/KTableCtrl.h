@@ -43,6 +43,7 @@ public:
     static constexpr int kGameTypeGostop = 4;
 
     using WebSocketPacket::WebSocketPacket;
+    ~KTableCtrl() override;
 
     QPointer<QQmlComponent> kCardPref;
     std::array<QPointer<KPlayerCtrl>, 2> players;
@@ -107,6 +108,7 @@ private:
     QPointer<GameSlot> localSlot_;
     int cardCounter_ = 0;
     bool joined_ = false;
+    bool linked_ = false;
 };
 
 }  // namespace cardroom

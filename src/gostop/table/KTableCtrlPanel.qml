@@ -372,6 +372,15 @@ KTableCtrl {
         onClicked: table.PressCpuGameStart()
     }
 
+    // The feedback and decision layers over the table.
+    KSoundMgrPanel {}
+    KMissionPanel {}
+    KEventBoxPanel {}
+    ZoomEatPanelView {}
+    KFirstSelectPanel {}
+    KMatgoScorePanel {}
+    KMessageBoxPanel {}
+
     MainMenuPanel {
         width: parent.width
     }

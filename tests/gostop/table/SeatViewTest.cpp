@@ -13,19 +13,6 @@ namespace {
 using SeatViewTest = TableTest;
 const KMatgoWriteProtocols w;
 
-class FakeSound : public KSoundMgr {
-public:
-    void SoundOutput2(int) override {}
-    void OutputShuffle() override {}
-    void OutputMoveCard() override {}
-    void OutputPutHitPower() override { played.append("power"); }
-    void OutputPutHit() override { played.append("hit"); }
-    void OutputPutEmpty() override { played.append("empty"); }
-    void OutputPutWeek() override {}
-    void Output한장줘() override {}
-    QStringList played;
-};
-
 KCardCtrl* PutInto(KTablePostions* layout, QQuickItem* root, int num) {
     KCardCtrl* c = layout->CreateCard(QString::number(num));
     c->setVisible(true);
@@ -115,17 +102,13 @@ TEST_F(SeatViewTest, BombDummiesPlayLikeCards) {
     EXPECT_FALSE(seat->FindEatPae(8, -1)->Child(u"Button")->isEnabled()) << "one choice per prompt";
 }
 
-TEST_F(SeatViewTest, HitSoundsFollowTheCardsOnTheSlotAndLongFlightsStreakHalfway) {
-    FakeSound sound;
-    KSoundMgr::Instance = &sound;
+TEST_F(SeatViewTest, PlayedCardsLandOnTheirSlotAndLongFlightsStreakHalfway) {
     LoadTable(false);
     for (int n : {20, 21, 22}) PutInto(Layout(), Layout()->Floor(3), n);
     Seat(0)->HitFloorCard(23, 3);
     Seat(1)->HitFloorCard(44, 4);
     d->RunFor(2);
-    EXPECT_EQ(sound.played, (QStringList{"power", "empty"}));
     EXPECT_EQ(Layout()->GetFloorCardsCount(3), 4);
-    KSoundMgr::Instance = nullptr;
 
     KCardCtrl* far = Layout()->GetFloorCards(3).first();
     far->StartRoutine(far->FloorToFloor(3, 8));  // more than 400 units

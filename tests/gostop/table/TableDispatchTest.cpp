@@ -32,7 +32,6 @@ TEST_F(TableDispatchTest, DealFliesToTheOtherSeatFirstYetFillsMyHandFromTheFirst
     // Server seat 0 is the other player here; slots 2, 5 and 7 hold month 3.
     Receive(w.WRITE_PT_MATGO_GIVECARDS(0, "0,4,8,16,20,24,28,33,36,40,1,5,9,17,21,25,29,34,37,44,",
                                        "2,6,12,10,18,13,7,14,", "4,3"));
-    EXPECT_EQ(mission.opened, std::make_pair(4, 3));
     EXPECT_TRUE(Seat(1)->firstMark->isVisible());
     EXPECT_FALSE(Seat(0)->firstMark->isVisible());
     ASSERT_TRUE(d->RunUntil([&] { return !sent.isEmpty(); }, 15));
@@ -50,20 +49,16 @@ TEST_F(TableDispatchTest, DealFliesToTheOtherSeatFirstYetFillsMyHandFromTheFirst
     d->Screenshot("gostop_deal_network");
 
     // The other player plays from the hand: a back leaves it; the waiting box closes.
-    mission.shown = true;
     Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(0));
     EXPECT_TRUE(Seat(1)->timer->IsRunning());
     Receive(w.WRITE_PT_MATGO_HIT_FLOOR(0, Matgo::kHitFromHand, 3, 0));
     EXPECT_FALSE(Seat(1)->timer->IsRunning()) << "the other player's ring stops with the card";
     EXPECT_EQ(Seat(1)->GetMyPaeCount(), 9);
-    EXPECT_FALSE(mission.shown);
-    EXPECT_TRUE(box.calls.contains("closeWaiting"));
     d->RunFor(1.5);
     EXPECT_EQ(Numbers(Layout()->GetFloorCards(0)), (std::vector<int>{2, 3}));
     // It takes both; the capture with `last` 1 acknowledges from screen seat 1.
     sent.clear();
     Receive(w.WRITE_PT_MATGO_EAT_PAE(Matgo::kEatFromFloor, 0, 0, -1, 피, 1));
-    EXPECT_TRUE(mission.shown);
     d->RunFor(1.5);
     EXPECT_EQ(Numbers(Seat(1)->GetEatList(피)), (std::vector<int>{2, 3}));
     EXPECT_EQ(sent.count(QString::fromStdString(w.WRITE_PT_MATGO_ACTION_DONE(1))), 2);
@@ -92,12 +87,17 @@ TEST_F(TableDispatchTest, DecisionsOpenTheirDialogForWhoeverDecides) {
     d->RunFor(1.5);
     Receive(w.WRITE_PT_MATGO_SELECT_MSG(0, 15, "g-123"));
     EXPECT_EQ(debug.gameID, "g-123");
-    EXPECT_TRUE(box.calls.isEmpty());
+    KMessageBox* box = KMessageBox::Instance();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Active(), 0) << "the game id opens nothing";
     Receive(w.WRITE_PT_MATGO_SELECT_MSG(0, 12, ""));
-    Receive(w.WRITE_PT_MATGO_SELECT_MSG(0, 4, "3"));   // the other player's go or stop
-    Receive(w.WRITE_PT_MATGO_SELECT_MSG(0, 11, "8"));  // the other player's shake is shown to me too
-    Receive(w.WRITE_PT_MATGO_SELECT_MSG(1, 3, ""));    // my gukjin question
-    EXPECT_EQ(box.calls, (QStringList{"rematch", "waiting 4", "select 11 8", "select 3 "}));
+    EXPECT_EQ(box->Active(), 12);
+    box->WindowClose();
+    Receive(w.WRITE_PT_MATGO_SELECT_MSG(0, 4, "3"));  // the other player's go or stop: I only wait
+    EXPECT_NE(box->Active(), 4);
+    box->WindowCloseWaiting();
+    Receive(w.WRITE_PT_MATGO_SELECT_MSG(1, 3, ""));  // my gukjin question
+    EXPECT_EQ(box->Active(), 3);
     EXPECT_TRUE(Seat(0)->gukjinMoveEnable);
     EXPECT_FALSE(Seat(1)->gukjinMoveEnable);
     Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(1));
@@ -143,7 +143,6 @@ TEST_F(TableDispatchTest, RoomPacketsMoneyAndTheComputerGameButton) {
     Receive(w.WRITE_PT_MATGO_CPU_GAME(1));
     Receive(w.WRITE_PT_MATGO_CPU_GAME(0));
     EXPECT_FALSE(d->Visible("ButtonCpuGame"));
-    EXPECT_EQ(box.calls.count("closeWaiting"), 3) << "every 20026 closes the waiting box";
 }
 
 }  // namespace

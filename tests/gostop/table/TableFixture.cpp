@@ -9,18 +9,9 @@
 
 namespace cardroom::test {
 
-void FakeMessageBox::WindowOpenSelect(int type, const QString& data) {
-    calls.append(QStringLiteral("select %1 %2").arg(type).arg(data));
-    if (!answer || !gameSlot || !KTablePostions::Instance) return;
-    KTablePostions::Instance->Send(
-        KMatgoWriteProtocols{}.WRITE_PT_MATGO_SELECT_MSG_RET(gameSlot->slot, type, answer(type)));
-}
-
 void TableTest::SetUp() {
-    KMessageBox::Instance = &box;
-    KMission::Instance = &mission;
-    KMatgoScore::Instance = &score;
-    KMatgoDebug::Instance = &debug;
+    KMatgoDebug::current = &debug;
+    ClipPlayer::SetCurrent(&clips);
     slot = std::make_unique<GameSlot>();
     slot->sitCount = 2;
     slot->holdemType = HoldemType::Matgo;
@@ -34,10 +25,8 @@ void TableTest::SetUp() {
 
 void TableTest::TearDown() {
     d.reset();
-    KMessageBox::Instance = nullptr;
-    KMission::Instance = nullptr;
-    KMatgoScore::Instance = nullptr;
-    KMatgoDebug::Instance = nullptr;
+    KMatgoDebug::current = nullptr;
+    ClipPlayer::SetCurrent(nullptr);
     TableChannel::Reset();
     ProjectInfo::Instance().directGame = false;
 }

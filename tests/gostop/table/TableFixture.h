@@ -1,6 +1,5 @@
-// What the table tests share: stand-ins for the dialogs, the mission panel,
-// the score sheet and the game log that record what the table asks of them,
-// a fake channel 0 behind the table's seam, and the table screen loaded
+// What the table tests share: a stand-in for the game log that records what
+// the table tells it, a fake channel 0 behind the table's seam, and the table screen loaded
 // offscreen as the client loads it.
 #pragma once
 
@@ -9,49 +8,23 @@
 #include "gostop/table/KTableCtrl.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
+#include "shell/packs/ClipPlayer.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
-#include <functional>
 #include <memory>
-#include <random>
 
 namespace cardroom::test {
 
-// The decision box: records each call; `answer` (when set) replies to a
-// decision of the local player as its buttons would.
-class FakeMessageBox : public KMessageBox {
+// Sounds are recorded, not played.
+class ClipLog : public ClipPlayer {
 public:
-    void WindowOpenSelect(int type, const QString& data) override;
-    void WindowOpenWaiting(int type) override { calls.append(QStringLiteral("waiting %1").arg(type)); }
-    void WindowOpenRematch() override { calls.append(QStringLiteral("rematch")); }
-    void WindowClose() override { calls.append(QStringLiteral("close")); }
-    void WindowCloseWaiting() override { calls.append(QStringLiteral("closeWaiting")); }
-    QStringList calls;
-    std::function<int(int type)> answer;
-};
-
-class FakeMission : public KMission {
-public:
-    void WindowOpen(int mission, int multiplier) override { opened = {mission, multiplier}; }
-    void Visible(bool v) override { shown = v; }
-    void GameReset() override {}
-    void ClearEatMark() override {}
-    void SetEatMark(int, const std::array<QList<KCardCtrl*>, 4>&) override {}
-    std::pair<int, int> opened{-1, -1};
-    bool shown = false;
-};
-
-class FakeScore : public KMatgoScore {
-public:
-    void WindowOpen(int slot, const Matgo::S_PT_MATGO_FINAL_SCORE& s) override {
-        Q_UNUSED(slot);
-        ++opened;
-        last = s;
+    void Play(const QUrl& clip, float volume) override {
+        Q_UNUSED(volume);
+        played.append(clip.fileName());
     }
-    int opened = 0;
-    Matgo::S_PT_MATGO_FINAL_SCORE last{};
+    QStringList played;
 };
 
 class FakeDebug : public KMatgoDebug {
@@ -82,10 +55,8 @@ protected:
     int LooseCards() const;
 
     std::unique_ptr<SceneDriver> d;
-    FakeMessageBox box;
-    FakeMission mission;
-    FakeScore score;
     FakeDebug debug;
+    ClipLog clips;
     QStringList sent;
     std::unique_ptr<GameSlot> slot;
 };

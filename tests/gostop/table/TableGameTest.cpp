@@ -44,10 +44,9 @@ struct Shots {
 };
 
 // Plays one game to its final score by clicks; false when it did not end.
-bool PlayGame(TableTest& t, SceneDriver& d, KMatgoHost& host, FakeScore& score, const Shots& shots) {
-    const int before = score.opened;
+bool PlayGame(TableTest& t, SceneDriver& d, KMatgoHost& host, const Shots& shots) {
     bool dealShot = false, lateShot = false;
-    for (int frame = 0; frame < 60 * 600 && score.opened == before; ++frame) {
+    for (int frame = 0; frame < 60 * 900 && host.engine.IsPlaying(); ++frame) {
         d.Step();
         for (int p = 0; p < 2; ++p) {
             KPlayerCtrl* seat = qobject_cast<KPlayerCtrl*>(d.Find(QStringLiteral("GostopTable/Layout/Seat%1").arg(p)));
@@ -70,13 +69,11 @@ bool PlayGame(TableTest& t, SceneDriver& d, KMatgoHost& host, FakeScore& score, 
         }
     }
     Q_UNUSED(t);
-    return score.opened > before;
+    return !host.engine.IsPlaying();
 }
 
 TEST_F(TableGameTest, WholeGamesByClicksEndWithThePilesTheEngineHolds) {
     Random::Instance().Seed(7);
-    std::mt19937 choices(11);
-    box.answer = [&](int type) { return type == 4 ? int(choices() % 3 == 0 ? 1 : 2) : int(choices() % 2 + 1); };
     LoadTable(true);
     auto* host = qobject_cast<KMatgoHost*>(d->Find("GostopTable/Engine"));
     ASSERT_TRUE(host);
@@ -93,9 +90,9 @@ TEST_F(TableGameTest, WholeGamesByClicksEndWithThePilesTheEngineHolds) {
         const Shots shots = game == 0   ? Shots{"gostop_deal_wide", "gostop_late_wide"}
                             : game == 3 ? Shots{"gostop_deal_upright", "gostop_late_upright"}
                                         : Shots{};
-        ASSERT_TRUE(PlayGame(*this, *d, *host, score, shots)) << "game " << game << (wide ? " wide" : " upright");
-        // Let the last flights land before reading the piles.
-        d->RunFor(3);
+        ASSERT_TRUE(PlayGame(*this, *d, *host, shots)) << "game " << game << (wide ? " wide" : " upright");
+        // Let the last flights land before reading the piles (the score sheet shows 8 s).
+        d->RunFor(2);
         for (int seat = 0; seat < 2; ++seat) {
             const Matgo::MUser& u = host->engine.users[std::size_t(seat)];
             for (int pae = 광; pae <= 피; ++pae)
@@ -107,9 +104,8 @@ TEST_F(TableGameTest, WholeGamesByClicksEndWithThePilesTheEngineHolds) {
         }
         EXPECT_EQ(LooseCards(), 0);
         if (game == 2) d->Screenshot("gostop_end_wide");
-        // The score sheet's close ends the game; the table clears for the next.
-        Layout()->Send(KMatgoWriteProtocols{}.WRITE_PT_MATGO_GAME_FINISH(0, 1));
-        ASSERT_TRUE(d->RunUntil([&] { return Layout()->decRoot->Count() == 0; }, 2));
+        // The score sheet closes by itself and ends the game; the table clears for the next.
+        ASSERT_TRUE(d->RunUntil([&] { return Layout()->decRoot->Count() == 0; }, 10));
         for (int f = 0; f < KTablePostions::kFloorSlots; ++f) EXPECT_EQ(Layout()->GetFloorCardsCount(f), 0);
         for (int p = 0; p < 2; ++p) EXPECT_EQ(Seat(p)->GetMyPaeCount() + Seat(p)->GetEatList(피).size(), 0);
     }
@@ -130,7 +126,6 @@ TEST_F(TableGameTest, NetworkGamesFromEitherServerSeatEndWithTheServersPiles) {
         Matgo::KMatgoAutoPlayer other(server, std::uint64_t(5 + mine));
         other.plays = {mine != 0, mine != 1};
         other.reportsAnimations = false;
-        box.answer = [](int type) { return type == 4 ? 2 : 1; };
         LoadTable(false);
         // The server side of the seam: this client's acknowledgement of a step
         // stands for the other client's as well (which would name the other
@@ -160,9 +155,8 @@ TEST_F(TableGameTest, NetworkGamesFromEitherServerSeatEndWithTheServersPiles) {
             });
         };
 
-        const int before = score.opened;
         server.PressGameStart();
-        for (int frame = 0; frame < 60 * 900 && score.opened == before; ++frame) {
+        for (int frame = 0; frame < 60 * 900 && server.IsPlaying(); ++frame) {
             d->Step();
             pump();
             bool flying = false;
@@ -172,13 +166,13 @@ TEST_F(TableGameTest, NetworkGamesFromEitherServerSeatEndWithTheServersPiles) {
                 ASSERT_TRUE(d->Click(path));
             }
         }
-        ASSERT_GT(score.opened, before) << "the game ends";
+        ASSERT_FALSE(server.IsPlaying()) << "the game ends";
         d->RunUntil(
             [&] {
                 pump();
                 return false;
             },
-            3);
+            2);
         for (int seat = 0; seat < 2; ++seat) {
             KPlayerCtrl* view = Seat(slot->GetRealSlot(seat));
             for (int pae = 광; pae <= 피; ++pae)

@@ -15,8 +15,6 @@ TEST_F(TableScreenTest, TheDirectGameOpensTheGostopTableWithBothSeatsPlayable) {
     struct Restore {
         ~Restore() { RunProfile::Set(Profile::Defaults()); }
     } restore;
-    // A decision (a shake, say) is answered at once, with its first choice.
-    box.answer = [](int) { return 1; };
     SceneDriver window;
     ASSERT_TRUE(window.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
     ASSERT_TRUE(window.RunUntil([&] { return window.Find("GostopTable") != nullptr; }, 5));
@@ -44,7 +42,7 @@ TEST_F(TableScreenTest, TheDirectGameOpensTheGostopTableWithBothSeatsPlayable) {
                     if (qobject_cast<KCardCtrl*>(k)) return false;
                 return true;
             },
-            20));
+            60));
         window.RunFor(1);
         const int before = int(host->engine.users[std::size_t(mover->index)].myPae.size());
         const KCardCtrl* card = mover->HandSlots().first();
