@@ -80,8 +80,10 @@ ZoomEatPanel {
     Button {
         id: zoomButton
         objectName: "ZoomOpen"
-        x: Theme.padding
-        y: zoom.height - height - Theme.padding
+        // Beside the player's own seat box, which holds the lower left corner when
+        // wide; upright, the seat box and the hand fill the bottom, so above the hand.
+        x: zoom.width > zoom.height ? 262 : Theme.padding
+        y: zoom.width > zoom.height ? zoom.height - height - Theme.padding : zoom.height - height - 300
         text: "먹은 패 보기"
         onClicked: zoom.WindowOpen()
     }
