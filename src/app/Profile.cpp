@@ -20,6 +20,8 @@ const std::vector<ProfileKey>& Profile::Keys() {
         {"testWWWRoot", K::Text, QString(), {}},
         // the local test server of LocalServer: host and port, no scheme
         {"localServerURL", K::Text, QStringLiteral("127.0.0.1:8088"), {}},
+        // the developer program's connection test screen: host and port, no scheme
+        {"socketTestServer", K::Text, QStringLiteral("127.0.0.1:8088"), {}},
         {"orientation", K::Enum, 0, {QStringLiteral("Landscape"), QStringLiteral("Potrait")}},
         {"connection",
          K::Enum,

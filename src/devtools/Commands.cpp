@@ -1,10 +1,14 @@
 #include "devtools/Commands.h"
 
+#include "app/Profile.h"
 #include "devtools/authoring/AllStartSetting.h"
 #include "devtools/authoring/SceneWalk.h"
 #include "devtools/build/BuildTools.h"
+#include "devtools/net/WebSocketDemo.h"
+#include "engine/FrameClock.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QMetaMethod>
@@ -12,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -89,6 +94,10 @@ QString HelpText() {
         "      loads the screen offscreen, runs the action of the component placed on it\n"
         "      (the one at PATH when given), prints what it found or changed and saves a\n"
         "      picture of the result; the QML file itself is not rewritten\n"
+        "  connection-test [--profile FILE] [--seconds N] [--shot OUT.png]\n"
+        "      shows the connection test screen: a socket of its own to the profile's\n"
+        "      socketTestServer, the stream-id probe every 3 s, the last text received;\n"
+        "      ends when the window closes or after N seconds, saving the picture\n"
         "  build scene-names NAME        the scene names listed in the text resource Scenes/NAME\n"
         "  build copy SOURCE DEST        copy a folder tree, overwriting files\n"
         "  build delete FOLDER           delete a folder tree, read-only entries too\n"
@@ -114,6 +123,7 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (command == QLatin1String("author")) return Author(rest, out, err);
     if (command == QLatin1String("build")) return Build(rest, out, err);
+    if (command == QLatin1String("connection-test")) return ConnectionTest(rest, out, err);
     err << "cardroom-devtools: unknown command " << command << " (see --help)\n";
     return 2;
 }
@@ -191,6 +201,80 @@ int Author(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (!ok) err << "failed\n";
     return ok ? 0 : 1;
+}
+
+int ConnectionTest(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const Options o = Parse(args, {QStringLiteral("profile"), QStringLiteral("seconds"), QStringLiteral("shot")});
+    bool number = true;
+    const double seconds =
+        o.values.contains(QStringLiteral("seconds")) ? o.values.value(QStringLiteral("seconds")).toDouble(&number) : 0;
+    if (!o.error.isEmpty() || !o.positional.isEmpty() || !number || seconds < 0) {
+        err << "usage: cardroom-devtools connection-test [--profile FILE] [--seconds N] [--shot OUT.png]"
+            << (o.error.isEmpty() ? QString() : QStringLiteral(": ") + o.error) << '\n';
+        return 2;
+    }
+    Profile profile = Profile::Defaults();
+    if (o.values.contains(QStringLiteral("profile"))) {
+        QString error;
+        std::optional<Profile> loaded = Profile::Load(o.values.value(QStringLiteral("profile")), &error);
+        if (!loaded) {
+            err << "cardroom-devtools: " << error << '\n';
+            return 2;
+        }
+        profile = *loaded;
+    }
+    WebSocketDemo::serverAddress = profile.Text("socketTestServer");
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cardroom/Devtools/net/ConnectionTest.qml")));
+    std::unique_ptr<QObject> created(component.create());
+    auto* root = qobject_cast<QQuickItem*>(created.get());
+    if (!root) {
+        err << "cardroom-devtools: " << component.errorString().trimmed() << '\n';
+        return 1;
+    }
+    QQuickWindow window;
+    window.setTitle(QStringLiteral("cardroom-devtools connection-test"));
+    window.resize(int(root->width()), int(root->height()));
+    root->setParentItem(window.contentItem());
+    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setWidth(window.width()); });
+    QObject::connect(&window, &QQuickWindow::heightChanged, root, [&] { root->setHeight(window.height()); });
+    window.show();
+    out << "connecting to " << WebSocketDemo::Address() << '\n';
+    out.flush();
+
+    FrameClock& clock = FrameClock::Instance();
+    const bool wasRealtime = clock.IsRealtime();
+    clock.RunRealtime();
+    if (seconds > 0) QTimer::singleShot(int(seconds * 1000), &window, [] { QCoreApplication::exit(0); });
+    const QMetaObject::Connection closed =
+        QObject::connect(&window, &QQuickWindow::visibleChanged, &window, [](bool shown) {
+            if (!shown) QCoreApplication::exit(0);
+        });
+    // The loop's end is the application's quit: the demo closes its socket with 1000.
+    QCoreApplication::exec();
+    QObject::disconnect(closed);
+
+    int code = 0;
+    const QString shot = o.values.value(QStringLiteral("shot"));
+    if (!shot.isEmpty()) {
+        const QImage image = window.grabWindow();
+        if (image.isNull() || !image.save(shot)) {
+            err << "cardroom-devtools: cannot save " << shot << '\n';
+            code = 1;
+        } else {
+            out << "picture: " << shot << '\n';
+        }
+    }
+    // Give the close handshake a moment before the socket is dropped.
+    auto* demo = root->findChild<WebSocketDemo*>();
+    QElapsedTimer waited;
+    waited.start();
+    while (demo && demo->StateName() == QLatin1String("Closing") && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!wasRealtime) clock.RunManual();
+    return code;
 }
 
 int Build(const QStringList& args, QTextStream& out, QTextStream& err) {

@@ -13,6 +13,10 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err);
 // author <Component.Action> --screen FILE.qml [--object PATH] [--shot OUT.png]
 // Needs a QGuiApplication; loads the screen, runs the action, prints its report.
 int Author(const QStringList& args, QTextStream& out, QTextStream& err);
+// connection-test [--profile FILE] [--seconds N] [--shot OUT.png]
+// Needs a QGuiApplication; shows the connection test screen until its window
+// closes or N seconds pass, then closes the socket and saves the picture.
+int ConnectionTest(const QStringList& args, QTextStream& out, QTextStream& err);
 // build <tool> ARGS...
 int Build(const QStringList& args, QTextStream& out, QTextStream& err);
 

@@ -24,6 +24,7 @@ public:
 private:
     void Open(const QUrl& url, WebSocketChannel::Handlers handlers, quint64 generation);
     void Send(const QString& text, quint64 generation);
+    void SendBinary(const QByteArray& bytes, quint64 generation);
     void Close(int code, quint64 generation);
     bool Current() const { return generation_ == channel_->generation_.load(); }
     void SetState(WebSocketChannel::State s) {
@@ -57,7 +58,10 @@ void WebSocketWorker::Drain() {
                 Open(c.url, std::move(c.handlers), c.generation);
                 break;
             case Kind::Send:
-                Send(c.text, c.generation);
+                if (c.binary)
+                    SendBinary(c.bytes, c.generation);
+                else
+                    Send(c.text, c.generation);
                 break;
             case Kind::Close:
                 Close(c.code, c.generation);
@@ -127,6 +131,13 @@ void WebSocketWorker::Send(const QString& text, quint64 generation) {
     if (socket_->state() != QAbstractSocket::ConnectedState) return;  // its close event is on the way
     const qint64 sent = socket_->sendTextMessage(text);
     if (sent <= 0 && !text.isEmpty() && handlers_.onError) handlers_.onError(QStringLiteral("send failed"));
+}
+
+void WebSocketWorker::SendBinary(const QByteArray& bytes, quint64 generation) {
+    if (generation != generation_ || !Current() || !socket_) return;
+    if (socket_->state() != QAbstractSocket::ConnectedState) return;
+    const qint64 sent = socket_->sendBinaryMessage(bytes);
+    if (sent <= 0 && !bytes.isEmpty() && handlers_.onError) handlers_.onError(QStringLiteral("send failed"));
 }
 
 void WebSocketWorker::Close(int code, quint64 generation) {
@@ -239,6 +250,18 @@ bool WebSocketChannel::Send(const QString& text) {
     }
     Command c{Command::Kind::Send, generation_.load()};
     c.text = text;
+    Post(std::move(c));
+    return true;
+}
+
+bool WebSocketChannel::SendBinary(const QByteArray& bytes) {
+    if (!IsOpen()) {
+        if (notOpenHook_) notOpenHook_();
+        return false;
+    }
+    Command c{Command::Kind::Send, generation_.load()};
+    c.bytes = bytes;
+    c.binary = true;
     Post(std::move(c));
     return true;
 }

@@ -56,6 +56,8 @@ public:
     // Queues one text message. False when the channel is not open: the text
     // is dropped and the not-open hook runs, on the calling thread.
     bool Send(const QString& text);
+    // As Send, for one binary message.
+    bool SendBinary(const QByteArray& bytes);
     // Closes with `code` (1000 is a normal close); the close event follows.
     void Close(int code = 1000);
 
@@ -77,6 +79,8 @@ private:
         QUrl url;
         Handlers handlers;
         QString text;
+        QByteArray bytes;
+        bool binary = false;
         int code = 0;
     };
     void Post(Command command);

@@ -139,8 +139,14 @@ void Standin::OnConnection(QWebSocketServer* server, Channel channel) {
         clients_[id] = Client{id, channel, socket, {}};
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, id](const QString& message) { OnText(id, message); });
-        connect(socket, &QWebSocket::binaryMessageReceived, this,
-                [this, id](const QByteArray&) { Log("client " + std::to_string(id) + ": binary message ignored"); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id, channel](const QByteArray& bytes) {
+            // Recorded for the tests, never answered.
+            Record({{"kind", "binary"},
+                    {"client", id},
+                    {"channel", ChannelName(channel)},
+                    {"text", QString::fromUtf8(bytes).toStdString()}});
+            Log("client " + std::to_string(id) + ": binary message ignored");
+        });
         connect(socket, &QWebSocket::disconnected, this, [this, id] { OnGone(id); });
         Record({{"kind", "open"}, {"client", id}, {"channel", ChannelName(channel)}});
         Log("client " + std::to_string(id) + " opened on " + ChannelName(channel));
@@ -152,7 +158,8 @@ void Standin::OnGone(int clientId) {
     if (it == clients_.end()) return;
     if (it->second.socket) it->second.socket->deleteLater();
     lobby_->Leave(clientId);
-    Record({{"kind", "close"}, {"client", clientId}, {"channel", ChannelName(it->second.channel)}});
+    const int code = it->second.socket ? int(it->second.socket->closeCode()) : 0;
+    Record({{"kind", "close"}, {"client", clientId}, {"channel", ChannelName(it->second.channel)}, {"code", code}});
     Log("client " + std::to_string(clientId) + " closed");
     clients_.erase(it);
 }
