@@ -44,6 +44,9 @@ const char* kScene = R"(
         GiftToDlgPanel {}
         MyReceiptDlgPanel {}
         ShopDlgPanel {}
+        NoticeListDlgPanel {}
+        NoticeListDlgPanel { eventPage: true }
+        QnAListDlgPanel {}
         GAlertBoxPanel { anchors.fill: parent; z: 1000 }
     })";
 

@@ -8,6 +8,11 @@
 
 namespace cardroom::standin {
 
+// One question of the one-to-one board; `answer` is empty until the operator answers.
+struct Question {
+    std::string id, title, text, answer, date;
+};
+
 struct Account {
     std::string id;
     std::string password;
@@ -35,6 +40,7 @@ struct Account {
     std::vector<std::string> conversions;  // "into saved,out of saved,date"
     std::vector<std::string> gifts;        // "from,to,amount,S|R,date,note"
     std::vector<std::string> receipts;     // "date^type^contents^amount"
+    std::vector<Question> questions;       // oldest first
 };
 
 class Accounts {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <set>
+#include <span>
 #include <string>
 
 namespace cardroom::standin {
@@ -106,6 +107,12 @@ PageReply SignUp(Standin& server, const PageRequest& request) {
     account.bankAccount = request.Param("account");
     account.holder = request.Param("deposit");
     account.referrer = code;
+    account.questions = {
+        {account.id + ".1", "충전이 반영되지 않았어요", "어제 충전 신청을 했는데 아직 반영되지 않았습니다.",
+         "확인 결과 정상 반영되었습니다. 이용에 불편을 드려 죄송합니다.", "2026-12-20"},
+        {account.id + ".2", "닉네임 변경 문의", "닉네임을 바꿀 수 있나요?", "닉네임은 한 번만 변경하실 수 있습니다.",
+         "2026-12-22"},
+    };
     const std::string id = account.id;
     if (!server.accounts().Create(std::move(account))) return Text("4");
     server.Log("signed up " + id);
@@ -347,6 +354,85 @@ PageReply InappLog(Standin& server, const PageRequest& request) {
     return Text(std::to_string(account->money));
 }
 
+// The notice board and, with type=1, the event board: "title#$id#$date$%"
+// records, and one entry as "title#$text$%". An entry's text may itself hold "#$".
+struct BoardEntry {
+    const char* id;
+    const char* title;
+    const char* date;
+    const char* text;
+};
+const BoardEntry kNotices[] = {
+    {"31", "정기 점검 안내 (매주 목요일 06:00~08:00)", "2026-12-24",
+     "매주 목요일 오전 6시부터 8시까지 서버 점검이 있습니다.\n점검 중에는 게임에 접속할 수 없습니다."},
+    {"30", "<b>연말 접속 보상</b> 지급 안내", "2026-12-20",
+     "연말 동안 매일 접속하시면 게임머니 #$ 10,000을 드립니다.\n보상은 로비 우편함으로 지급됩니다."},
+    {"29", "비매너 플레이 신고 방법", "2026-12-02",
+     "게임 중 비매너 행위는 1:1 문의로 신고해 주세요.\n확인 후 조치해 드립니다."},
+};
+const BoardEntry kEvents[] = {
+    {"12", "겨울맞이 토너먼트 주간", "2026-12-26", "12월 마지막 주 모든 토너먼트의 참가비가 절반입니다."},
+    {"11", "고스톱 10연승 도전", "2026-12-15", "고스톱에서 10연승을 달성하시면 명예의 전당에 올라갑니다."},
+};
+
+std::span<const BoardEntry> Board(const PageRequest& request) {
+    if (request.Param("type") == "1") return kEvents;
+    return kNotices;
+}
+
+PageReply NoticeList(Standin&, const PageRequest& request) {
+    std::string body;
+    for (const BoardEntry& e : Board(request)) body += std::string(e.title) + "#$" + e.id + "#$" + e.date + "$%";
+    return Text(body);
+}
+
+PageReply NoticeView(Standin&, const PageRequest& request) {
+    for (const BoardEntry& e : Board(request))
+        if (request.Param("idx") == e.id) return Text(std::string(e.title) + "#$" + e.text + "$%");
+    return Text("");
+}
+
+// The one-to-one board, ten questions a page, newest first: "title#$id#$Y|N#$date$%".
+PageReply QnAList(Standin& server, const PageRequest& request) {
+    const Account* account = server.accounts().Find(request.Param("userid"));
+    const auto page = WholeNumber(request.Param("page"));
+    if (!account || !page || *page < 0) return Text("");
+    std::string body;
+    const int count = int(account->questions.size());
+    for (int i = count - 1 - *page * 10, n = 0; i >= 0 && n < 10; --i, ++n) {
+        const Question& q = account->questions[i];
+        body += q.title + "#$" + q.id + "#$" + (q.answer.empty() ? "N" : "Y") + "#$" + q.date + "$%";
+    }
+    return Text(body);
+}
+
+// A question's id is its account's id, ".", and its number.
+PageReply QnAView(Standin& server, const PageRequest& request) {
+    const std::string idx = request.Param("idx");
+    const Account* account = server.accounts().Find(idx.substr(0, idx.rfind('.')));
+    if (account)
+        for (const Question& q : account->questions)
+            if (q.id == idx) return Text(q.title + "#$" + q.text + "#$" + q.answer + "$%");
+    return Text("");
+}
+
+// check=1: "-1" while a question waits for its answer, else "1". The form
+// POST adds a question, or answers "-1" while one waits.
+PageReply QnAWrite(Standin& server, const PageRequest& request) {
+    Account* account = server.accounts().Find(request.Param("userid"));
+    if (!account) return BadRequest("unknown userid");
+    bool waiting = false;
+    for (const Question& q : account->questions) waiting = waiting || q.answer.empty();
+    if (request.method == "GET") return Text(request.Param("check") == "1" && !waiting ? "1" : "-1");
+    if (waiting) return Text("-1");
+    const std::string title = request.Param("title"), text = request.Param("cont");
+    if (title.empty() || text.empty()) return BadRequest("title and cont");
+    account->questions.push_back(
+        {account->id + "." + std::to_string(account->questions.size() + 1), title, text, "", Date()});
+    server.Log("question from " + account->id);
+    return Text("1");
+}
+
 const char* TypeOf(const std::string& page) {
     if (page.ends_with(".png") || page.ends_with(".jpg")) return "image/png";  // every picture is a PNG
     if (page.ends_with(".html")) return "text/html; charset=utf-8";
@@ -361,6 +447,11 @@ const std::map<std::string, PageHandler>& PageHandlers() {
         {"Version.aspx", Version},
         {"TcpInfo.aspx", TcpInfo},
         {"NoteList.aspx", NoteList},
+        {"NoticeList.aspx", NoticeList},
+        {"NoticeView.aspx", NoticeView},
+        {"QnAList.aspx", QnAList},
+        {"QnAView.aspx", QnAView},
+        {"QnAWrite.aspx", QnAWrite},
         {"UserLobbyInfo.aspx", UserLobbyInfo},
         {"UserTestify.aspx", UserTestify},
         {"Registeruser.aspx", RegisterUser},

@@ -5,6 +5,8 @@
 #include "account/cashier/MyReceiptDlg.h"
 #include "account/cashier/OutcomeDlg.h"
 #include "account/cashier/PointChange.h"
+#include "account/notices/NoticeListDlg.h"
+#include "account/qna/QnAListDlg.h"
 #include "account/shop/ShopDlg.h"
 #include "lobby/lobby/LobbyMain.h"
 
@@ -16,6 +18,17 @@ bool OpenFirst() {
     T* dlg = Component::FindFirst<T>();
     if (dlg) dlg->WindowOpen();
     return dlg != nullptr;
+}
+
+// Every board list of the screen that is (or is not) the event board.
+bool OpenBoards(bool events) {
+    bool any = false;
+    for (NoticeListDlg* list : Component::FindAll<NoticeListDlg>()) {
+        if (list->eventPage != events) continue;
+        list->WindowOpen();
+        any = true;
+    }
+    return any;
 }
 }  // namespace
 
@@ -33,6 +46,12 @@ bool OpenAccountDialog(int dialogSelect, GameSlot* gameSlot) {
                 return true;
             }
             return false;
+        case AccountDialog::QnA:
+            return OpenFirst<QnAListDlg>();
+        case AccountDialog::Notice:
+            return OpenBoards(false);
+        case AccountDialog::Events:
+            return OpenBoards(true);
         case AccountDialog::Shop:
             return OpenFirst<ShopDlg>();
         case AccountDialog::Receipt:

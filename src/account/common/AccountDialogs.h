@@ -11,7 +11,10 @@ enum class AccountDialog {
     Charge = 2,
     Outcome = 3,
     PointChange = 4,
+    QnA = 5,
+    Notice = 6,
     GiftTo = 7,
+    Events = 12,
     Shop = 13,
     Receipt = 15,
 };

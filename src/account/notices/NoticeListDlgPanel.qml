@@ -1,0 +1,88 @@
+import QtQuick
+import Cardroom.Ui
+import Cardroom.Account
+
+// The notice board, or the event board with `eventPage`: the list of titles
+// and, above it, the view of one entry.
+NoticeListDlg {
+    id: dlg
+
+    readonly property string board: eventPage ? "Event" : "Notice"
+
+    anchors.fill: parent
+    root: rows
+    noticeView: view
+    qnaPref: Component {
+        Row {
+            spacing: Theme.spacing
+            height: Theme.touchTarget
+            Button { objectName: "Button"; width: 420; height: parent.height }
+            Label { objectName: "DateText"; width: 150; height: parent.height; color: Theme.textDim; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText }
+        }
+    }
+
+    DialogFrame {
+        objectName: dlg.board + "Panel"
+        // Opened by the dialog, not by open(): take the keys so that Escape closes it.
+        onVisibleChanged: if (visible) forceActiveFocus()
+        title: dlg.eventPage ? "이벤트" : "공지사항"
+        onClosed: dlg.PressLobby()
+
+        ScrollView {
+            anchors.fill: parent
+            implicitHeight: 420
+            contentWidth: width
+            Column { id: rows; objectName: dlg.board + "Rows"; width: parent.width }
+        }
+    }
+
+    NoticeViewDlg {
+        id: view
+
+        anchors.fill: parent
+        noticeList: dlg
+        titleText: viewTitle
+        contText: viewText
+        scorllBar: textScroll
+
+        DialogFrame {
+            objectName: dlg.board + "ViewPanel"
+            onVisibleChanged: if (visible) forceActiveFocus()
+            title: dlg.eventPage ? "이벤트" : "공지사항"
+            onClosed: view.WindowClose()
+
+            Column {
+                anchors.fill: parent
+                spacing: Theme.spacing
+                Label {
+                    id: viewTitle
+                    objectName: dlg.board + "ViewTitle"
+                    width: parent.width
+                    font.bold: true
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+                ScrollView {
+                    id: textScroll
+                    objectName: dlg.board + "ViewScroll"
+                    width: parent.width
+                    height: 320
+                    contentWidth: width
+                    Label {
+                        id: viewText
+                        objectName: dlg.board + "ViewText"
+                        width: textScroll.width
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                    }
+                }
+                Button {
+                    id: back
+                    objectName: dlg.board + "Back"
+                    text: "목록"
+                    onClicked: view.PressGoPrev()
+                }
+            }
+        }
+    }
+}

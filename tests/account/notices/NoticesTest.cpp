@@ -1,0 +1,108 @@
+// The notice and event boards, opened from the menu, against the stand-in.
+#include "AccountFixture.h"
+#include "engine/ItemPath.h"
+
+namespace cardroom::test {
+namespace {
+
+using BoardTest = AccountScene;
+
+// The requests of `page` from everyone since `from` (the boards carry no user id).
+std::vector<nlohmann::ordered_json> PageRequests(const std::string& page, size_t from) {
+    std::vector<nlohmann::ordered_json> out;
+    const auto all = AccountScene::standin->Received();
+    for (size_t i = from; i < all.size(); ++i)
+        if (all[i].value("kind", "") == "page" && all[i].value("page", "") == page) out.push_back(all[i]["params"]);
+    return out;
+}
+
+int ShownRows(QQuickItem* rows) {
+    int n = 0;
+    for (QQuickItem* row : rows->childItems()) n += row->isVisible();
+    return n;
+}
+
+TEST_F(BoardTest, EachBoardListsItsEntriesAndShowsAnEntrysOwnText) {
+    SignUp();
+    struct Case {
+        const char* menu;
+        QString board;
+        std::string type;  // "" for none
+        int entries;
+        const char* entry;
+        const char* text;
+    };
+    const Case cases[] = {
+        // This notice's text holds the field separator itself.
+        {"MenuNotice", QStringLiteral("Notice"), "", 3, "30",
+         "연말 동안 매일 접속하시면 게임머니 #$ 10,000을 드립니다.\n보상은 로비 우편함으로 지급됩니다."},
+        {"MenuEvents", QStringLiteral("Event"), "1", 2, "11",
+         "고스톱에서 10연승을 달성하시면 명예의 전당에 올라갑니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        const size_t from = standin->Received().size();
+        ASSERT_TRUE(ClickMenu(c.menu));
+        ASSERT_TRUE(Shown(c.board + "Panel"));
+        EXPECT_FALSE(Shown(c.board == "Notice" ? "EventPanel" : "NoticePanel"));
+        QQuickItem* rows = d.Find(c.board + "Rows");
+        ASSERT_TRUE(Await([&] { return ShownRows(rows) == c.entries; }));
+        EXPECT_EQ(rows->childItems().size(), 30);
+        auto lists = PageRequests("NoticeList.aspx", from);
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(lists[0].value("type", ""), c.type);
+        EXPECT_EQ(lists[0].contains("type"), !c.type.empty());
+
+        // Reopening several times keeps one click action per row.
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(ClickClose(c.board + "Panel"));
+            ASSERT_TRUE(ClickMenu(c.menu));
+        }
+        Settle(200);
+        const size_t before = standin->Received().size();
+        auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, QString::fromLatin1(c.entry)), u"Button"));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2})));
+        ASSERT_TRUE(Await([&] { return Shown(c.board + "ViewPanel"); }));
+        EXPECT_EQ(d.Text(c.board + "ViewText"), QString::fromUtf8(c.text));
+        EXPECT_EQ(d.Text(c.board + "ViewTitle"), button->property("text").toString());
+        Settle(200);
+        const auto views = PageRequests("NoticeView.aspx", before);
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0].value("idx", ""), c.entry);
+        EXPECT_EQ(views[0].value("type", ""), c.type);
+        d.Screenshot(c.board.toLower() + QStringLiteral("_view"));
+
+        // Back rereads the list; closing the list takes the view with it.
+        const size_t beforeBack = standin->Received().size();
+        ASSERT_TRUE(d.Click(c.board + "Back"));
+        EXPECT_FALSE(Shown(c.board + "ViewPanel"));
+        EXPECT_TRUE(Shown(c.board + "Panel"));
+        ASSERT_TRUE(Await([&] { return PageRequests("NoticeList.aspx", beforeBack).size() == 1; }));
+        ASSERT_TRUE(ClickClose(c.board + "Panel"));
+        EXPECT_FALSE(Shown(c.board + "Panel"));
+    }
+}
+
+TEST_F(BoardTest, AnEntryAlwaysOpensScrolledToItsTop) {
+    SignUp();
+    ASSERT_TRUE(ClickMenu("MenuNotice"));
+    QQuickItem* rows = d.Find(QStringLiteral("NoticeRows"));
+    ASSERT_TRUE(Await([&] { return ShownRows(rows) == 3; }));
+    auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, u"30"), u"Button"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->property("text").toString(), "<b>연말 접속 보상</b> 지급 안내");
+    d.Screenshot("notice_list");
+    ASSERT_TRUE(d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2})));
+    ASSERT_TRUE(Await([&] { return Shown(QStringLiteral("NoticeViewPanel")); }));
+    QQuickItem* scroll = d.Find(QStringLiteral("NoticeViewScroll"));
+    ASSERT_TRUE(scroll);
+    scroll->setProperty("contentY", 40);
+    ASSERT_TRUE(d.Click(QStringLiteral("NoticeBack")));
+    ASSERT_TRUE(d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2})));
+    ASSERT_TRUE(Await([&] { return Shown(QStringLiteral("NoticeViewPanel")); }));
+    EXPECT_EQ(scroll->property("contentY").toDouble(), 0.0);
+}
+
+}  // namespace
+}  // namespace cardroom::test
