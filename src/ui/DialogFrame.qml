@@ -14,6 +14,8 @@ FocusScope {
     property real preferredWidth: Theme.dialogWidth
     property real contentHeight: body.children.length > 0 ? body.children[0].implicitHeight : 0
     property bool closable: true
+    // Off while another dialog is open above this one, which then keeps the focus.
+    property bool trapFocus: true
     default property alias content: body.data
     readonly property alias panel: frame
 
@@ -47,7 +49,7 @@ FocusScope {
     // back to the first instead of reaching what lies behind the dim.
     Connections {
         target: dialog.Window.window
-        enabled: dialog.visible
+        enabled: dialog.visible && dialog.trapFocus
         function onActiveFocusItemChanged() {
             const focused = dialog.Window.activeFocusItem
             if (!focused) return

@@ -47,6 +47,7 @@ const char* kScene = R"(
         NoticeListDlgPanel {}
         NoticeListDlgPanel { eventPage: true }
         QnAListDlgPanel {}
+        MyMessageDlgPanel {}
         GAlertBoxPanel { anchors.fill: parent; z: 1000 }
     })";
 
@@ -196,6 +197,14 @@ std::vector<nlohmann::ordered_json> AccountScene::Requests(const std::string& pa
                                    .compare(QString::fromStdString(user), Qt::CaseInsensitive) == 0;
         if (mine) out.push_back(params);
     }
+    return out;
+}
+
+std::vector<nlohmann::ordered_json> AccountScene::PageRequests(const std::string& page, size_t from) {
+    std::vector<nlohmann::ordered_json> out;
+    const auto all = standin->Received();
+    for (size_t i = from; i < all.size(); ++i)
+        if (all[i].value("kind", "") == "page" && all[i].value("page", "") == page) out.push_back(all[i]["params"]);
     return out;
 }
 

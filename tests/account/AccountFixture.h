@@ -51,6 +51,9 @@ protected:
     void SetText(const QString& name, const QString& text);
     // The current user's requests of `page` that the stand-in got, in order, as their fields.
     std::vector<nlohmann::ordered_json> Requests(const std::string& page) const;
+    // Everyone's requests of `page` since the stand-in's `from`th record: the board pages carry no user id.
+    static std::vector<nlohmann::ordered_json> PageRequests(const std::string& page, size_t from);
+    static size_t Received() { return standin->Received().size(); }
     bool Shown(const QString& panel);
     // Clicks the close button of a dialog's frame.
     bool ClickClose(const QString& panel);

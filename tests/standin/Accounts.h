@@ -13,6 +13,11 @@ struct Question {
     std::string id, title, text, answer, date;
 };
 
+// One of the operator's messages to a user; attribute "1" takes no answer.
+struct Note {
+    std::string id, title, text, reply, date, attrib;
+};
+
 struct Account {
     std::string id;
     std::string password;
@@ -41,6 +46,7 @@ struct Account {
     std::vector<std::string> gifts;        // "from,to,amount,S|R,date,note"
     std::vector<std::string> receipts;     // "date^type^contents^amount"
     std::vector<Question> questions;       // oldest first
+    std::vector<Note> notes;               // newest first
 };
 
 class Accounts {

@@ -54,11 +54,41 @@ PageReply TcpInfo(Standin& server, const PageRequest&) {
                 "download/cardroom-mobile");
 }
 
-// With page=-1, the number of unread messages; the message list itself is not served.
+// With page=-1, the number of unread messages; otherwise ten messages a page,
+// "title#$id#$reply#$date#$attribute$%".
 PageReply NoteList(Standin& server, const PageRequest& request) {
-    if (request.Param("page") != "-1") return {404, "not found", {}};
     const Account* account = server.accounts().Find(request.Param("userid"));
-    return Text(std::to_string(account ? account->unreadNotes : 0));
+    if (request.Param("page") == "-1") return Text(std::to_string(account ? account->unreadNotes : 0));
+    const auto page = WholeNumber(request.Param("page"));
+    if (!account || !page || *page < 0) return Text("");
+    std::string body;
+    for (size_t i = size_t(*page) * 10; i < account->notes.size() && i < size_t(*page + 1) * 10; ++i) {
+        const Note& n = account->notes[i];
+        body += n.title + "#$" + n.id + "#$" + n.reply + "#$" + n.date + "#$" + n.attrib + "$%";
+    }
+    return Text(body);
+}
+
+// write=0 reads a message ("title#$text#$reply#$attribute$%"), write=1 keeps
+// its answer `str`, write=3 marks every message of the user `idx` read.
+PageReply NoteView(Standin& server, const PageRequest& request) {
+    const std::string idx = request.Param("idx"), write = request.Param("write");
+    if (write == "3") {
+        Account* account = server.accounts().Find(idx);
+        if (!account) return BadRequest("unknown user");
+        account->unreadNotes = 0;
+        return Text("1");
+    }
+    Account* account = server.accounts().Find(idx.substr(0, idx.rfind('.')));
+    Note* note = nullptr;
+    if (account)
+        for (Note& n : account->notes) note = n.id == idx ? &n : note;
+    if (!note) return Text("");
+    if (write == "1") {
+        note->reply = request.Param("str");
+        return Text("1");
+    }
+    return Text(note->title + "#$" + note->text + "#$" + note->reply + "#$" + note->attrib + "$%");
 }
 
 // The lobby's games counter, looked up by nick ("userid" carries the nick).
@@ -107,6 +137,14 @@ PageReply SignUp(Standin& server, const PageRequest& request) {
     account.bankAccount = request.Param("account");
     account.holder = request.Param("deposit");
     account.referrer = code;
+    account.notes = {
+        {account.id + ".3", "환전 신청 처리 안내", "신청하신 환전이 처리되었습니다. 확인하셨으면 확인 버튼을 눌러 주세요.", "",
+         "2026-12-23", "0"},
+        {account.id + ".2", "이벤트 당첨을 축하드립니다", "연말 이벤트에 당첨되셨습니다.\n보상은 이미 지급되었습니다.", "YES",
+         "2026-12-21", "0"},
+        {account.id + ".1", "가입을 환영합니다", "즐거운 게임 되세요. 이 쪽지에는 답장하실 수 없습니다.", "", "2026-12-20",
+         "1"},
+    };
     account.questions = {
         {account.id + ".1", "충전이 반영되지 않았어요", "어제 충전 신청을 했는데 아직 반영되지 않았습니다.",
          "확인 결과 정상 반영되었습니다. 이용에 불편을 드려 죄송합니다.", "2026-12-20"},
@@ -447,6 +485,7 @@ const std::map<std::string, PageHandler>& PageHandlers() {
         {"Version.aspx", Version},
         {"TcpInfo.aspx", TcpInfo},
         {"NoteList.aspx", NoteList},
+        {"NoteView.aspx", NoteView},
         {"NoticeList.aspx", NoticeList},
         {"NoticeView.aspx", NoticeView},
         {"QnAList.aspx", QnAList},

@@ -5,6 +5,7 @@
 #include "account/cashier/MyReceiptDlg.h"
 #include "account/cashier/OutcomeDlg.h"
 #include "account/cashier/PointChange.h"
+#include "account/messages/MyMessageDlg.h"
 #include "account/notices/NoticeListDlg.h"
 #include "account/qna/QnAListDlg.h"
 #include "account/shop/ShopDlg.h"
@@ -50,6 +51,8 @@ bool OpenAccountDialog(int dialogSelect, GameSlot* gameSlot) {
             return OpenFirst<QnAListDlg>();
         case AccountDialog::Notice:
             return OpenBoards(false);
+        case AccountDialog::MyMessage:
+            return OpenFirst<MyMessageDlg>();
         case AccountDialog::Events:
             return OpenBoards(true);
         case AccountDialog::Shop:

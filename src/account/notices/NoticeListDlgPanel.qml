@@ -22,6 +22,7 @@ NoticeListDlg {
     }
 
     DialogFrame {
+        trapFocus: !viewFrame.visible
         objectName: dlg.board + "Panel"
         // Opened by the dialog, not by open(): take the keys so that Escape closes it.
         onVisibleChanged: if (visible) forceActiveFocus()
@@ -40,12 +41,14 @@ NoticeListDlg {
         id: view
 
         anchors.fill: parent
+        z: 101  // above the list's frame (z 100)
         noticeList: dlg
         titleText: viewTitle
         contText: viewText
         scorllBar: textScroll
 
         DialogFrame {
+            id: viewFrame
             objectName: dlg.board + "ViewPanel"
             onVisibleChanged: if (visible) forceActiveFocus()
             title: dlg.eventPage ? "이벤트" : "공지사항"

@@ -23,6 +23,7 @@ QnAListDlg {
     }
 
     DialogFrame {
+        trapFocus: !viewFrame.visible && !writeFrame.visible
         objectName: "QnAPanel"
         // Opened by the dialog, not by open(): take the keys so that Escape closes it.
         onVisibleChanged: if (visible) forceActiveFocus()
@@ -53,11 +54,13 @@ QnAListDlg {
         id: view
 
         anchors.fill: parent
+        z: 101  // above the list's frame (z 100)
         titleText: viewTitle
         contText: viewText
         repText: viewAnswer
 
         DialogFrame {
+            id: viewFrame
             objectName: "QnAViewPanel"
             onVisibleChanged: if (visible) forceActiveFocus()
             title: "1:1 문의"
@@ -79,10 +82,12 @@ QnAListDlg {
         id: write
 
         anchors.fill: parent
+        z: 101
         titleInput: titleField
         contInput: questionField
 
         DialogFrame {
+            id: writeFrame
             objectName: "QnAWritePanel"
             onVisibleChanged: if (visible) forceActiveFocus()
             title: "문의하기"

@@ -7,15 +7,6 @@ namespace {
 
 using BoardTest = AccountScene;
 
-// The requests of `page` from everyone since `from` (the boards carry no user id).
-std::vector<nlohmann::ordered_json> PageRequests(const std::string& page, size_t from) {
-    std::vector<nlohmann::ordered_json> out;
-    const auto all = AccountScene::standin->Received();
-    for (size_t i = from; i < all.size(); ++i)
-        if (all[i].value("kind", "") == "page" && all[i].value("page", "") == page) out.push_back(all[i]["params"]);
-    return out;
-}
-
 int ShownRows(QQuickItem* rows) {
     int n = 0;
     for (QQuickItem* row : rows->childItems()) n += row->isVisible();

@@ -13,6 +13,12 @@ int ShownRows(QQuickItem* rows) {
     return n;
 }
 
+QString Cell(QQuickItem* rows, const QString& id, const char* cell) {
+    QObject* row = FindByName(rows, id);
+    QObject* label = row ? FindByName(row, QString::fromLatin1(cell)) : nullptr;
+    return label ? label->property("text").toString() : QStringLiteral("(none)");
+}
+
 bool ClickRow(SceneDriver& d, QQuickItem* rows, const QString& id) {
     auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, id), u"Button"));
     return button && d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2}));
@@ -28,7 +34,7 @@ TEST_F(QnATest, ListsTheUsersQuestionsAndKeepsItsPagesWithinZeroToTen) {
     auto reads = Requests("QnAList.aspx");
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0], (nlohmann::ordered_json{{"page", "0"}, {"userid", id.toStdString()}}));
-    EXPECT_EQ(d.Text(id + QStringLiteral(".2/RepText")), "완료");
+    EXPECT_EQ(Cell(rows, id + QStringLiteral(".2"), "RepText"), "완료");
     d.Screenshot("qna_list");
 
     ASSERT_TRUE(ClickRow(d, rows, id + QStringLiteral(".1")));
@@ -80,7 +86,7 @@ TEST_F(QnATest, AQuestionIsCheckedThenSentOnceAndTheNextWaitsForItsAnswer) {
     QQuickItem* rows = d.Find(QStringLiteral("QnARows"));
     ASSERT_TRUE(Await([&] { return !Shown(QStringLiteral("QnAWritePanel")) && ShownRows(rows) == 3; }));
     EXPECT_TRUE(Shown(QStringLiteral("QnAPanel")));
-    EXPECT_EQ(d.Text(id + QStringLiteral(".3/RepText")), "대기");
+    EXPECT_EQ(Cell(rows, id + QStringLiteral(".3"), "RepText"), "대기");
     const auto writes = Requests("QnAWrite.aspx");
     ASSERT_EQ(writes.size(), 2u);
     EXPECT_EQ(writes[1],
@@ -107,10 +113,7 @@ TEST_F(QnATest, AnOpenListReloadsEveryTenSecondsAndARowStillOpensOnce) {
     ASSERT_TRUE(ClickRow(d, rows, id + QStringLiteral(".2")));
     ASSERT_TRUE(Await([&] { return Shown(QStringLiteral("QnAViewPanel")); }));
     Settle(200);
-    int views = 0;
-    const auto all = standin->Received();
-    for (size_t i = from; i < all.size(); ++i) views += all[i].value("page", "") == "QnAView.aspx";
-    EXPECT_EQ(views, 1);
+    EXPECT_EQ(PageRequests("QnAView.aspx", from).size(), 1u);
     ASSERT_TRUE(ClickClose(QStringLiteral("QnAPanel")));
     EXPECT_FALSE(Shown(QStringLiteral("QnAViewPanel")));
 }
