@@ -50,8 +50,8 @@ void MyMessageDlg::CloseWith(std::function<void()> after) {
     DialogBase::WindowClose();
 }
 
-void MyMessageDlg::SetData(int off, const QString& idx, const QString& title, const QString& rep,
-                           const QString& date, const QString& attrib) {
+void MyMessageDlg::SetData(int off, const QString& idx, const QString& title, const QString& rep, const QString& date,
+                           const QString& attrib) {
     Q_UNUSED(rep);
     Q_UNUSED(attrib);
     QQuickItem* row = objList.At(off);

@@ -56,7 +56,9 @@ TEST_F(MessageTest, ListsAPageOpensAMessageOnceAndKeepsThePageChosen) {
     ASSERT_TRUE(ClickClose(QStringLiteral("MessagePanel")));
     ASSERT_TRUE(ClickMenu("MenuMyMessage"));
     Settle(300);
-    EXPECT_EQ(Requests("NoteList.aspx").back().value("page", ""), "2");
+    auto lists = Requests("NoteList.aspx");
+    std::erase_if(lists, [](const auto& r) { return r.value("page", "") == "-1"; });  // the lobby's unread count
+    EXPECT_EQ(lists.back().value("page", ""), "2");
     EXPECT_EQ(PageRequests("NoteView.aspx", beforeBack).size(), 2u);  // back and close: one write=3 each
     for (const auto& r : PageRequests("NoteView.aspx", from)) {
         if (r.value("write", "") == "3") {
