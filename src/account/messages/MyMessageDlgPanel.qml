@@ -15,7 +15,7 @@ MyMessageDlg {
         Row {
             spacing: Theme.spacing
             height: Theme.touchTarget
-            Button { objectName: "Button"; width: 380; height: parent.height }
+            Button { objectName: "Button"; width: 330; height: parent.height }
             Label { objectName: "RepText"; width: 40; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
             Label { objectName: "DateText"; width: 150; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
         }

@@ -16,7 +16,7 @@ QnAListDlg {
         Row {
             spacing: Theme.spacing
             height: Theme.touchTarget
-            Button { objectName: "Button"; width: 360; height: parent.height }
+            Button { objectName: "Button"; width: 320; height: parent.height }
             Label { objectName: "RepText"; width: 60; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
             Label { objectName: "DateText"; width: 150; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
         }
