@@ -50,4 +50,8 @@ Item {
     GiftToDlgPanel {}
     MyReceiptDlgPanel {}
     ShopDlgPanel {}
+    NoticeListDlgPanel {}
+    NoticeListDlgPanel { eventPage: true }
+    QnAListDlgPanel {}
+    MyMessageDlgPanel {}
 }
