@@ -54,4 +54,6 @@ Item {
     NoticeListDlgPanel { eventPage: true }
     QnAListDlgPanel {}
     MyMessageDlgPanel {}
+    MyChildrenDlgPanel {}
+    SelfCareDlgPanel {}
 }

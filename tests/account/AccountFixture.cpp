@@ -48,6 +48,8 @@ const char* kScene = R"(
         NoticeListDlgPanel { eventPage: true }
         QnAListDlgPanel {}
         MyMessageDlgPanel {}
+        MyChildrenDlgPanel {}
+        SelfCareDlgPanel { objectName: "SelfCareDlg" }
         GAlertBoxPanel { anchors.fill: parent; z: 1000 }
     })";
 

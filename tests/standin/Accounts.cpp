@@ -75,6 +75,14 @@ Account* Accounts::FindByNick(const std::string& nick) {
     return nullptr;
 }
 
+std::vector<std::string> Accounts::ReferredBy(const std::string& id) const {
+    std::vector<std::string> ids;
+    for (const auto& [key, account] : byId_) {
+        if (!id.empty() && Lower(account.referrer) == Lower(id)) ids.push_back(account.id);
+    }
+    return ids;
+}
+
 bool Accounts::Create(Account account) {
     if (account.id.empty() || account.nick.empty() || FindByNick(account.nick)) return false;
     std::string key = Lower(account.id);

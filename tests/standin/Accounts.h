@@ -58,6 +58,8 @@ public:
     // them in lower case, the login as typed.
     Account* Find(const std::string& id);
     Account* FindByNick(const std::string& nick);
+    // The ids of the accounts signed up with `id` as their referral code, in id order.
+    std::vector<std::string> ReferredBy(const std::string& id) const;
     // Adds an account; false when the id or the nick is taken, or either is empty.
     bool Create(Account account);
 

@@ -352,6 +352,20 @@ PageReply MyReceiptLogs(Standin& server, const PageRequest& request) {
     return Text(account ? Records(account->receipts) : "");
 }
 
+// type=0: the ids of the members the user referred, each closed by ",";
+// type=1: the money of the member `user_id`.
+PageReply MyChildrenInfo(Standin& server, const PageRequest& request) {
+    const std::string type = request.Param("type");
+    if (type == "0") {
+        std::string list;
+        for (const std::string& id : server.accounts().ReferredBy(request.Param("user_id"))) list += id + ",";
+        return Text(list);
+    }
+    if (type != "1") return BadRequest("type");
+    const Account* member = server.accounts().Find(request.Param("user_id"));
+    return Text(std::to_string(member ? member->money : 0));
+}
+
 // action=get: the free coins taken today; action=add: "-1" when all are
 // taken, else "taken^reward^money".
 PageReply FreeCharge(Standin& server, const PageRequest& request) {
@@ -505,6 +519,7 @@ const std::map<std::string, PageHandler>& PageHandlers() {
         {"ChangePointLog.aspx", ChangePointLog},
         {"GiftToLog.aspx", GiftToLog},
         {"MyReceiptLogs.aspx", MyReceiptLogs},
+        {"MyChildrenInfo.aspx", MyChildrenInfo},
         {"Secret/FreeCharge.aspx", FreeCharge},
         {"InappLog.aspx", InappLog},
     };

@@ -5,6 +5,7 @@
 #include "account/cashier/MyReceiptDlg.h"
 #include "account/cashier/OutcomeDlg.h"
 #include "account/cashier/PointChange.h"
+#include "account/members/MyChildrenDlg.h"
 #include "account/messages/MyMessageDlg.h"
 #include "account/notices/NoticeListDlg.h"
 #include "account/qna/QnAListDlg.h"
@@ -55,6 +56,8 @@ bool OpenAccountDialog(int dialogSelect, GameSlot* gameSlot) {
             return OpenFirst<MyMessageDlg>();
         case AccountDialog::Events:
             return OpenBoards(true);
+        case AccountDialog::MyChildren:
+            return OpenFirst<MyChildrenDlg>();
         case AccountDialog::Shop:
             return OpenFirst<ShopDlg>();
         case AccountDialog::Receipt:

@@ -14,6 +14,7 @@ enum class AccountDialog {
     QnA = 5,
     Notice = 6,
     GiftTo = 7,
+    MyChildren = 9,
     MyMessage = 10,
     Events = 12,
     Shop = 13,
