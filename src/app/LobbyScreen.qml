@@ -55,5 +55,6 @@ Item {
     QnAListDlgPanel {}
     MyMessageDlgPanel {}
     MyChildrenDlgPanel {}
+    GameLogDlgPanel {}
     SelfCareDlgPanel {}
 }

@@ -49,6 +49,7 @@ const char* kScene = R"(
         QnAListDlgPanel {}
         MyMessageDlgPanel {}
         MyChildrenDlgPanel {}
+        GameLogDlgPanel {}
         SelfCareDlgPanel { objectName: "SelfCareDlg" }
         GAlertBoxPanel { anchors.fill: parent; z: 1000 }
     })";

@@ -366,6 +366,30 @@ PageReply MyChildrenInfo(Standin& server, const PageRequest& request) {
     return Text(std::to_string(member ? member->money : 0));
 }
 
+// By user_id, the hand list: "game id,time,blind,buy-in,earned,win,trace^"
+// per hand. By game_id, that hand's record of "#"-closed sections: the
+// players, their cards, the bets of each street, the board and the result.
+PageReply GameIdLog(Standin&, const PageRequest& request) {
+    static const std::map<std::string, std::string> hands = {
+        {"1027",
+         "1027#2026-12-28 21:14#100/200#end^show#해오름,52000^바람돌이,31000^별빛,18000^#"
+         "0,12,25,0,0^1,40,41,0,0^2,7,8,0,0#해오름,SB,100^바람돌이,BB,200^별빛,call,200^해오름,call,200^#"
+         "3,17,30#해오름,check,0^바람돌이,raise,800^별빛,fold,0^해오름,call,800^#44,#"
+         "해오름,check,0^바람돌이,check,0^#51,#해오름,raise,2000^바람돌이,call,2000^#"
+         "해오름,W,0,6000,◆A 원페어^바람돌이,L,0,-3000,♥K 하이카드^#"},
+        {"1026",
+         "1026#2026-12-28 21:09#100/200#end^die#해오름,49000^바람돌이,34000^#0,5,6,0,0^1,20,33,0,0#"
+         "해오름,SB,100^바람돌이,BB,200^해오름,raise,600^바람돌이,fold,0^######"
+         "해오름,W,0,400,기권승^바람돌이,L,0,-200,폴드^#"},
+    };
+    if (!request.Param("game_id").empty()) {
+        const auto hand = hands.find(request.Param("game_id"));
+        return Text(hand == hands.end() ? "" : hand->second);
+    }
+    if (request.Param("user_id").empty()) return BadRequest("user_id or game_id");
+    return Text("1027,2026-12-28 21:14,100,200,6000,승,원페어^1026,2026-12-28 21:09,100,200,400,승,기권승^");
+}
+
 // action=get: the free coins taken today; action=add: "-1" when all are
 // taken, else "taken^reward^money".
 PageReply FreeCharge(Standin& server, const PageRequest& request) {
@@ -520,6 +544,7 @@ const std::map<std::string, PageHandler>& PageHandlers() {
         {"GiftToLog.aspx", GiftToLog},
         {"MyReceiptLogs.aspx", MyReceiptLogs},
         {"MyChildrenInfo.aspx", MyChildrenInfo},
+        {"GameIDLog.aspx", GameIdLog},
         {"Secret/FreeCharge.aspx", FreeCharge},
         {"InappLog.aspx", InappLog},
     };

@@ -5,6 +5,7 @@
 #include "account/cashier/MyReceiptDlg.h"
 #include "account/cashier/OutcomeDlg.h"
 #include "account/cashier/PointChange.h"
+#include "account/history/GameLogDlg.h"
 #include "account/members/MyChildrenDlg.h"
 #include "account/messages/MyMessageDlg.h"
 #include "account/notices/NoticeListDlg.h"
@@ -58,6 +59,8 @@ bool OpenAccountDialog(int dialogSelect, GameSlot* gameSlot) {
             return OpenBoards(true);
         case AccountDialog::MyChildren:
             return OpenFirst<MyChildrenDlg>();
+        case AccountDialog::GameLog:
+            return OpenFirst<GameLogDlg>();
         case AccountDialog::Shop:
             return OpenFirst<ShopDlg>();
         case AccountDialog::Receipt:

@@ -16,6 +16,7 @@ enum class AccountDialog {
     GiftTo = 7,
     MyChildren = 9,
     MyMessage = 10,
+    GameLog = 11,
     Events = 12,
     Shop = 13,
     Receipt = 15,

@@ -1,0 +1,2 @@
+list(APPEND ACCOUNT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/GameLogDlg.cpp ${CMAKE_CURRENT_LIST_DIR}/GameLogDlg.h)
+list(APPEND ACCOUNT_QML history/GameLogDlgPanel.qml)
