@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlListProperty>
 
 namespace cardroom {
 
@@ -16,8 +17,8 @@ class GameLogDlg : public cardroom::DialogBase {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* root MEMBER root)
     Q_PROPERTY(QQmlComponent* listItemPref MEMBER listItemPref)
-    Q_PROPERTY(QList<QQuickItem*> windowRoots MEMBER windowRoots)
-    Q_PROPERTY(QList<QQmlComponent*> itemPref MEMBER itemPref)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> windowRoots READ WindowRoots)
+    Q_PROPERTY(QQmlListProperty<QQmlComponent> itemPref READ ItemPref)
     Q_PROPERTY(QQuickItem* resultText MEMBER resultText)
     Q_PROPERTY(QQuickItem* popupText MEMBER popupText)
     Q_PROPERTY(bool foldOpen MEMBER foldOpen)
@@ -37,6 +38,8 @@ public:
     QList<QQuickItem*> windowRoots;
     // Templates: 0 hand, 1 board, 2 bet, 3 result.
     QList<QQmlComponent*> itemPref;
+    QQmlListProperty<QQuickItem> WindowRoots() { return {this, &windowRoots}; }
+    QQmlListProperty<QQmlComponent> ItemPref() { return {this, &itemPref}; }
     QPointer<QQuickItem> resultText;
     QPointer<QQuickItem> popupText;
     bool foldOpen = false;  // show folded players' cards too

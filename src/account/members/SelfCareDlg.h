@@ -5,19 +5,23 @@
 #include "engine/Component.h"
 
 #include <QList>
+#include <QQmlListProperty>
 
 namespace cardroom {
 
 class SelfCareDlg : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QQuickItem*> dayUseHour MEMBER dayUseHour)
-    Q_PROPERTY(QList<QQuickItem*> monthChargeAmount MEMBER monthChargeAmount)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> dayUseHour READ DayUseHour)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> monthChargeAmount READ MonthChargeAmount)
 public:
     using Component::Component;
 
     QList<QQuickItem*> dayUseHour;         // toggle i stands for SelfCare.day = i
     QList<QQuickItem*> monthChargeAmount;  // toggle i stands for SelfCare.month = i
+
+    QQmlListProperty<QQuickItem> DayUseHour() { return {this, &dayUseHour}; }
+    QQmlListProperty<QQuickItem> MonthChargeAmount() { return {this, &monthChargeAmount}; }
 
     // Shows the panel with the stored limits checked; runs whenever the dialog is enabled.
     Q_INVOKABLE void WindowOpen();

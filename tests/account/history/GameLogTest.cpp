@@ -77,6 +77,7 @@ TEST_F(GameLogTest, ListsTheHandsAndLaysOutOneHandStreetByStreet) {
             ASSERT_TRUE(ClickClose("List"));
         }
     }
+    Settle(100);
     QQuickItem* first = Kids(d, "GameLogRows")[0];
     EXPECT_EQ(first->objectName(), "1027");
     EXPECT_EQ(Text(first, "TextTime"), "2026-12-28 21:14");

@@ -55,6 +55,7 @@ TEST_F(MyChildrenTest, ListsReferredMembersAndReadsOneMembersMoneyOnce) {
     ASSERT_TRUE(ClickMenu("MenuMyChildren"));
     EXPECT_TRUE(Shown("MyChildrenPanel"));
     ASSERT_TRUE(Await([&] { return VisibleRows(d, "MyChildrenRows").size() == 2; }));
+    Settle(100);  // the column lays the new rows out on the next frame
     const auto reads = Requests("MyChildrenInfo.aspx");
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0], (nlohmann::ordered_json{{"type", "0"}, {"user_id", me.toStdString()}}));
@@ -65,9 +66,9 @@ TEST_F(MyChildrenTest, ListsReferredMembersAndReadsOneMembersMoneyOnce) {
 
     // A slow answer: a second click on any member meanwhile asks nothing.
     const size_t before = MoneyReads().size();
-    standin->ScriptPage("MyChildrenInfo.aspx", "2500000", 200, 300);
+    standin->ScriptPage("MyChildrenInfo.aspx", "2500000", 200, 1000);
     ASSERT_TRUE(ClickIn(d, rows[1], "Button"));
-    Settle(30);
+    ASSERT_TRUE(Await([&] { return MoneyReads().size() == before + 1; }));
     ASSERT_TRUE(ClickIn(d, rows[0], "Button"));
     ASSERT_TRUE(ClickIn(d, rows[1], "Button"));
     ASSERT_TRUE(Await([&] { return Cell(rows[1], "TextBet") == "2,500,000"; }));
