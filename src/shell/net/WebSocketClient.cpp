@@ -2,6 +2,7 @@
 
 #include "platform/AppLifecycle.h"
 #include "platform/Device.h"
+#include "shell/net/ChannelHandlers.h"
 #include "shell/net/NetTexts.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/net/WebSocketPacket.h"
@@ -78,12 +79,7 @@ void WebSocketClient::BeginAttempt(const QString& url) {
         webSocket = std::make_unique<WebSocketChannel>(socketOptions);
         webSocket->SetSendWhileNotOpenHook([this] { OnSendWhileNotOpen(); });
     }
-    WebSocketChannel::Handlers handlers;
-    handlers.onOpen = [this, generation] { OnOpen(generation); };
-    handlers.onMessage = [this, generation](const QString& text) { OnMessage(generation, text); };
-    handlers.onError = [this, generation](const QString& text) { OnError(generation, text); };
-    handlers.onClose = [this, generation](int code) { OnClose(generation, code); };
-    if (!webSocket->Open(QUrl(address), std::move(handlers)))
+    if (!webSocket->Open(QUrl(address), GenerationHandlers(this, generation)))
         OnError(generation, QStringLiteral("not a WebSocket address"));
 }
 

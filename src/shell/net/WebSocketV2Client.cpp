@@ -1,5 +1,6 @@
 #include "shell/net/WebSocketV2Client.h"
 
+#include "shell/net/ChannelHandlers.h"
 #include "shell/net/WebQue.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
@@ -67,12 +68,7 @@ void WebSocketV2Client::BeginAttempt(const QString& url) {
         webSocket = std::make_unique<WebSocketChannel>(socketOptions);
         webSocket->SetSendWhileNotOpenHook([this] { OnSendWhileNotOpen(); });
     }
-    WebSocketChannel::Handlers handlers;
-    handlers.onOpen = [this, generation] { OnOpen(generation); };
-    handlers.onMessage = [this, generation](const QString& text) { OnMessage(generation, text); };
-    handlers.onError = [this, generation](const QString& text) { OnError(generation, text); };
-    handlers.onClose = [this, generation](int code) { OnClose(generation, code); };
-    if (!webSocket->Open(QUrl(address), std::move(handlers)))
+    if (!webSocket->Open(QUrl(address), GenerationHandlers(this, generation)))
         OnError(generation, QStringLiteral("not a WebSocket address"));
 }
 
