@@ -11,11 +11,14 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "shell/net/WebSocketClientMgr.h"
+#include "shell/packs/AssetDir.h"
 #include "shell/startup/Intro.h"
 #include "shell/state/MyInfo.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <cstdio>
 
@@ -113,6 +116,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("cardroom"));
     QGuiApplication::setOrganizationName(QStringLiteral("cardroom"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cardroom"));
+    QGuiApplication::setWindowIcon(QIcon(QDir(AssetDirectory()).filePath(QStringLiteral("App/cardroom.png"))));
 
     // The connect sequences read the game-server addresses of the profile.
     WebSocketClientMgr::FindProfile = [p = *profile] {
