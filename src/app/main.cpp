@@ -20,7 +20,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <cstdio>
+#include <ctime>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
@@ -66,6 +68,22 @@ Arguments ParseArguments(int argc, char** argv) {
 
 // The account dialogs' settings. The store and the adverts are simulated
 // only against the local server.
+// For scripts/bench: prints the wall-clock time of the first frame shown and
+// quits, so that the caller can time the start of the process to its first frame.
+static void ProbeFirstFrame(QQmlApplicationEngine& engine) {
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window) return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::fprintf(stderr, "first-frame %lld%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+            QCoreApplication::exit(0);
+        },
+        Qt::SingleShotConnection);
+}
+
 static void ConfigureAccount(const cardroom::Profile& profile) {
     using namespace cardroom;
     AccountSettings& a = AccountSettings::Instance();
@@ -142,5 +160,6 @@ int main(int argc, char** argv) {
         for (const auto& e : Component::LoadErrors()) std::fprintf(stderr, "cardroom: missing %s\n", qPrintable(e));
         return 1;
     }
+    if (qEnvironmentVariableIsSet("CARDROOM_FIRST_FRAME_PROBE")) ProbeFirstFrame(engine);
     return app.exec();
 }
