@@ -144,6 +144,11 @@ TEST_F(LobbyChaosTest, ThousandsOfBrokenPacketsLeaveAClientThatStillListsRooms) 
     CloseAlerts();
     loader->setProperty("active", false);
     d.Step(2);
+    // The first lobby is gone once its objects are deleted.
+    ASSERT_TRUE(Pump([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Component::FindAll<WindowHoldem>().isEmpty();
+    }));
     loader->setProperty("active", true);
     d.Step(3);
     ASSERT_TRUE(Pump([&] { return d.Find("Money") != nullptr; }));
@@ -154,11 +159,13 @@ TEST_F(LobbyChaosTest, ThousandsOfBrokenPacketsLeaveAClientThatStillListsRooms) 
     ASSERT_TRUE(Pump([&] { return ArrivedCount(27) > listsBefore; })) << "the room list is asked for again";
     auto* holdem = Component::FindFirst<WindowHoldem>();
     ASSERT_TRUE(holdem);
-    ASSERT_TRUE(Pump([&] {
+    const bool listed = Pump([&] {
         for (QQuickItem* row : holdem->RowOrder())
             if (row->isVisible()) return true;
         return false;
-    })) << "rooms are listed";
+    });
+    if (!listed) d.Screenshot("lobby_after_noise_unlisted");
+    ASSERT_TRUE(listed) << "rooms are listed";
     d.Screenshot("lobby_after_noise");
     d.TakeWarnings();
 }
