@@ -50,6 +50,7 @@ const char* kScene = R"(
         MyMessageDlgPanel {}
         MyChildrenDlgPanel {}
         GameLogDlgPanel {}
+        HallOfFameDlgPanel {}
         SelfCareDlgPanel { objectName: "SelfCareDlg" }
         GAlertBoxPanel { anchors.fill: parent; z: 1000 }
     })";
