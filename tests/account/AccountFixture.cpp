@@ -37,7 +37,7 @@ const char* kScene = R"(
     import Cardroom.Lobby
     import Cardroom.Account
     Item {
-        LobbyMainPanel { anchors.fill: parent }
+        LobbyMainPanel { anchors.fill: parent; selfCareDialog: selfCare }
         ChargeDlgPanel {}
         OutcomeDlgPanel {}
         PointChangePanel {}
@@ -51,7 +51,7 @@ const char* kScene = R"(
         MyChildrenDlgPanel {}
         GameLogDlgPanel {}
         HallOfFameDlgPanel {}
-        SelfCareDlgPanel { objectName: "SelfCareDlg" }
+        SelfCareDlgPanel { id: selfCare; objectName: "SelfCareDlg" }
         GAlertBoxPanel { anchors.fill: parent; z: 1000 }
     })";
 
