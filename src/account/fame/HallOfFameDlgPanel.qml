@@ -27,7 +27,8 @@ HallOfFameDlg {
         Rectangle { objectName: "Silver"; visible: false; anchors.centerIn: parent; width: 32; height: 32; radius: 16; color: "#9aa4ab"; border.color: "#d8e0e4"; border.width: 2 }
         Rectangle { objectName: "Bronze"; visible: false; anchors.centerIn: parent; width: 32; height: 32; radius: 16; color: "#a8683a"; border.color: "#d99b6c"; border.width: 2 }
     }
-    // A list area: the column heads over the scrolled rows ("Rect/Root").
+    // A list area: the column heads over the scrolled rows ("Rect/Root"),
+    // which leave the scroll bar a gutter.
     component Area: Item {
         id: area
         property string first: "순위"
@@ -39,7 +40,7 @@ HallOfFameDlg {
         visible: false
         Item {
             id: heads
-            width: parent.width
+            width: root.width
             height: 28
             Label { x: 0; width: 56; horizontalAlignment: Text.AlignHCenter; text: area.first; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
             Label { x: 64; text: area.second; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
@@ -51,7 +52,7 @@ HallOfFameDlg {
             width: parent.width
             height: parent.height - heads.height
             contentWidth: width
-            Column { id: root; objectName: "Root"; width: area.width }
+            Column { id: root; objectName: "Root"; width: area.width - 14 }
         }
     }
 
@@ -124,7 +125,7 @@ HallOfFameDlg {
                 width: parent.width
                 Area { id: winners; objectName: "FameWinners"; first: "회차"; second: "우승자"; withButton: true }
                 Area { id: totalPrize; objectName: "FamePrize" }
-                Area { id: totalWins; objectName: "FameWins"; third: "우승 상금" }
+                Area { id: totalWins; objectName: "FameWins"; third: "우승 횟수" }
                 Area { id: monthly; objectName: "FameMonth" }
             }
 
@@ -189,7 +190,7 @@ HallOfFameDlg {
                 anchors.fill: parent
                 implicitHeight: 420
                 contentWidth: width
-                Column { id: rankingRows; objectName: "TourRankingRows"; width: parent.width }
+                Column { id: rankingRows; objectName: "TourRankingRows"; width: parent.width - 14 }
             }
         }
     }
