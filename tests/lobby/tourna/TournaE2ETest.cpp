@@ -149,6 +149,15 @@ protected:
         }
         return out;
     }
+    // The texts of packets `id` the stand-in got on `channel`, exactly as they came.
+    QStringList Raw(int id, const std::string& channel) const {
+        QStringList out;
+        for (const std::string& t : standin.Texts(channel))
+            if (QJsonDocument::fromJson(QByteArray::fromStdString(t)).object().value("protocol").toInt() == id)
+                out.append(QString::fromStdString(t));
+        return out;
+    }
+    static QString Written(const std::string& text) { return QString::fromStdString(text); }
     bool AlertShown() const { return GAlertBox::Instance() && GAlertBox::Instance()->IsOpened(); }
     // Waits for the alert box, answers it with `button` and gives its text.
     QString Answer(const char* button, int ms = 8000) {
@@ -210,9 +219,7 @@ TEST_F(TournaE2ETest, ApplyingAndEnteringATournamentGoOverItsOwnChannelToItsTabl
     // The site took the buy-in and the fee once; the application goes out on the tournament channel.
     EXPECT_EQ(d.Text("Money"), "989,000");
     ASSERT_TRUE(Pump([&] { return Arrived(700, "tourna").size() == 1 && !Arrived(727, "tourna").isEmpty(); }));
-    const QJsonObject apply = Arrived(700, "tourna")[0];
-    EXPECT_EQ(apply["seq"].toInt(), 1207);
-    EXPECT_EQ(apply["userName"].toString(), "테스터");
+    EXPECT_EQ(Raw(700, "tourna")[0], Written(WriteJSONPackets{}.WRITE_PT_HM_TOUR_REQ_APPLY(1207, "테스터", 0)));
     EXPECT_TRUE(Arrived(700, "main").isEmpty());
     EXPECT_TRUE(Arrived(705, "tourna").isEmpty());
     int registered = 0;
@@ -229,11 +236,10 @@ TEST_F(TournaE2ETest, ApplyingAndEnteringATournamentGoOverItsOwnChannelToItsTabl
 
     // The entry check, the room-in and the table entry notice: the table screen opens with the seat given.
     ASSERT_TRUE(Pump([&] { return sceneMgr->CurrentScene() == SceneMgr::kTable; }));
-    const QList<QJsonObject> checks = Arrived(702, "tourna");
+    const QStringList checks = Raw(702, "tourna");
     ASSERT_FALSE(checks.isEmpty());
-    EXPECT_EQ(checks.last()["result"].toInt(), 1207);
-    EXPECT_EQ(checks.last()["flag"].toInt(), 1);
-    ASSERT_EQ(Arrived(705, "tourna").size(), 1);
+    EXPECT_EQ(checks.last(), Written(WriteJSONPackets{}.WRITE_PT_HM_TOUR_GAMING_CHECK(1207, 1, 0)));
+    ASSERT_EQ(Raw(705, "tourna"), QStringList{Written(WriteJSONPackets{}.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0))});
     EXPECT_TRUE(Arrived(705, "main").isEmpty());
     const QJsonObject entry = Got(701, 1);
     ASSERT_EQ(entry["flag"].toInt(), 10);
@@ -254,7 +260,7 @@ TEST_F(SitGoE2ETest, JoiningTheFullestSitAndGoSeatsThePlayerAndOpensTheTable) {
     SignIn("tester");
     ASSERT_TRUE(d.Click("SitGoTab"));
     ASSERT_TRUE(Pump([&] { return !Got(1103, 0).isEmpty(); }));
-    ASSERT_EQ(Arrived(1102, "main").size(), 1);
+    EXPECT_EQ(Raw(1102, "main"), QStringList{R"({"protocol":1102})"});
     d.RunFor(0.6);
     QQuickTest::qWaitForPolish(d.Window(), 2000);
     d.Step();
@@ -268,9 +274,7 @@ TEST_F(SitGoE2ETest, JoiningTheFullestSitAndGoSeatsThePlayerAndOpensTheTable) {
     ASSERT_TRUE(ClickIn("0", "Join", "WindowSitAndGo"));
     EXPECT_EQ(Answer("ConfirmOk"), "싯앤고에 참여 하겠습니까?\n게임 시작 후에 입장금이 차감됩니다.\n");
     ASSERT_TRUE(Pump([&] { return sceneMgr->CurrentScene() == SceneMgr::kTable; }));
-    const QList<QJsonObject> joins = Arrived(1104, "main");
-    ASSERT_EQ(joins.size(), 1);
-    EXPECT_EQ(joins[0]["room_num"].toInt(), 0);
+    EXPECT_EQ(Raw(1104, "main"), QStringList{R"({"protocol":1104,"room_num":0})"});
     const int seat = Got(1105, 0)["result"].toInt();
     EXPECT_EQ(seat, 4);  // seats 0 to 3 hold the stand-in's players
     GameSlot* slot = mgr->GetWebClient(0)->GetGameSlot();
