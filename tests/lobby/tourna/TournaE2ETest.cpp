@@ -188,7 +188,7 @@ protected:
 // 1207 starts a few seconds after the stand-in: long enough to apply first.
 class TournaE2ETest : public LobbyStandinTest {
 protected:
-    TournaE2ETest() : LobbyStandinTest(9) {}
+    TournaE2ETest() : LobbyStandinTest(12) {}
 };
 
 TEST_F(TournaE2ETest, ApplyingAndEnteringATournamentGoOverItsOwnChannelToItsTable) {
