@@ -16,6 +16,7 @@ Item {
     LobbyMainPanel {
         anchors.fill: parent
         resolutionChooser: resolution
+        selfCareDialog: selfCare
     }
 
     WindowResolutionPanel {
@@ -56,5 +57,6 @@ Item {
     MyMessageDlgPanel {}
     MyChildrenDlgPanel {}
     GameLogDlgPanel {}
-    SelfCareDlgPanel {}
+    HallOfFameDlgPanel {}
+    SelfCareDlgPanel { id: selfCare }
 }
