@@ -3,6 +3,7 @@ import Cardroom.Ui
 import Cardroom.Shell
 import Cardroom.Lobby
 import Cardroom.Account
+import Cardroom.Gostop
 
 // Screen 1, the lobby.
 Item {
@@ -59,4 +60,20 @@ Item {
     GameLogDlgPanel {}
     HallOfFameDlgPanel {}
     SelfCareDlgPanel { id: selfCare }
+
+    // The stored Go-Stop games, for developers: a row opens one in the viewer.
+    KMatgoDebugListPanel {
+        id: gameLogs
+        z: 12
+    }
+    // In the user bar, between the money and the bar's own buttons.
+    Button {
+        objectName: "GostopLogButton"
+        x: screen.width / 2 + 60
+        y: (92 - height) / 2
+        z: 6
+        text: "고스톱 기록"
+        visible: gameLogs.developer
+        onClicked: gameLogs.WindowOpen()
+    }
 }
