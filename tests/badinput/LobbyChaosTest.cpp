@@ -162,4 +162,3 @@ TEST_F(LobbyChaosTest, ThousandsOfBrokenPacketsLeaveAClientThatStillListsRooms) 
 
 }  // namespace
 }  // namespace cardroom
-

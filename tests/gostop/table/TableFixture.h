@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gostop/cards/KCardCtrl.h"
+#include "gostop/rules/MatgoCard.h"
 #include "gostop/seat/KPlayerCtrl.h"
 #include "gostop/table/KTableCtrl.h"
 #include "gostop/table/KTablePostions.h"
@@ -27,6 +28,11 @@ public:
 };
 
 class TableTest : public ::testing::Test {
+public:
+    // The first pressable hand slot of a seat whose turn it is, as a path to click.
+    static QString PlayableSlot(KPlayerCtrl* seat);
+    static std::vector<int> EngineNumbers(const std::vector<Matgo::MatgoCard>& cards);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -43,6 +49,12 @@ protected:
     // The table's game log, and how many of its frames record `action`.
     KMatgoDebug* Debug() const;
     int Frames(FrameAction action) const;
+    // Plays a whole game on the loaded table against a server engine, by
+    // clicks on the own seat's hand, with this client in server seat `mine`
+    // (GameSlot.slot must say so before the table loads); at its end the
+    // piles and the hand shown equal the server's. `shot` names a
+    // screenshot of the end, or is empty.
+    void PlayNetworkGame(int mine, std::uint64_t seed, const QString& shot = {});
 
     std::unique_ptr<SceneDriver> d;
     ClipLog clips;
