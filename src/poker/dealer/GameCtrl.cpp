@@ -1,0 +1,232 @@
+#include "poker/dealer/GameCtrl.h"
+
+#include "engine/Input.h"
+#include "engine/stage/Stage3D.h"
+#include "poker/TableChannel.h"
+#include "poker/chips/BaChipPack.h"
+#include "poker/chips/LnPlayerChipCtrl.h"
+#include "poker/timer/BaTimer.h"
+#include "protocol/HandBuiltPackets.h"
+#include "shell/log/GameLog.h"
+#include "shell/packs/ResourcePackManager.h"
+#include "shell/scene/GAlertBox.h"
+#include "shell/scene/SceneMgr.h"
+#include "shell/state/GameSlot.h"
+#include "shell/state/MyInfo.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDealer)
+
+namespace cardroom {
+
+namespace {
+constexpr float kStackSpread = 1.6f;
+// The first stack of a seat sits in the middle of its row, the others alternate outwards.
+float Spread(int k) {
+    return float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f);
+}
+}  // namespace
+
+GameCtrl::~GameCtrl() {
+    ClearSeats();
+}
+
+void GameCtrl::Start() {
+    if (SceneMgr::Instance) SceneMgr::Instance->FadeOut();
+    GameLog::use = true;
+    GameLog::SetRoot(QStringLiteral("GameLog"));
+    joined_ = true;
+    StartRoutine(CreateDone());
+}
+
+void GameCtrl::OnShown() {
+    // Each enabling of the screen joins once.
+    if (!IsStarted() || joined_) return;
+    joined_ = true;
+    StartRoutine(CreateDone());
+}
+
+void GameCtrl::OnHidden() {
+    joined_ = false;
+}
+
+Stage3D* GameCtrl::Stage() const {
+    return qobject_cast<Stage3D*>(_3dRoot.data());
+}
+
+int GameCtrl::LayoutFor(int sitCount) {
+    return sitCount == 3 ? 2 : sitCount == 6 ? 1 : 0;
+}
+
+int GameCtrl::SeatLook(int i, int sitCount) {
+    if (sitCount == 3) return std::clamp(i, 0, 2);
+    const int middle = sitCount == 6 ? 3 : 4;  // the player's own place
+    return i < middle ? 0 : i == middle ? 1 : 2;
+}
+
+void GameCtrl::ShowFelt() {
+    Stage3D* stage = Stage();
+    Node3D* felt = stage ? stage->findChild<Node3D*>(QStringLiteral("Table")) : nullptr;
+    ResourcePack* pack = ResourcePackManager::Instance().GetByName(QStringLiteral("Felt"));
+    if (!felt || !pack) return;
+    if (const auto sprite = pack->GetByHandleSprite(MyInfo::envInfo().tableColor)) felt->setFront(sprite->url);
+}
+
+Routine GameCtrl::CreateDone() {
+    if (MyInfo::Instance().tournaMent) index = MyInfo::Instance().tournaChanel;
+    MyInfo::Instance().whereIam = WhereIAm::Game;
+    gameSlot = TableGameSlot(index);
+    if (!gameSlot) {
+        qCWarning(lcDealer) << "table without table state on channel" << index;
+        co_return;
+    }
+    gameSlot->Init();
+    ShowFelt();
+    co_await Seconds{kStepWait};
+    GameStart();
+    co_await Seconds{kStepWait};
+    if (!gameSlot || !dealerCtrl) co_return;
+    dealerCtrl->SetLoadDone(true);
+    if (gameSlot->tournaMent) {
+        TableSend(index, QString::fromStdString(
+                             writePacket.WRITE_PT_HM_TOUR_ROOM_JOIN_DONE(0, 0, 0, std::int16_t(gameSlot->holdemType))));
+    } else if (gameSlot->sitAndGo <= 0) {
+        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_ROOM_JOIN_DONE(0, std::int16_t(gameSlot->slot))));
+        co_await Seconds{kReadGameWait};
+        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_TABLE_READ_GAME(0)));
+    } else {
+        TableSend(index, QStringLiteral("{\"protocol\":%1,\"room_num\":%2}")
+                             .arg(HandBuilt::kSitGoJoinRoomDone)
+                             .arg(gameSlot->roomNum));
+        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_ROOM_JOIN_DONE(0, std::int16_t(gameSlot->slot))));
+    }
+}
+
+Node3D* GameCtrl::Place(int i) const {
+    const int k = gameSlot ? LayoutFor(gameSlot->sitCount) : 0;
+    Node3D* places = k < playerRoots.size() ? playerRoots.at(k) : nullptr;
+    return places ? places->findChild<Node3D*>(QStringLiteral("I%1").arg(i + 1), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void GameCtrl::BuildChipGrid(Node3D* places, int count) {
+    Stage3D* stage = Stage();
+    if (!stage || !places) return;
+    delete playerChipRoot.data();
+    playerChipRoot = new PlayerChipRoot(stage);
+    playerChipRoot->setObjectName(QStringLiteral("PlayerChips"));
+    stage->addNode(playerChipRoot);
+    for (int i = 0; i < count; ++i) {
+        auto* group = new Node3D(playerChipRoot);
+        group->setObjectName(QString::number(i + 1));
+        Node3D* place = Place(i);
+        const QVector3D seat = place ? place->worldPosition() : QVector3D();
+        QVector3D flat(seat.x(), 0, seat.z());
+        const QVector3D base = flat * float(chipReach);
+        const QVector3D side = QVector3D::crossProduct(flat.normalized(), {0, 1, 0});
+        for (int k = 0; k < kStacks; ++k) {
+            auto* anchor = new Node3D(group);
+            anchor->setObjectName(QString::number(k + 1));
+            anchor->setWorldPosition(base + side * Spread(k) * kStackSpread);
+            new LnPlayerChipCtrl(anchor);
+        }
+    }
+    playerChipRoot->SetChipPack(qobject_cast<BaChipPack*>(chipPack.data()));
+}
+
+void GameCtrl::ClearSeats() {
+    for (const auto& s : playerCtrl)
+        if (s) delete s.data();
+    playerCtrl.clear();
+}
+
+void GameCtrl::GameStart() {
+    if (!gameSlot) return;
+    auto* pack = qobject_cast<BaChipPack*>(chipPack.data());
+    gameSlot->_3dRoot = _3dRoot;
+    gameSlot->canvas = this;
+    if (_3dRoot) _3dRoot->setVisible(true);
+    if (Stage3D* stage = Stage()) {
+        QPointer<Stage3D> s = stage;
+        gameSlot->project = [s](QVector3D p) { return s ? s->projectToViewport(p) : QPointF(); };
+    }
+    const int sitCount = gameSlot->sitCount;
+    const int k = LayoutFor(sitCount);
+    BuildChipGrid(k < playerRoots.size() ? playerRoots.at(k) : nullptr, sitCount);
+    gameSlot->playerChipRoot = playerChipRoot;
+    gameSlot->chipPack = pack;
+    gameSlot->dealerChipRoot = dealerChipRoot;
+    if (dealerChipRoot) dealerChipRoot->SetChipPack(pack);
+
+    ClearSeats();
+    QList<DealerSeat*> seats;
+    QQuickItem* layer = seatLayer ? seatLayer.data() : this;
+    for (int i = 0; i < sitCount; ++i) {
+        const int look = SeatLook(i, sitCount);
+        QQmlComponent* tmpl = look < playerPref.size() ? playerPref.at(look) : nullptr;
+        QQuickItem* item = tmpl ? Instantiate(tmpl, layer) : nullptr;
+        auto* seat = dynamic_cast<DealerSeat*>(item);
+        if (!seat) {
+            qCWarning(lcDealer) << "seat template" << look << "gives no seat view";
+            delete item;
+            seats.append(nullptr);
+            playerCtrl.append(nullptr);
+            continue;
+        }
+        item->setObjectName(QStringLiteral("I%1").arg(i + 1));
+        item->setVisible(true);
+        playerCtrl.append(item);
+        seats.append(seat);
+        seat->SetPosition(i, gameSlot);
+        seat->CreatePlayer(cardPref, index);
+        if (BaTimer* timer = seat->GetTimer()) {
+            const int at = gameSlot->tournaMent      ? tournaTimerIndex
+                           : gameSlot->sitAndGo == 1 ? sitAndGoTimerIndex
+                                                     : gameSlot->gameSpeed;
+            if (at >= 0 && at < gameTimer.size()) timer->tTime = float(gameTimer.at(at));
+        }
+    }
+    PlaceSeats();
+
+    auto* betting = dynamic_cast<DealerBetting*>(betCtrl.data());
+    auto* overlay = dynamic_cast<DealerOverlay*>(blindUp.data());
+    const int mine = gameSlot->mainSlot;
+    if (betting) betting->Create(index, mine >= 0 && mine < seats.size() ? seats.at(mine) : nullptr);
+    if (dealerCtrl) {
+        dealerCtrl->chatCtrl = dynamic_cast<DealerChat*>(chatCtrl.data());
+        dealerCtrl->operatorTools = dynamic_cast<DealerOperatorTools*>(outUserDlg.data());
+        dealerCtrl->seatViews.clear();
+        for (const auto& item : playerCtrl) dealerCtrl->seatViews.append(qobject_cast<BasePlayer*>(item.data()));
+        dealerCtrl->menuOverlay = dynamic_cast<TableOverlay*>(blindUp.data());
+        dealerCtrl->Create(index, seats, overlay, betting);
+    }
+    if (overlay) overlay->Create(index);
+    built_ = true;
+    emit seatsChanged();
+}
+
+void GameCtrl::PlaceSeats() {
+    Stage3D* stage = Stage();
+    if (!stage) return;
+    QQuickItem* layer = seatLayer ? seatLayer.data() : this;
+    for (int i = 0; i < playerCtrl.size(); ++i) {
+        QQuickItem* item = playerCtrl.at(i);
+        Node3D* place = Place(i);
+        if (!item || !place) continue;
+        const QPointF at = layer->mapFromItem(stage, stage->project(place->worldPosition()));
+        const QPointF pos = at - QPointF(item->width() / 2, item->height() / 2);
+        if (item->position() != pos) item->setPosition(pos);
+    }
+}
+
+void GameCtrl::Update(double dt) {
+    Q_UNUSED(dt);
+    // The panels follow their places when the window turns or resizes.
+    if (built_) PlaceSeats();
+    if (Input::Instance().KeyDown(Qt::Key_F1) && ProjectInfo::Instance().connectWhere == ConnectWhere::TestServer) {
+        TableSend(index, QStringLiteral("{\"protocol\":%1}").arg(HandBuilt::kMarkGame));
+        if (GAlertBox* alert = GAlertBox::Instance()) alert->WindowAlertOpen(QStringLiteral("이게임을 마킹합니다."));
+    }
+}
+
+}  // namespace cardroom

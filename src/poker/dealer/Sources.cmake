@@ -1,0 +1,5 @@
+# The dealer and the table screen's start-up.
+list(APPEND POKER_SOURCES
+  dealer/DealerLinks.h
+  dealer/DealerCtrl.cpp dealer/DealerCtrl.h dealer/DealerHand.cpp dealer/DealerTourna.cpp
+  dealer/GameCtrl.cpp dealer/GameCtrl.h)
