@@ -3,7 +3,16 @@
 #include "engine/Input.h"
 #include "engine/stage/Stage3D.h"
 #include "poker/TableChannel.h"
+#include "poker/betting/BettingElement.h"
+#include "poker/betting/BettingPanel.h"
 #include "poker/chips/BaChipPack.h"
+#include "poker/manager/OutUserDlg.h"
+#include "poker/overlay/HmTourBreakTime.h"
+#include "poker/overlay/HmTourReBuyin.h"
+#include "poker/overlay/HmTourRealTimeRanking.h"
+#include "poker/overlay/LnBlindUp.h"
+#include "poker/seat/PlayerCtrl.h"
+#include "poker/side/ChatCtrl.h"
 #include "poker/chips/LnPlayerChipCtrl.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
@@ -103,15 +112,37 @@ Routine GameCtrl::CreateDone() {
     }
 }
 
-Node3D* GameCtrl::Place(int i) const {
+QQuickItem* GameCtrl::Place(int i) const {
     const int k = gameSlot ? LayoutFor(gameSlot->sitCount) : 0;
-    Node3D* places = k < playerRoots.size() ? playerRoots.at(k) : nullptr;
-    return places ? places->findChild<Node3D*>(QStringLiteral("I%1").arg(i + 1), Qt::FindDirectChildrenOnly) : nullptr;
+    QQuickItem* places = k < playerRoots.size() ? playerRoots.at(k) : nullptr;
+    return places ? qobject_cast<QQuickItem*>(FindByPath(places, QStringLiteral("I%1").arg(i + 1))) : nullptr;
 }
 
-void GameCtrl::BuildChipGrid(Node3D* places, int count) {
+QVector3D GameCtrl::OnTable(QPointF p) const {
     Stage3D* stage = Stage();
-    if (!stage || !places) return;
+    if (!stage) return {};
+    // The camera maps the felt's plane onto the screen by a homography:
+    // Newton's steps with a measured Jacobian land in a few iterations.
+    QVector3D at;
+    constexpr float h = 0.01f;
+    for (int step = 0; step < 16; ++step) {
+        const QPointF here = stage->project(at);
+        const QPointF f = here - p;
+        if (std::abs(f.x()) + std::abs(f.y()) < 0.05) break;
+        const QPointF fx = (stage->project(at + QVector3D(h, 0, 0)) - here) / h;
+        const QPointF fz = (stage->project(at + QVector3D(0, 0, h)) - here) / h;
+        const double det = fx.x() * fz.y() - fz.x() * fx.y();
+        if (std::abs(det) < 1e-9) break;
+        const double dx = (-f.x() * fz.y() + fz.x() * f.y()) / det;
+        const double dz = (-fx.x() * f.y() + f.x() * fx.y()) / det;
+        at += QVector3D(float(std::clamp(dx, -20.0, 20.0)), 0, float(std::clamp(dz, -20.0, 20.0)));
+    }
+    return at;
+}
+
+void GameCtrl::BuildChipGrid(int count) {
+    Stage3D* stage = Stage();
+    if (!stage) return;
     delete playerChipRoot.data();
     playerChipRoot = new PlayerChipRoot(stage);
     playerChipRoot->setObjectName(QStringLiteral("PlayerChips"));
@@ -119,25 +150,36 @@ void GameCtrl::BuildChipGrid(Node3D* places, int count) {
     for (int i = 0; i < count; ++i) {
         auto* group = new Node3D(playerChipRoot);
         group->setObjectName(QString::number(i + 1));
-        Node3D* place = Place(i);
-        const QVector3D seat = place ? place->worldPosition() : QVector3D();
-        QVector3D flat(seat.x(), 0, seat.z());
-        const QVector3D base = flat * float(chipReach);
-        const QVector3D side = QVector3D::crossProduct(flat.normalized(), {0, 1, 0});
         for (int k = 0; k < kStacks; ++k) {
             auto* anchor = new Node3D(group);
             anchor->setObjectName(QString::number(k + 1));
-            anchor->setWorldPosition(base + side * Spread(k) * kStackSpread);
             new LnPlayerChipCtrl(anchor);
         }
     }
     playerChipRoot->SetChipPack(qobject_cast<BaChipPack*>(chipPack.data()));
+    PlaceChips();
+}
+
+void GameCtrl::PlaceChips() {
+    Stage3D* stage = Stage();
+    if (!stage || !playerChipRoot || !gameSlot) return;
+    for (int i = 0; i < gameSlot->sitCount; ++i) {
+        QQuickItem* place = Place(i);
+        if (!place) continue;
+        const QVector3D seat = OnTable(stage->mapFromItem(place, QPointF()));
+        const QVector3D base = seat * float(chipReach);
+        const QVector3D side = QVector3D::crossProduct(seat.normalized(), {0, 1, 0});
+        for (int k = 0; k < kStacks; ++k)
+            if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
+                if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(base + side * Spread(k) * kStackSpread);
+    }
 }
 
 void GameCtrl::ClearSeats() {
     for (const auto& s : playerCtrl)
         if (s) delete s.data();
     playerCtrl.clear();
+    seatLinks_.clear();
 }
 
 void GameCtrl::GameStart() {
@@ -151,8 +193,8 @@ void GameCtrl::GameStart() {
         gameSlot->project = [s](QVector3D p) { return s ? s->projectToViewport(p) : QPointF(); };
     }
     const int sitCount = gameSlot->sitCount;
-    const int k = LayoutFor(sitCount);
-    BuildChipGrid(k < playerRoots.size() ? playerRoots.at(k) : nullptr, sitCount);
+    if (Stage3D* stage = Stage()) stage->Layout();
+    BuildChipGrid(sitCount);
     gameSlot->playerChipRoot = playerChipRoot;
     gameSlot->chipPack = pack;
     gameSlot->dealerChipRoot = dealerChipRoot;
@@ -166,6 +208,10 @@ void GameCtrl::GameStart() {
         QQmlComponent* tmpl = look < playerPref.size() ? playerPref.at(look) : nullptr;
         QQuickItem* item = tmpl ? Instantiate(tmpl, layer) : nullptr;
         auto* seat = dynamic_cast<DealerSeat*>(item);
+        if (auto* view = qobject_cast<PlayerCtrl*>(item); view && !seat) {
+            seatLinks_.push_back(std::make_unique<PlayerSeat>(view));
+            seat = seatLinks_.back().get();
+        }
         if (!seat) {
             qCWarning(lcDealer) << "seat template" << look << "gives no seat view";
             delete item;
@@ -188,15 +234,19 @@ void GameCtrl::GameStart() {
     }
     PlaceSeats();
 
-    auto* betting = dynamic_cast<DealerBetting*>(betCtrl.data());
-    auto* overlay = dynamic_cast<DealerOverlay*>(blindUp.data());
+    QList<QQuickItem*> items;
+    for (const auto& item : playerCtrl) items.append(item.data());
+    MakeLinks(items);
+    DealerBetting* betting = bettingLink_ ? bettingLink_.get() : dynamic_cast<DealerBetting*>(betCtrl.data());
+    DealerOverlay* overlay = overlayLink_ ? overlayLink_.get() : dynamic_cast<DealerOverlay*>(blindUp.data());
     const int mine = gameSlot->mainSlot;
     if (betting) betting->Create(index, mine >= 0 && mine < seats.size() ? seats.at(mine) : nullptr);
     if (dealerCtrl) {
-        dealerCtrl->chatCtrl = dynamic_cast<DealerChat*>(chatCtrl.data());
-        dealerCtrl->operatorTools = dynamic_cast<DealerOperatorTools*>(outUserDlg.data());
+        dealerCtrl->chatCtrl = chatLink_ ? chatLink_.get() : dynamic_cast<DealerChat*>(chatCtrl.data());
+        dealerCtrl->operatorTools =
+            toolsLink_ ? toolsLink_.get() : dynamic_cast<DealerOperatorTools*>(outUserDlg.data());
         dealerCtrl->seatViews.clear();
-        for (const auto& item : playerCtrl) dealerCtrl->seatViews.append(qobject_cast<BasePlayer*>(item.data()));
+        for (QQuickItem* item : items) dealerCtrl->seatViews.append(qobject_cast<BasePlayer*>(item));
         dealerCtrl->menuOverlay = dynamic_cast<TableOverlay*>(blindUp.data());
         dealerCtrl->Create(index, seats, overlay, betting);
     }
@@ -205,15 +255,25 @@ void GameCtrl::GameStart() {
     emit seatsChanged();
 }
 
+void GameCtrl::MakeLinks(const QList<QQuickItem*>& seats) {
+    if (auto* panel = qobject_cast<BettingPanel*>(betCtrl.data())) bettingLink_ = std::make_unique<BettingLink>(panel);
+    if (auto* overlay = qobject_cast<LnBlindUp*>(blindUp.data())) overlayLink_ = std::make_unique<OverlayLink>(overlay);
+    if (auto* chat = qobject_cast<ChatCtrl*>(chatCtrl.data())) chatLink_ = std::make_unique<ChatLink>(chat);
+    if (auto* dialog = qobject_cast<OutUserDlg*>(outUserDlg.data())) {
+        QList<BasePlayer*> views;
+        for (QQuickItem* item : seats) views.append(qobject_cast<BasePlayer*>(item));
+        toolsLink_ = std::make_unique<OutUserLink>(dialog, views);
+    }
+    if (!seatLinks_.empty() || bettingLink_) JoinTableSwitches();
+}
+
 void GameCtrl::PlaceSeats() {
-    Stage3D* stage = Stage();
-    if (!stage) return;
     QQuickItem* layer = seatLayer ? seatLayer.data() : this;
     for (int i = 0; i < playerCtrl.size(); ++i) {
         QQuickItem* item = playerCtrl.at(i);
-        Node3D* place = Place(i);
+        QQuickItem* place = Place(i);
         if (!item || !place) continue;
-        const QPointF at = layer->mapFromItem(stage, stage->project(place->worldPosition()));
+        const QPointF at = layer->mapFromItem(place, QPointF());
         const QPointF pos = at - QPointF(item->width() / 2, item->height() / 2);
         if (item->position() != pos) item->setPosition(pos);
     }
@@ -221,8 +281,15 @@ void GameCtrl::PlaceSeats() {
 
 void GameCtrl::Update(double dt) {
     Q_UNUSED(dt);
-    // The panels follow their places when the window turns or resizes.
-    if (built_) PlaceSeats();
+    // The panels and chip anchors follow their places when the window turns or resizes.
+    if (built_) {
+        PlaceSeats();
+        if (const QSizeF now = size(); now != laidOutFor_) {
+            laidOutFor_ = now;
+            if (Stage3D* stage = Stage()) stage->Layout();
+            PlaceChips();
+        }
+    }
     if (Input::Instance().KeyDown(Qt::Key_F1) && ProjectInfo::Instance().connectWhere == ConnectWhere::TestServer) {
         TableSend(index, QStringLiteral("{\"protocol\":%1}").arg(HandBuilt::kMarkGame));
         if (GAlertBox* alert = GAlertBox::Instance()) alert->WindowAlertOpen(QStringLiteral("이게임을 마킹합니다."));

@@ -5,18 +5,22 @@
 // Sit&Go table. Afterwards it keeps each seat's panel over its place on the
 // table and reads the marking key.
 //
-// Scene: the properties below. Each entry of `playerRoots` is a node whose
-// children "I1".."In" are the seats' places on the table, in screen order.
+// Scene: the properties below. Each entry of `playerRoots` is an item whose
+// children "I1".."In" mark the seats' places on the screen, in screen order;
+// a seat's chips lie on the felt between its place and the table's middle.
 #pragma once
 
 #include "engine/Component.h"
 #include "engine/stage/Node3D.h"
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/dealer/DealerCtrl.h"
+#include "poker/dealer/TableLinks.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/state/GameSlot.h"
 
 #include <QQmlComponent>
+#include <memory>
+#include <vector>
 
 namespace cardroom {
 
@@ -26,7 +30,7 @@ class GameCtrl : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int index MEMBER index)
-    Q_PROPERTY(QList<cardroom::Node3D*> playerRoots MEMBER playerRoots)
+    Q_PROPERTY(QList<QQuickItem*> playerRoots MEMBER playerRoots)
     Q_PROPERTY(QQuickItem* root3d MEMBER _3dRoot)
     Q_PROPERTY(QQmlComponent* cardPref MEMBER cardPref)
     Q_PROPERTY(QList<QQmlComponent*> playerPref MEMBER playerPref)
@@ -53,8 +57,8 @@ public:
     ~GameCtrl() override;
 
     int index = 0;
-    // Seat places: [0] nine seats, [1] six, [2] three.
-    QList<Node3D*> playerRoots;
+    // Seat places on the screen: [0] nine seats, [1] six, [2] three.
+    QList<QQuickItem*> playerRoots;
     QPointer<QQuickItem> _3dRoot;
     QPointer<QQmlComponent> cardPref;
     // Seat looks: which a seat takes depends on its place (see SeatLook).
@@ -99,13 +103,24 @@ signals:
 
 private:
     Stage3D* Stage() const;
-    Node3D* Place(int i) const;
-    void BuildChipGrid(Node3D* places, int count);
+    QQuickItem* Place(int i) const;
+    // The point of the felt (y = 0) that the stage shows at `p` (stage coordinates).
+    QVector3D OnTable(QPointF p) const;
+    void BuildChipGrid(int count);
+    void PlaceChips();
+    void MakeLinks(const QList<QQuickItem*>& seats);
     void PlaceSeats();
     void ClearSeats();
     void ShowFelt();
 
     WriteJSONPackets writePacket;
+    // The links that join the scene's pieces to the dealer, kept as long as they.
+    std::vector<std::unique_ptr<PlayerSeat>> seatLinks_;
+    std::unique_ptr<DealerBetting> bettingLink_;
+    std::unique_ptr<DealerOverlay> overlayLink_;
+    std::unique_ptr<DealerChat> chatLink_;
+    std::unique_ptr<DealerOperatorTools> toolsLink_;
+    QSizeF laidOutFor_;
     bool joined_ = false;
     bool built_ = false;
 };

@@ -2,4 +2,4 @@
 list(APPEND POKER_SOURCES
   dealer/DealerLinks.h
   dealer/DealerCtrl.cpp dealer/DealerCtrl.h dealer/DealerHand.cpp dealer/DealerTourna.cpp
-  dealer/GameCtrl.cpp dealer/GameCtrl.h)
+  dealer/GameCtrl.cpp dealer/GameCtrl.h dealer/TableLinks.cpp dealer/TableLinks.h)

@@ -28,40 +28,8 @@ Item {
         anchors.fill: parent
         physics: physics
 
-        function spot(i, n) {
-            const a = (-90 + (i - (n === 3 ? 1 : n === 6 ? 3 : 4)) * 360 / n) * Math.PI / 180;
-            return Qt.vector3d(Math.cos(a) * 19, 0, Math.sin(a) * 10.5);
-        }
-
         Node3D { objectName: "Table" }
         Node3D { id: deck; objectName: "Deck"; position: Qt.vector3d(0, 1, 4) }
-        Node3D {
-            id: nine
-            Node3D { objectName: "I1"; position: stage.spot(0, 9) }
-            Node3D { objectName: "I2"; position: stage.spot(1, 9) }
-            Node3D { objectName: "I3"; position: stage.spot(2, 9) }
-            Node3D { objectName: "I4"; position: stage.spot(3, 9) }
-            Node3D { objectName: "I5"; position: stage.spot(4, 9) }
-            Node3D { objectName: "I6"; position: stage.spot(5, 9) }
-            Node3D { objectName: "I7"; position: stage.spot(6, 9) }
-            Node3D { objectName: "I8"; position: stage.spot(7, 9) }
-            Node3D { objectName: "I9"; position: stage.spot(8, 9) }
-        }
-        Node3D {
-            id: six
-            Node3D { objectName: "I1"; position: stage.spot(0, 6) }
-            Node3D { objectName: "I2"; position: stage.spot(1, 6) }
-            Node3D { objectName: "I3"; position: stage.spot(2, 6) }
-            Node3D { objectName: "I4"; position: stage.spot(3, 6) }
-            Node3D { objectName: "I5"; position: stage.spot(4, 6) }
-            Node3D { objectName: "I6"; position: stage.spot(5, 6) }
-        }
-        Node3D {
-            id: three
-            Node3D { objectName: "I1"; position: stage.spot(0, 3) }
-            Node3D { objectName: "I2"; position: stage.spot(1, 3) }
-            Node3D { objectName: "I3"; position: stage.spot(2, 3) }
-        }
         PlayerChipRoot {
             id: dealerChips
             Node3D {
@@ -74,6 +42,10 @@ Item {
             }
         }
     }
+
+    SeatLayout { id: nine; anchors.fill: parent; seats: 9; portrait: false }
+    SeatLayout { id: six; anchors.fill: parent; seats: 6; portrait: false }
+    SeatLayout { id: three; anchors.fill: parent; seats: 3; portrait: false }
 
     Component {
         id: seatLook
