@@ -39,10 +39,12 @@ DealerCtrl::~DealerCtrl() {
 }
 
 void DealerCtrl::Awake() {
-    potNumber = Require(u"PotNumber");
-    communityCards = Require<CommunityCards>(u"Board");
-    gPointPanel = Child(u"PointPanel");
-    bossShotRoot = Child(u"BossShot");
+    // The scene may hold them inside its own frames: looked up by name anywhere below.
+    potNumber = qobject_cast<QQuickItem*>(FindByName(this, u"PotNumber"));
+    communityCards = qobject_cast<CommunityCards*>(FindByName(this, u"Board"));
+    gPointPanel = qobject_cast<QQuickItem*>(FindByName(this, u"PointPanel"));
+    if (!potNumber) ReportMissing(u"PotNumber", "QQuickItem");
+    if (!communityCards) ReportMissing(u"Board", "CommunityCards");
 }
 
 void DealerCtrl::SetLoadDone(bool v) {

@@ -10,8 +10,9 @@
 // Life: nothing happens until `loadDone` (set by the table start-up) and
 // `open` (set at the end of Create, cleared by RoomOut) are both set.
 //
-// Scene: "PotNumber" (a text), "Board" (CommunityCards), optional
-// "PointPanel" with "PointPanel/TextPnt" and "BossShot" (the bonus banner).
+// Scene, anywhere below the dealer: "PotNumber" (a text), "Board"
+// (CommunityCards) and, optionally, "PointPanel" with its child "TextPnt".
+// The bonus banner hides itself at a hand reset.
 #pragma once
 
 #include "engine/stage/Node3D.h"
@@ -56,7 +57,6 @@ public:
     QPointer<QQuickItem> potNumber;
     QPointer<MainMenu> mainMenu;
     QPointer<QQuickItem> gPointPanel;
-    QPointer<QQuickItem> bossShotRoot;
     QPointer<GameSlot> gameSlot;
     QList<DealerSeat*> playerCtrl;
     DealerBetting* betCtrl = nullptr;

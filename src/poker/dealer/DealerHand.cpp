@@ -246,7 +246,6 @@ void DealerCtrl::OnGameReset() {
     GameReset(true);
     if (blindUp) blindUp->BreakTimeOpen();
     gameStart = true;
-    if (bossShotRoot) bossShotRoot->setVisible(false);
 }
 
 void DealerCtrl::OnStartBlind(const JsonObject& json) {

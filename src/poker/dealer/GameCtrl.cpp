@@ -6,6 +6,7 @@
 #include "poker/betting/BettingElement.h"
 #include "poker/betting/BettingPanel.h"
 #include "poker/chips/BaChipPack.h"
+#include "poker/chips/LnPlayerChipCtrl.h"
 #include "poker/manager/OutUserDlg.h"
 #include "poker/overlay/HmTourBreakTime.h"
 #include "poker/overlay/HmTourReBuyin.h"
@@ -13,10 +14,10 @@
 #include "poker/overlay/LnBlindUp.h"
 #include "poker/seat/PlayerCtrl.h"
 #include "poker/side/ChatCtrl.h"
-#include "poker/chips/LnPlayerChipCtrl.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
 #include "shell/log/GameLog.h"
+#include "shell/packs/AssetDir.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
@@ -58,6 +59,32 @@ void GameCtrl::OnShown() {
 
 void GameCtrl::OnHidden() {
     joined_ = false;
+}
+
+QVariantList GameCtrl::PlayerRootsList() const {
+    QVariantList out;
+    for (QQuickItem* r : playerRoots) out.append(QVariant::fromValue(r));
+    return out;
+}
+
+void GameCtrl::SetPlayerRoots(const QVariantList& roots) {
+    playerRoots.clear();
+    for (const QVariant& v : roots) playerRoots.append(qobject_cast<QQuickItem*>(v.value<QObject*>()));
+}
+
+QVariantList GameCtrl::PlayerPrefList() const {
+    QVariantList out;
+    for (QQmlComponent* c : playerPref) out.append(QVariant::fromValue(c));
+    return out;
+}
+
+void GameCtrl::SetPlayerPref(const QVariantList& looks) {
+    playerPref.clear();
+    for (const QVariant& v : looks) playerPref.append(qobject_cast<QQmlComponent*>(v.value<QObject*>()));
+}
+
+QUrl GameCtrl::Asset(const QString& entry) const {
+    return ResolveAsset(entry);
 }
 
 Stage3D* GameCtrl::Stage() const {
@@ -166,9 +193,10 @@ void GameCtrl::PlaceChips() {
     for (int i = 0; i < gameSlot->sitCount; ++i) {
         QQuickItem* place = Place(i);
         if (!place) continue;
-        const QVector3D seat = OnTable(stage->mapFromItem(place, QPointF()));
-        const QVector3D base = seat * float(chipReach);
-        const QVector3D side = QVector3D::crossProduct(seat.normalized(), {0, 1, 0});
+        const QPointF at = stage->mapFromItem(place, QPointF());
+        const QPointF middle(stage->width() / 2, stage->height() / 2);
+        const QVector3D base = OnTable(at + (middle - at) * chipReach);
+        const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
         for (int k = 0; k < kStacks; ++k)
             if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
                 if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(base + side * Spread(k) * kStackSpread);
@@ -220,6 +248,7 @@ void GameCtrl::GameStart() {
             continue;
         }
         item->setObjectName(QStringLiteral("I%1").arg(i + 1));
+        item->setScale(1.1);
         item->setVisible(true);
         playerCtrl.append(item);
         seats.append(seat);

@@ -30,10 +30,10 @@ class GameCtrl : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int index MEMBER index)
-    Q_PROPERTY(QList<QQuickItem*> playerRoots MEMBER playerRoots)
+    Q_PROPERTY(QVariantList playerRoots READ PlayerRootsList WRITE SetPlayerRoots)
     Q_PROPERTY(QQuickItem* root3d MEMBER _3dRoot)
     Q_PROPERTY(QQmlComponent* cardPref MEMBER cardPref)
-    Q_PROPERTY(QList<QQmlComponent*> playerPref MEMBER playerPref)
+    Q_PROPERTY(QVariantList playerPref READ PlayerPrefList WRITE SetPlayerPref)
     Q_PROPERTY(QQuickItem* seatLayer MEMBER seatLayer)
     Q_PROPERTY(cardroom::PlayerChipRoot* dealerChipRoot MEMBER dealerChipRoot)
     Q_PROPERTY(QObject* chipPack MEMBER chipPack)
@@ -75,12 +75,17 @@ public:
     QList<double> gameTimer{15, 12, 8};
     int sitAndGoTimerIndex = 1;
     int tournaTimerIndex = 1;
-    // A seat's chip stacks lie this far from the table's middle towards the seat.
-    double chipReach = 0.72;
+    // A seat's chip stacks lie this far of the way from its place to the table's middle.
+    double chipReach = 0.38;
 
     QList<QPointer<QQuickItem>> playerCtrl;
     QPointer<GameSlot> gameSlot;
     QPointer<PlayerChipRoot> playerChipRoot;
+
+    QVariantList PlayerRootsList() const;
+    void SetPlayerRoots(const QVariantList& roots);
+    QVariantList PlayerPrefList() const;
+    void SetPlayerPref(const QVariantList& looks);
 
     void Start() override;
     void OnShown() override;
@@ -96,6 +101,8 @@ public:
     static int LayoutFor(int sitCount);
     int SeatCount() const { return int(playerCtrl.size()); }
     bool IsBuilt() const { return built_; }
+    // A picture or sound of the asset folder by its path there ("Felt/0_green.png").
+    Q_INVOKABLE QUrl Asset(const QString& entry) const;
     QQuickItem* SeatItem(int i) const { return i >= 0 && i < playerCtrl.size() ? playerCtrl.at(i).data() : nullptr; }
 
 signals:

@@ -3,3 +3,4 @@ list(APPEND POKER_SOURCES
   dealer/DealerLinks.h
   dealer/DealerCtrl.cpp dealer/DealerCtrl.h dealer/DealerHand.cpp dealer/DealerTourna.cpp
   dealer/GameCtrl.cpp dealer/GameCtrl.h dealer/TableLinks.cpp dealer/TableLinks.h)
+list(APPEND POKER_QML dealer/GameCtrlPanel.qml)
