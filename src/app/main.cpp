@@ -10,7 +10,6 @@
 #include "lobby/rooms/WindowHoldem.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
-#include "poker/betting/BettingElement.h"
 #include "poker/betting/BettingPanel.h"
 #include "poker/manager/ForceOutUserDlg.h"
 #include "shell/net/WebSocketClientMgr.h"

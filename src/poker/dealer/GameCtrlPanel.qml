@@ -120,11 +120,11 @@ GameCtrl {
             objectName: "PotAnchors"
             Node3D {
                 objectName: "1"
-                Node3D { objectName: "1"; position: Qt.vector3d(0, 0, 3.2); LnPlayerChipCtrl {} }
-                Node3D { objectName: "2"; position: Qt.vector3d(2.4, 0, 3.2); LnPlayerChipCtrl {} }
-                Node3D { objectName: "3"; position: Qt.vector3d(-2.4, 0, 3.2); LnPlayerChipCtrl {} }
-                Node3D { objectName: "4"; position: Qt.vector3d(4.8, 0, 3.2); LnPlayerChipCtrl {} }
-                Node3D { objectName: "5"; position: Qt.vector3d(-4.8, 0, 3.2); LnPlayerChipCtrl {} }
+                Node3D { objectName: "1"; position: Qt.vector3d(0, 0, 2.4); LnPlayerChipCtrl {} }
+                Node3D { objectName: "2"; position: Qt.vector3d(2.4, 0, 2.4); LnPlayerChipCtrl {} }
+                Node3D { objectName: "3"; position: Qt.vector3d(-2.4, 0, 2.4); LnPlayerChipCtrl {} }
+                Node3D { objectName: "4"; position: Qt.vector3d(4.8, 0, 2.4); LnPlayerChipCtrl {} }
+                Node3D { objectName: "5"; position: Qt.vector3d(-4.8, 0, 2.4); LnPlayerChipCtrl {} }
             }
         }
 
@@ -168,6 +168,8 @@ GameCtrl {
         id: area
         anchors.fill: parent
         anchors.topMargin: menu.height
+        // Wide, the chat line has the foot of the screen to itself.
+        anchors.bottomMargin: game.portrait ? 0 : chat.height + Theme.spacing
 
         SeatLayout { id: layout9; anchors.fill: parent; seats: 9; portrait: game.portrait }
         SeatLayout { id: layout6; anchors.fill: parent; seats: 6; portrait: game.portrait }
@@ -181,11 +183,11 @@ GameCtrl {
         decPos: deck
         mainMenu: menu
 
-        // The pot, over the piles.
+        // The pot, under the board (the piles lie above it).
         Rectangle {
             objectName: "PotBox"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: board.y - height - Theme.spacing
+            y: board.y + board.height + Theme.spacing
             width: potRow.implicitWidth + 2 * Theme.padding
             height: 34
             radius: height / 2
@@ -291,7 +293,6 @@ GameCtrl {
         anchors.margins: Theme.spacing
         width: game.portrait ? parent.width - 2 * Theme.spacing : Math.min(520, parent.width * 0.4)
         chatBox: phrases
-        visible: !game.portrait
     }
 
     BettingPanelView {

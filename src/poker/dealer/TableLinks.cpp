@@ -11,8 +11,6 @@
 #include "poker/overlay/LnBlindUp.h"
 #include "poker/seat/LnAway.h"
 #include "poker/seat/PlayerCtrl.h"
-#include "poker/seat/SeatLinks.h"
-#include "poker/side/AddChips.h"
 #include "poker/side/ChatCtrl.h"
 
 namespace cardroom {
@@ -264,15 +262,7 @@ void OutUserLink::Create(int index) {
 }
 
 void JoinTableSwitches() {
-    SeatLinks& links = SeatLinks::Instance();
-    links.chatOn = [] { return ChatCtrl::chat; };
-    links.addChipsPending = [] { return AddChips::IsIng(); };
-    links.seatMoveReserved = [] { AddChips::SetReserved(); };
     DealerCtrl::awayOn = [] { return LnAway::ON; };
-    OutUserDlg::seatName = [](const BasePlayer* seat) {
-        auto* p = qobject_cast<const PlayerCtrl*>(seat);
-        return p ? p->GetUserName() : QString();
-    };
 }
 
 }  // namespace cardroom

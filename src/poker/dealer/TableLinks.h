@@ -145,8 +145,7 @@ private:
     QList<BasePlayer*> seats_;
 };
 
-// The shared switches of the table pieces joined for this table: chat, the
-// add-chips state, the away switch and the seats' names.
+// The dealer answers each deal with the player's away switch.
 void JoinTableSwitches();
 
 }  // namespace cardroom
