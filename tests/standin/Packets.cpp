@@ -1,5 +1,6 @@
 // The game channel's packet handlers, one per packet number.
 #include "Handlers.h"
+#include "gostop/GostopHost.h"
 #include "poker/PokerHall.h"
 #include "poker/PokerPackets.h"
 
@@ -285,10 +286,6 @@ void TournaRoomIn(Standin& server, Client& from, const Packet&) {
 }
 
 // The poker table's packets go to its dealer.
-void RoomJoinDone(Standin& server, Client& from, const Packet&) {
-    if (SignedInAccount(server, from, "room join done")) server.poker().JoinDone(from);
-}
-
 void TableReadGame(Standin& server, Client& from, const Packet&) {
     if (SignedInAccount(server, from, "game snapshot request")) server.poker().ReadGame(from);
 }
@@ -355,6 +352,19 @@ void TournaRebuy(Standin& server, Client& from, const Packet&) {
     if (SignedInAccount(server, from, "re-buy")) server.poker().Rebuy(from);
 }
 
+// The poker table's join: its dealer sends the seats.
+void PokerJoinDone(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "room join done")) server.poker().JoinDone(from);
+}
+
+// 45 after room entry: the table of the room's game takes it.
+void RoomJoinDone(Standin& server, Client& from, const Packet& packet) {
+    if (packet.Int("gametype", -1) == gostop::kGameTypeGostop)
+        gostop::JoinDone(server, from, packet);
+    else
+        PokerJoinDone(server, from, packet);
+}
+
 // Packets that need no answer: the heartbeat, the lobby's style notice, the
 // jackpot poll, the tournament application that follows the web registration,
 // and the table's own notices (tournament table ready, tournament away, the
@@ -385,7 +395,17 @@ const std::map<int, PacketHandler>& PacketHandlers() {
         {PT_JOIN_ROOM, SitAndGoJoin},
         {PT_JACKPOT_REQ, Accept},
         {PT_PRESENT_COUNT, Attendance},
-        {poker::PT_ROOM_JOIN_DONE, RoomJoinDone},
+        {gostop::PT_ROOM_JOIN_DONE, RoomJoinDone},
+        {gostop::PT_MATGO_SELECT_MSG_RET, gostop::TablePacket},
+        {gostop::PT_MATGO_SELECT_MYPAE_RET, gostop::TablePacket},
+        {gostop::PT_MATGO_ACTION_DONE, gostop::TablePacket},
+        {gostop::PT_MATGO_GAME_FINISH, gostop::TablePacket},
+        {gostop::PT_MATGO_GUKJIN_MOVE, gostop::TablePacket},
+        {gostop::PT_MATGO_REQUEST_SCOREINFO, gostop::TablePacket},
+        {gostop::PT_MATGO_FIRST_SELECT_DONE, gostop::TablePacket},
+        {gostop::PT_MATGO_CPU_GAME, gostop::TablePacket},
+        {gostop::PT_MATGO_GIVE_CARD_DONE, gostop::TablePacket},
+        {gostop::PT_STILL_ALIVE, gostop::TablePacket},
         {poker::PT_TABLE_READ_GAME, TableReadGame},
         {poker::PT_SITGO_JOIN_DONE, SitAndGoJoinDone},
         {poker::PT_HM_RACEMENU_RESULT_DONE, TableAction},
