@@ -4,6 +4,7 @@ import Cardroom.Shell
 import Cardroom.Lobby
 import Cardroom.Account
 import Cardroom.Poker
+import Cardroom.Gostop
 
 // Screen 1, the lobby.
 Item {
@@ -62,4 +63,19 @@ Item {
     // The operators' remove-user dialogs: by nick (F10) and out of the lobby (F2).
     ForceOutUserDlgPanel {}
     LobbyOutUserDlgPanel {}
+    // The stored Go-Stop games, for developers: a row opens one in the viewer.
+    KMatgoDebugListPanel {
+        id: gameLogs
+        z: 12
+    }
+    Button {
+        objectName: "GostopLogButton"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spacing
+        z: 6
+        text: "고스톱 기록"
+        visible: gameLogs.developer
+        onClicked: gameLogs.WindowOpen()
+    }
 }
