@@ -38,9 +38,8 @@ float Spread(int k) {
 }
 }  // namespace
 
-GameCtrl::~GameCtrl() {
-    ClearSeats();
-}
+// The seat views are children of the seat layer and go with it.
+GameCtrl::~GameCtrl() = default;
 
 void GameCtrl::Start() {
     if (SceneMgr::Instance) SceneMgr::Instance->FadeOut();
