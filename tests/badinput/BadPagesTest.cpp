@@ -3,6 +3,7 @@
 // short: no crash and no script error, and the same dialog opened again
 // against the good site reads its page and shows.
 #include "AccountFixture.h"
+#include "ScriptErrors.h"
 #include "engine/ItemPath.h"
 #include "shell/scene/GAlertBox.h"
 
@@ -61,15 +62,6 @@ const std::vector<Broken>& Replies() {
         {"records cut short", 200, "1#$#$2#$3#a#$-1$#$##$$"},
     };
     return replies;
-}
-
-QStringList ScriptErrors(const QStringList& warnings) {
-    QStringList out;
-    for (const QString& w : warnings)
-        if (w.contains(QLatin1String(".qml:")) || w.contains(QLatin1String("TypeError")) ||
-            w.contains(QLatin1String("ReferenceError")))
-            out << w;
-    return out;
 }
 
 class BadPagesTest : public AccountScene, public ::testing::WithParamInterface<std::tuple<int, int>> {
