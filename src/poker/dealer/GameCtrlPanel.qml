@@ -32,6 +32,8 @@ GameCtrl {
     gameTimer: [20, 15, 10, 15]
     sitAndGoTimerIndex: 1
     tournaTimerIndex: 3
+    // Upright, the seats stand further from the middle: their chips go further in.
+    chipReach: portrait ? 0.5 : 0.38
 
     SpriteArray { packName: "Cards1"; folder: "Cards1" }
     SpriteArray { packName: "Cards2"; folder: "Cards2" }
@@ -118,13 +120,17 @@ GameCtrl {
         PlayerChipRoot {
             id: potAnchors
             objectName: "PotAnchors"
+            // Upright, the row is kept narrow so that it stays clear of the side seats.
+            function spot(k: int): vector3d {
+                return Qt.vector3d(k * (game.portrait ? 1.6 : 2.4), 0, 2.4)
+            }
             Node3D {
                 objectName: "1"
-                Node3D { objectName: "1"; position: Qt.vector3d(0, 0, 2.4); LnPlayerChipCtrl {} }
-                Node3D { objectName: "2"; position: Qt.vector3d(2.4, 0, 2.4); LnPlayerChipCtrl {} }
-                Node3D { objectName: "3"; position: Qt.vector3d(-2.4, 0, 2.4); LnPlayerChipCtrl {} }
-                Node3D { objectName: "4"; position: Qt.vector3d(4.8, 0, 2.4); LnPlayerChipCtrl {} }
-                Node3D { objectName: "5"; position: Qt.vector3d(-4.8, 0, 2.4); LnPlayerChipCtrl {} }
+                Node3D { objectName: "1"; position: potAnchors.spot(0); LnPlayerChipCtrl {} }
+                Node3D { objectName: "2"; position: potAnchors.spot(1); LnPlayerChipCtrl {} }
+                Node3D { objectName: "3"; position: potAnchors.spot(-1); LnPlayerChipCtrl {} }
+                Node3D { objectName: "4"; position: potAnchors.spot(2); LnPlayerChipCtrl {} }
+                Node3D { objectName: "5"; position: potAnchors.spot(-2); LnPlayerChipCtrl {} }
             }
         }
 
