@@ -1,5 +1,6 @@
 // The game channel's packet handlers, one per packet number.
 #include "Handlers.h"
+#include "gostop/GostopHost.h"
 
 #include <chrono>
 #include <cstdio>
@@ -282,6 +283,17 @@ void TournaRoomIn(Standin& server, Client& from, const Packet&) {
     server.Send(from, answer);
 }
 
+// The poker table's join: nothing to answer yet.
+void PokerJoinDone(Standin&, Client&, const Packet&) {}
+
+// 45 after room entry: the table of the room's game takes it.
+void RoomJoinDone(Standin& server, Client& from, const Packet& packet) {
+    if (packet.Int("gametype", -1) == gostop::kGameTypeGostop)
+        gostop::JoinDone(server, from, packet);
+    else
+        PokerJoinDone(server, from, packet);
+}
+
 // Packets that need no answer: the heartbeat, the lobby's style notice, the
 // jackpot poll, and the tournament application that follows the web registration.
 void Accept(Standin&, Client&, const Packet&) {}
@@ -310,6 +322,17 @@ const std::map<int, PacketHandler>& PacketHandlers() {
         {PT_JOIN_ROOM, SitAndGoJoin},
         {PT_JACKPOT_REQ, Accept},
         {PT_PRESENT_COUNT, Attendance},
+        {gostop::PT_ROOM_JOIN_DONE, RoomJoinDone},
+        {gostop::PT_MATGO_SELECT_MSG_RET, gostop::TablePacket},
+        {gostop::PT_MATGO_SELECT_MYPAE_RET, gostop::TablePacket},
+        {gostop::PT_MATGO_ACTION_DONE, gostop::TablePacket},
+        {gostop::PT_MATGO_GAME_FINISH, gostop::TablePacket},
+        {gostop::PT_MATGO_GUKJIN_MOVE, gostop::TablePacket},
+        {gostop::PT_MATGO_REQUEST_SCOREINFO, gostop::TablePacket},
+        {gostop::PT_MATGO_FIRST_SELECT_DONE, gostop::TablePacket},
+        {gostop::PT_MATGO_CPU_GAME, gostop::TablePacket},
+        {gostop::PT_MATGO_GIVE_CARD_DONE, gostop::TablePacket},
+        {gostop::PT_STILL_ALIVE, gostop::TablePacket},
     };
     return handlers;
 }
