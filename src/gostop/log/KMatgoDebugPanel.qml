@@ -9,7 +9,8 @@ KMatgoDebug {
     objectName: "GameLog"
 
     anchors.fill: parent
-    z: 90
+    // Under the decision boxes and the score sheet; the viewer covers the table.
+    z: 30
     cardPref: logCard
 
     Component {

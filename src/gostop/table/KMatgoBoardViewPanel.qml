@@ -27,8 +27,9 @@ KMatgoBoardView {
     }
     component SlotMini: Mini {
         required property int place
-        x: (place % view.columns) * 52
-        y: Math.floor(place / view.columns) * 56
+        required property int columns
+        x: (place % columns) * 52
+        y: Math.floor(place / columns) * 56
         Mini { x: 7; y: 3 }
         Mini { x: 14; y: 6 }
         Mini { x: 21; y: 9 }
@@ -64,18 +65,18 @@ KMatgoBoardView {
                     objectName: "DebugFloor"
                     width: view.columns * 52 - 24 + 21
                     height: Math.ceil(12 / view.columns) * 56 - 12 + 9
-                    SlotMini { place: 0 }
-                    SlotMini { place: 1 }
-                    SlotMini { place: 2 }
-                    SlotMini { place: 3 }
-                    SlotMini { place: 4 }
-                    SlotMini { place: 5 }
-                    SlotMini { place: 6 }
-                    SlotMini { place: 7 }
-                    SlotMini { place: 8 }
-                    SlotMini { place: 9 }
-                    SlotMini { place: 10 }
-                    SlotMini { place: 11 }
+                    SlotMini { place: 0; columns: view.columns }
+                    SlotMini { place: 1; columns: view.columns }
+                    SlotMini { place: 2; columns: view.columns }
+                    SlotMini { place: 3; columns: view.columns }
+                    SlotMini { place: 4; columns: view.columns }
+                    SlotMini { place: 5; columns: view.columns }
+                    SlotMini { place: 6; columns: view.columns }
+                    SlotMini { place: 7; columns: view.columns }
+                    SlotMini { place: 8; columns: view.columns }
+                    SlotMini { place: 9; columns: view.columns }
+                    SlotMini { place: 10; columns: view.columns }
+                    SlotMini { place: 11; columns: view.columns }
                 }
             }
             Column {
