@@ -11,8 +11,6 @@ KMission {
     objectName: "Mission"
 
     readonly property real cardWidth: Math.min(44, (width - 4 * Theme.padding) / 8)
-    // Where the panel's top lies; the table puts it clear of the seats' piles.
-    property real panelTop: 80
 
     anchors.fill: parent
     z: 61
@@ -20,7 +18,7 @@ KMission {
     Rectangle {
         objectName: "Panel"
         x: mission.width - width - Theme.padding
-        y: mission.panelTop
+        y: 80
         width: Math.max(content.width, cards.width) + 2 * Theme.spacing
         height: cards.y + cards.height + Theme.spacing
         radius: Theme.radius

@@ -401,10 +401,7 @@ KTableCtrl {
 
     // The feedback and decision layers over the table.
     KSoundMgrPanel {}
-    // Wide: on the right between the two seats' piles (table units y 236).
-    KMissionPanel {
-        panelTop: table.portrait ? 80 : table.height / 2 + (236 - layout.height / 2) * layout.scale
-    }
+    KMissionPanel {}
     KEventBoxPanel {}
     ZoomEatPanelView {}
     KFirstSelectPanel {}
