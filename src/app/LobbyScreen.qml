@@ -68,11 +68,11 @@ Item {
         id: gameLogs
         z: 12
     }
+    // In the user bar, between the money and the bar's own buttons.
     Button {
         objectName: "GostopLogButton"
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.spacing
+        x: screen.width / 2 + 60
+        y: (92 - height) / 2
         z: 6
         text: "고스톱 기록"
         visible: gameLogs.developer

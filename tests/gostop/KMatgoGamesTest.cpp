@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -30,6 +31,11 @@ std::string MisplacedCards(const KMatgoServer& e) {
     for (const MatgoCard& c : e.dec) see(c.cardnum);
     for (int c : e.steelPiList) see(c);
     std::string out;
+    // A bomb's placeholders are told apart by number: none twice in a hand.
+    for (const MUser& u : e.users)
+        for (int c : u.myPae)
+            if (IsPlaceholder(c) && std::count(u.myPae.begin(), u.myPae.end(), c) > 1)
+                out += "placeholder " + std::to_string(c) + " twice; ";
     for (int c = 0; c < kCardCount; ++c)
         if (seen[std::size_t(c)] != 1)
             out += "card " + std::to_string(c) + " x" + std::to_string(seen[std::size_t(c)]) + "; ";

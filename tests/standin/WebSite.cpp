@@ -217,7 +217,20 @@ void WebSite::Route() {
         Reply(res, reply->status, reply->body, reply->type.c_str());
     };
     server_->Get("/.*", page);
-    server_->Post("/.*", page);
+    // Posted pages read their body here: the library refuses a form body over
+    // 8 kB by itself, and a Go-Stop game log is larger. The test hook's posts
+    // keep their own routes above.
+    server_->Post("/(?!control/).*", [page](const Request& req, Response& res, const httplib::ContentReader& read) {
+        Request full = req;
+        bool fits = true;
+        read([&](const char* data, std::size_t n) {
+            fits = full.body.size() + n <= kMaxBodyBytes;
+            if (fits) full.body.append(data, n);
+            return fits;
+        });
+        if (!fits) return Reply(res, 413, "body too large");
+        page(full, res);
+    });
 }
 
 }  // namespace cardroom::standin

@@ -29,8 +29,15 @@ QUrl Sprite(const QString& packName, int index) {
     return e ? e->url : QUrl();
 }
 
+// Each step of `path` is the first item of that name anywhere below the last,
+// so the board's areas may sit inside frames and rows of its layout.
 QQuickItem* Below(const QQuickItem* root, QStringView path) {
-    return root ? qobject_cast<QQuickItem*>(FindByPath(root, path)) : nullptr;
+    const QObject* at = root;
+    for (QStringView step : path.split(u'/')) {
+        if (!at) return nullptr;
+        at = FindByName(at, step);
+    }
+    return qobject_cast<QQuickItem*>(const_cast<QObject*>(at));
 }
 
 }  // namespace
@@ -217,7 +224,11 @@ Routine KMatgoDebug::IDownload(QString id) {
         qCDebug(lcGameLog).noquote() << "GameLogs read:" << r.error;
         co_return;
     }
-    LoadFrames(r.body);
+    ShowLog(r.body);
+}
+
+void KMatgoDebug::ShowLog(const QString& data) {
+    LoadFrames(data);
     if (QQuickItem* p = Child(u"Panel")) p->setVisible(true);
     if (QQuickItem* w = Board()) w->setVisible(true);
     Setting();

@@ -8,7 +8,7 @@
 // list ("1,2,3,"); the floor is "i,<cards of slot i>&" for each slot.
 //
 // Scene: "Panel" (the viewer, hidden until a log is loaded) with "Window"
-// (the board) somewhere inside it, and the board's direct children: "TextStatus", "Dec", "Floor" (slot areas named
+// (the board) somewhere inside it, and inside the board: "TextStatus", "Dec", "Floor" (slot areas named
 // "0".."11") and the seat areas "1" and "2", each with "K", "10", "5", "P"
 // and "My". `cardPref` is the card picture template: it takes `cardScale`
 // and shows `face` (a card, or the card back).
@@ -99,6 +99,8 @@ public:
 
     QString SaveFrames() const;
     void LoadFrames(const QString& data);
+    // A downloaded log: loaded, the viewer shown at its first frame.
+    void ShowLog(const QString& data);
     static QString SaveFrames(const QList<FrameData>& frames);
     // A malformed log still gives one frame per "^" piece, with what it holds.
     static QList<FrameData> ParseFrames(const QString& data);

@@ -36,10 +36,12 @@ KMatgoDebugList {
         onClosed: list.PressLobby()
 
         ScrollView {
+            anchors.fill: parent
             implicitHeight: 480
+            contentWidth: width
             Column {
                 id: rows
-                width: 500
+                width: parent.width
                 spacing: 2
             }
         }

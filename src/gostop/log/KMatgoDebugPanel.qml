@@ -9,7 +9,8 @@ KMatgoDebug {
     objectName: "GameLog"
 
     anchors.fill: parent
-    z: 90
+    // Under the decision boxes and the score sheet; the viewer covers the table.
+    z: 30
     cardPref: logCard
 
     Component {
@@ -55,6 +56,7 @@ KMatgoDebug {
         required property string caption
         required property string areaName
         property real overlap: -18
+        width: Math.max(implicitWidth, 64)
         spacing: 2
         Text {
             text: area.caption
@@ -96,9 +98,11 @@ KMatgoDebug {
         }
     }
     component FloorArea: Row {
-        spacing: -32
         width: 100
-        height: 75
+        height: 80
+        leftPadding: 4
+        topPadding: 2
+        spacing: -32
     }
 
     DialogFrame {
@@ -109,6 +113,7 @@ KMatgoDebug {
         onClosed: log.WindowClose()
 
         Column {
+            width: parent ? parent.width : 0
             spacing: Theme.spacing
 
             Column {
@@ -137,6 +142,22 @@ KMatgoDebug {
                     height: floorGrid.height + 2 * Theme.spacing
                     radius: Theme.radius
                     color: Theme.felt
+                    // The slots' outlines, under the slots themselves.
+                    Grid {
+                        anchors.centerIn: parent
+                        columns: floorGrid.columns
+                        spacing: floorGrid.spacing
+                        Repeater {
+                            model: 12
+                            Rectangle {
+                                width: 100
+                                height: 80
+                                radius: Theme.radiusSmall
+                                color: "#18000000"
+                                border.color: "#30ffffff"
+                            }
+                        }
+                    }
                     Grid {
                         id: floorGrid
                         objectName: "Floor"

@@ -38,7 +38,6 @@ KPlayerCtrl {
     component Pile: KMatgoTransformCards {
         required property point at
         required property point spread
-        index: seat.index
         x: at.x - 1
         y: at.y - 1
         width: 2
@@ -169,18 +168,21 @@ KPlayerCtrl {
 
     Pile {
         objectName: "KwangRoot" + seat.index
+        index: seat.index
         title: "K"
         at: Qt.point(seat.pileX[0], seat.pileY)
         spread: seat.pileSpread
     }
     Pile {
         objectName: "10Root" + seat.index
+        index: seat.index
         title: "T"
         at: Qt.point(seat.pileX[1], seat.pileY)
         spread: seat.pileSpread
     }
     Pile {
         objectName: "5Root" + seat.index
+        index: seat.index
         title: "F"
         at: Qt.point(seat.pileX[2], seat.pileY)
         spread: seat.pileSpread

@@ -9,6 +9,10 @@ KMatgoBoardView {
     id: view
     objectName: "BoardView"
 
+    // One long row, for the upright table; else four slots a row over the deck.
+    property bool strip: false
+    readonly property int columns: strip ? 12 : 4
+
     debugFloor: slotGrid
     debugDec: deckRow
     width: frame.width
@@ -22,9 +26,18 @@ KMatgoBoardView {
         mipmap: true
     }
     component SlotMini: Mini {
+        required property int place
+        required property int columns
+        x: (place % columns) * 52
+        y: Math.floor(place / columns) * 56
         Mini { x: 7; y: 3 }
         Mini { x: 14; y: 6 }
         Mini { x: 21; y: 9 }
+    }
+    component Caption: Text {
+        color: Theme.textDim
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
     }
 
     Rectangle {
@@ -35,56 +48,57 @@ KMatgoBoardView {
         color: "#90000000"
         border.color: Theme.panelBorder
 
-        Column {
+        Grid {
             id: content
             x: Theme.spacing
             y: Theme.spacing
-            spacing: 4
-            Text {
-                text: "엔진 보드"
-                color: Theme.textDim
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
+            columns: view.strip ? 2 : 1
+            spacing: Theme.spacing
+            Column {
+                spacing: 4
+                Caption {
+                    text: "엔진 보드"
+                }
+                // Slots keep their places: an empty one is hidden, not closed up.
+                Item {
+                    id: slotGrid
+                    objectName: "DebugFloor"
+                    width: view.columns * 52 - 24 + 21
+                    height: Math.ceil(12 / view.columns) * 56 - 12 + 9
+                    SlotMini { place: 0; columns: view.columns }
+                    SlotMini { place: 1; columns: view.columns }
+                    SlotMini { place: 2; columns: view.columns }
+                    SlotMini { place: 3; columns: view.columns }
+                    SlotMini { place: 4; columns: view.columns }
+                    SlotMini { place: 5; columns: view.columns }
+                    SlotMini { place: 6; columns: view.columns }
+                    SlotMini { place: 7; columns: view.columns }
+                    SlotMini { place: 8; columns: view.columns }
+                    SlotMini { place: 9; columns: view.columns }
+                    SlotMini { place: 10; columns: view.columns }
+                    SlotMini { place: 11; columns: view.columns }
+                }
             }
-            // Slots keep their places: an empty one is hidden, not closed up.
-            Item {
-                id: slotGrid
-                objectName: "DebugFloor"
-                width: 4 * 52 - 24
-                height: 3 * 56 - 12
-                SlotMini { x: 0; y: 0 }
-                SlotMini { x: 52; y: 0 }
-                SlotMini { x: 104; y: 0 }
-                SlotMini { x: 156; y: 0 }
-                SlotMini { x: 0; y: 56 }
-                SlotMini { x: 52; y: 56 }
-                SlotMini { x: 104; y: 56 }
-                SlotMini { x: 156; y: 56 }
-                SlotMini { x: 0; y: 112 }
-                SlotMini { x: 52; y: 112 }
-                SlotMini { x: 104; y: 112 }
-                SlotMini { x: 156; y: 112 }
-            }
-            Text {
-                text: "덱"
-                color: Theme.textDim
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-            }
-            Row {
-                id: deckRow
-                objectName: "DebugDec"
-                spacing: -10
-                Mini {}
-                Mini {}
-                Mini {}
-                Mini {}
-                Mini {}
-                Mini {}
-                Mini {}
-                Mini {}
-                Mini {}
-                Mini {}
+            Column {
+                spacing: 4
+                Caption {
+                    text: "덱"
+                }
+                Row {
+                    id: deckRow
+                    objectName: "DebugDec"
+                    spacing: -10
+                    Mini {}
+                    Mini {}
+                    Mini {}
+                    Mini {}
+                    Mini {}
+                    Mini {}
+                    Mini {}
+                    Mini {}
+                    Mini {}
+                    Mini {}
+                }
             }
         }
     }

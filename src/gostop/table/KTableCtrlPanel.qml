@@ -340,9 +340,10 @@ KTableCtrl {
         }
 
         KMatgoBoardViewPanel {
-            x: table.portrait ? 8 : 16
-            y: table.portrait ? 330 : 232
-            scale: table.portrait ? 0.75 : 1
+            strip: table.portrait
+            x: table.portrait ? (720 - width * scale) / 2 : 16
+            y: table.portrait ? 790 : 256
+            scale: table.portrait ? 0.55 : 1
             transformOrigin: Item.TopLeft
             visible: host.direct
         }

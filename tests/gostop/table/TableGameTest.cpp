@@ -61,7 +61,7 @@ bool PlayGame(TableTest& t, SceneDriver& d, KMatgoHost& host, const Shots& shots
                 dealShot = true;
                 d.Screenshot(shots.deal);
             }
-            if (!lateShot && !shots.late.isEmpty() && host.engine.dec.size() <= 6) {
+            if (!lateShot && !shots.late.isEmpty() && host.engine.dec.size() <= 8) {
                 lateShot = true;
                 d.Screenshot(shots.late);
             }

@@ -39,6 +39,7 @@ enum ServerPacket : int {
     kUserMoney = 20020,
     kGukjinMove = 20021,
     kArrangeFloor = 20025,
+    kDebugData = 20029,
 };
 constexpr const char* kOpponentName = "컴퓨터";
 constexpr int kOpponentAvata = 3;
@@ -198,6 +199,7 @@ public:
         p["go"] = 고횟수;
         p["mission"] = mission;
         Send(p);
+        SendBoard();
     }
     void PT_MATGO_GAME_RESET() override {
         Send(NewPacket(kGameReset));
@@ -236,6 +238,30 @@ public:
 
 private:
     Account* Owner() { return userId.empty() ? nullptr : server_.accounts().Find(userId); }
+
+    // The engine's board at the end of a game, for tests to hold the table
+    // against: "mypae1"/"mypae2" the hands, "floor" "i,cards&" per slot,
+    // "eat1"/"eat2" the four piles of a seat as "광#열끗#띠#피" card lists.
+    void SendBoard() {
+        const auto list = [](const std::vector<Matgo::MatgoCard>& cards) {
+            std::vector<int> numbers;
+            for (const Matgo::MatgoCard& c : cards) numbers.push_back(c.cardnum);
+            return Matgo::CardList(numbers);
+        };
+        Json p = NewPacket(kDebugData);
+        for (int s = 0; s < 2; ++s)
+            p["mypae" + std::to_string(s + 1)] = Matgo::CardList(engine.users[std::size_t(s)].myPae);
+        std::string floor;
+        for (int f = 0; f < Matgo::KMatgoServer::FLOORTOT; ++f)
+            floor += std::to_string(f) + "," + list(engine.floors[std::size_t(f)].cards) + "&";
+        p["floor"] = floor;
+        for (int s = 0; s < 2; ++s) {
+            const Matgo::MUser& u = engine.users[std::size_t(s)];
+            p["eat" + std::to_string(s + 1)] =
+                list(u.광버퍼) + "#" + list(u.열끗버퍼) + "#" + list(u.띠버퍼) + "#" + list(u.피버퍼);
+        }
+        Send(p);
+    }
 
     // The ten numbers of `seat` from the engine's twenty.
     static std::string HandOf(const std::string& cards, int seat) {

@@ -1,0 +1,346 @@
+// Go-Stop against the stand-in over a real socket: a room of its lobby, a
+// whole game played by clicks from either server seat against its automatic
+// opponent, the piles shown held against the server's board at the end, and
+// the game log uploaded, listed and opened in the viewer.
+#include "StandinProcess.h"
+#include "engine/Component.h"
+#include "engine/ItemPath.h"
+#include "gostop/cards/KCardCtrl.h"
+#include "gostop/log/KMatgoDebug.h"
+#include "gostop/log/KMatgoDebugList.h"
+#include "gostop/seat/KPlayerCtrl.h"
+#include "gostop/table/KTableCtrl.h"
+#include "gostop/table/KTablePostions.h"
+#include "poker/TableChannel.h"
+#include "shell/log/WWWLocated.h"
+#include "shell/net/WebSocketClient.h"
+#include "shell/net/WebSocketClientMgr.h"
+#include "shell/net/WebSocketPacket.h"
+#include "shell/packs/ClipPlayer.h"
+#include "shell/state/GameSlot.h"
+#include "shell/state/MyInfo.h"
+#include "support/SceneDriver.h"
+// moc reads this file for the listener; it cannot read the packet rows.
+#ifndef Q_MOC_RUN
+#include "protocol/protocol.h"
+#endif
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace cardroom {
+namespace {
+
+// Keeps every text that channel 0 hands to the screen.
+class Listener : public cardroom::WebSocketPacket {
+    Q_OBJECT
+public:
+    using WebSocketPacket::WebSocketPacket;
+    void ReadPacketUpdate(const QString& data, int packetIndex) override {
+        if (packetIndex == 0) texts.append(data);
+    }
+    QStringList texts;
+};
+
+// Sounds are not played.
+class Silent : public ClipPlayer {
+public:
+    void Play(const QUrl&, float) override {}
+};
+
+constexpr int kDebugData = 20029;
+constexpr int kFinalScore = 20016;
+constexpr int kGameReset = 20018;
+
+std::vector<int> Sorted(const QString& list) {
+    std::vector<int> out;
+    for (const QString& piece : list.split(u',', Qt::SkipEmptyParts)) out.push_back(piece.toInt());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<int> Numbers(const QList<KCardCtrl*>& cards) {
+    std::vector<int> out;
+    for (const KCardCtrl* c : cards) out.push_back(c->cardNum);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class GostopStandinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(standin.Started()) << standin.Error();
+        savedRoot = WWWLocated::root;
+        WWWLocated::root = standin.WebRoot();
+        TableChannel::Reset();
+        ClipPlayer::SetCurrent(&silent);
+        // The stand-in is a developer's server: the table offers the upload.
+        ProjectInfo::Instance().connectWhere = ConnectWhere::LocalServer;
+        static bool registered = false;
+        if (!registered) qmlRegisterType<Listener>("Cardroom.Test", 1, 0, "Listener");
+        registered = true;
+    }
+    void TearDown() override {
+        ClipPlayer::SetCurrent(nullptr);
+        WWWLocated::root = savedRoot;
+        ProjectInfo::Instance().connectWhere = ConnectWhere::GameServer;
+        ProjectInfo::Instance().directGame = false;
+        MyInfo::Instance().debugMode.clear();
+    }
+
+    // Client frames between socket events until `done`, for at most `ms` of wall time.
+    bool Pump(const std::function<bool()>& done, int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (done()) return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            d.Step();
+        }
+        return done();
+    }
+    QJsonObject Got(int id) const {
+        for (auto it = listener->texts.rbegin(); it != listener->texts.rend(); ++it) {
+            const QJsonObject o = QJsonDocument::fromJson(it->toUtf8()).object();
+            if (o.value("protocol").toInt() == id) return o;
+        }
+        return {};
+    }
+    int Count(int id) const {
+        int n = 0;
+        for (const QString& t : listener->texts)
+            n += QJsonDocument::fromJson(t.toUtf8()).object().value("protocol").toInt() == id ? 1 : 0;
+        return n;
+    }
+    int Requests(const std::string& page, const std::string& type) const {
+        int n = 0;
+        for (const auto& e : standin.Received())
+            if (e.value("kind", "") == "page" && e.value("page", "") == page && e["params"].value("type", "") == type)
+                ++n;
+        return n;
+    }
+    KPlayerCtrl* Seat(int p) const {
+        return qobject_cast<KPlayerCtrl*>(d.Find(QStringLiteral("GostopTable/Layout/Seat%1").arg(p)));
+    }
+    KTablePostions* Layout() const { return qobject_cast<KTablePostions*>(d.Find("GostopTable/Layout")); }
+    bool Flying() const {
+        for (QQuickItem* k : Layout()->childItems())
+            if (qobject_cast<KCardCtrl*>(k)) return true;
+        return false;
+    }
+    // My first pressable hand card, as a path to click.
+    QString Playable() const {
+        KPlayerCtrl* seat = Seat(0);
+        if (!seat->IsSelecting() || Flying()) return {};
+        for (KCardCtrl* s : seat->HandSlots()) {
+            QQuickItem* b = s->Child(u"Button");
+            if (s->isVisible() && b && b->isEnabled())
+                return QStringLiteral("GostopTable/Layout/Seat0/MyRoot/%1").arg(s->objectName());
+        }
+        return {};
+    }
+
+    // Signs in, takes a seat in Go-Stop room `room` and opens the table there.
+    void EnterRoom(const char* user, int room, double stake) {
+        ASSERT_TRUE(d.LoadSource(R"(
+            import QtQuick
+            import Cardroom.Shell
+            import Cardroom.Gostop
+            import Cardroom.Test
+            Item {
+                WebSocketClientMgr {
+                    anchors.fill: parent
+                    clients: [mainChannel]
+                    WebSocketClient { id: mainChannel; index: 0; GameSlot {} }
+                }
+                Listener {}
+                KTableCtrlPanel { id: table; visible: false }
+                GAlertBoxPanel { anchors.fill: parent; z: 1000 }
+            })",
+                                 {1280, 720}));
+        d.Step();
+        mgr = WebSocketClientMgr::Instance.data();
+        listener = Component::FindFirst<Listener>();
+        ASSERT_TRUE(mgr && listener);
+        channel = mgr->GetWebClient(0);
+        channel->StartRoutine(channel->ConnectedToServer(standin.WsUrl()));
+        ASSERT_TRUE(Pump([&] { return channel->Connected.load(); }));
+        mgr->Send(QString::fromStdString(WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ(user, "", "test1234", 0, "")), 0);
+        ASSERT_TRUE(Pump([&] { return !Got(12).isEmpty(); }));
+        ASSERT_EQ(Got(12)["result"].toInt(), 1);
+        mgr->Send(QString::fromStdString(WriteJSONPackets{}.WRITE_PT_REQ_ROOM_JOIN(4, room, 0, "", stake)), 0);
+        ASSERT_TRUE(Pump([&] { return !Got(26).isEmpty(); }));
+        ASSERT_EQ(Got(26)["result"].toInt(), 1);
+        // What the lobby's join does for a Go-Stop room.
+        GameSlot* slot = channel->GetGameSlot();
+        slot->holdemType = HoldemType::Matgo;
+        slot->roomNum = room;
+        slot->slot = Got(26)["slot"].toInt();
+        slot->preSlot = -1;
+        slot->money = stake;
+        d.Find("GostopTable")->setVisible(true);
+    }
+
+    // Plays one game by clicks to the server's final board; false when it did not end.
+    bool PlayGame(const QString& shots) {
+        if (!Pump([&] { return d.Visible("ButtonCpuGame"); })) return false;
+        d.Step(2);
+        if (!d.Click("ButtonCpuGame")) return false;
+        bool dealShot = false, lateShot = false;
+        const bool ended = Pump(
+            [&] {
+                if (Count(kDebugData) > 0) return true;
+                const QString path = Playable();
+                if (!path.isEmpty()) {
+                    if (!dealShot) d.Screenshot(shots + "_deal");
+                    dealShot = true;
+                    if (!lateShot && Layout()->decRoot->Count() <= 16) {
+                        d.Screenshot(shots + "_late");
+                        lateShot = true;
+                    }
+                    d.Click(path);
+                }
+                return false;
+            },
+            180000);
+        return ended;
+    }
+
+    // The piles and my hand shown at the end equal the server's board.
+    void ExpectTheServersBoard() {
+        // The last flights land before the piles are read.
+        Pump([&] { return !Flying() && Count(kFinalScore) > 0; });
+        d.RunFor(2);
+        const QJsonObject board = Got(kDebugData);
+        GameSlot* slot = channel->GetGameSlot();
+        for (int seat = 0; seat < 2; ++seat) {
+            KPlayerCtrl* view = Seat(slot->GetRealSlot(seat));
+            const QStringList piles = board.value(QStringLiteral("eat%1").arg(seat + 1)).toString().split(u'#');
+            ASSERT_EQ(piles.size(), 4);
+            for (int pae = 0; pae < 4; ++pae)
+                EXPECT_EQ(Numbers(view->GetEatList(pae)), Sorted(piles[pae]))
+                    << "server seat " << seat << " pile " << pae;
+        }
+        EXPECT_EQ(Numbers(Seat(0)->GetEatList(-1)),
+                  Sorted(board.value(QStringLiteral("mypae%1").arg(slot->slot + 1)).toString()))
+            << "my hand";
+        for (const QString& piece : board.value("floor").toString().split(u'&', Qt::SkipEmptyParts)) {
+            const int f = piece.section(u',', 0, 0).toInt();
+            EXPECT_EQ(Numbers(Layout()->GetFloorCards(f)), Sorted(piece.section(u',', 1))) << "floor " << f;
+        }
+    }
+
+    Silent silent;
+    cardroom::test::SceneDriver d;
+    standin::StandinProcess standin;
+    QString savedRoot;
+    WebSocketClientMgr* mgr = nullptr;
+    WebSocketClient* channel = nullptr;
+    Listener* listener = nullptr;
+};
+
+TEST_F(GostopStandinTest, AGameFromEitherServerSeatEndsWithTheServersBoard) {
+    struct Case {
+        const char* user;
+        int room;  // row 2 is empty: server seat 0; row 0 has a player: seat 1
+        double stake;
+        int seat;
+    };
+    for (const Case& c : {Case{"tester", 202, 200000, 0}, Case{"tester2", 200, 50000, 1}}) {
+        SCOPED_TRACE(c.seat);
+        EnterRoom(c.user, c.room, c.stake);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(channel->GetGameSlot()->slot, c.seat);
+        ASSERT_TRUE(Pump([&] { return Seat(1)->nickName && d.Text("GostopTable/Layout/Seat1/Info/TextName") != ""; }));
+        EXPECT_EQ(d.Text("GostopTable/Layout/Seat1/Info/TextName"), "컴퓨터");
+        ASSERT_TRUE(PlayGame(QStringLiteral("gostop_standin_seat%1").arg(c.seat)));
+        ExpectTheServersBoard();
+        if (c.seat == 1) d.Screenshot("gostop_standin_score");
+        // The score sheet ends the game; the room offers the next.
+        ASSERT_TRUE(Pump([&] { return Count(kGameReset) > 0 && d.Visible("ButtonCpuGame"); }, 30000));
+        KMatgoDebug* log = KMatgoDebug::Instance();
+        ASSERT_TRUE(log);
+        EXPECT_EQ(log->gameID.left(2), "MG");
+        EXPECT_GT(log->FrameCount(), 20);
+        channel->Close();
+        d.Step(2);
+    }
+}
+
+// A game's log goes up once however often the button is pressed, the list
+// names it, and a row opens it in the viewer of a direct-game table.
+TEST_F(GostopStandinTest, AGameLogIsStoredListedAndOpenedInTheViewer) {
+    EnterRoom("tester", 202, 200000);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayGame("gostop_standin_log"));
+    ASSERT_TRUE(Pump([&] { return Count(kGameReset) > 0; }, 30000));
+    KMatgoDebug* log = KMatgoDebug::Instance();
+    ASSERT_TRUE(log);
+    const QString id = log->gameID;
+    const QString saved = log->SaveFrames();
+    ASSERT_TRUE(Pump([&] { return d.Visible("ButtonUpload"); }));
+    ASSERT_TRUE(d.Click("ButtonUpload"));
+    log->PressUpload();
+    ASSERT_TRUE(Pump([&] { return !log->press; }));
+    d.Step(3);
+    EXPECT_EQ(Requests("GameLogs.aspx", "write"), 1);
+    EXPECT_TRUE(d.Visible("AlertBox/Panel")) << "the alert tells it was saved";
+    EXPECT_EQ(d.Text("Message"), "게임을 저장했습니다.");
+    channel->Close();
+    d.Step(2);
+
+    // The list, filled twice: a row opens only the game it shows.
+    ASSERT_TRUE(d.LoadSource(R"(
+        import QtQuick
+        import Cardroom.Gostop
+        Item { KMatgoDebugListPanel {} })"));
+    d.Step(2);
+    auto* list = Component::FindFirst<KMatgoDebugList>();
+    ASSERT_TRUE(list && KMatgoDebugList::Developer());
+    list->ShowList("OLD1^2026-01-01 10:00#OLD2^2026-01-02 11:00#");
+    list->WindowOpen();
+    ASSERT_TRUE(Pump([&] { return list->objList.value(0) && list->objList[0]->objectName() == id; }));
+    EXPECT_FALSE(list->objList[1]->isVisible()) << "one stored game";
+    d.Step(3);
+    d.Screenshot("gostop_log_list");
+    QQuickItem* button = qobject_cast<QQuickItem*>(FindByName(list->objList[0], u"Button"));
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(d.ClickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2))));
+    EXPECT_EQ(MyInfo::Instance().debugMode, id);
+    EXPECT_TRUE(ProjectInfo::Instance().directGame);
+
+    // The table of the direct game loads the log into its viewer.
+    ASSERT_TRUE(d.LoadSource(R"(
+        import QtQuick
+        import Cardroom.Shell
+        import Cardroom.Gostop
+        Item {
+            KTableCtrlPanel {}
+            GAlertBoxPanel { anchors.fill: parent; z: 1000 }
+        })"));
+    ASSERT_TRUE(Pump([&] { return KMatgoDebug::Instance() && KMatgoDebug::Instance()->FrameCount() > 0; }));
+    KMatgoDebug* viewer = KMatgoDebug::Instance();
+    EXPECT_EQ(viewer->SaveFrames(), saved) << "the log comes back as it went up";
+    EXPECT_TRUE(d.Visible("GostopTable/GameLog/Panel"));
+    EXPECT_EQ(d.Text("TextStatus"), KMatgoDebug::ActionName(viewer->frameDatas[0].action));
+    d.Step(3);
+    d.Screenshot("gostop_log_viewer_deal");
+    for (int i = 0; i < viewer->FrameCount() - 1; ++i) ASSERT_TRUE(d.Click("ButtonNext"));
+    d.Step(3);
+    d.Screenshot("gostop_log_viewer_end");
+    ASSERT_TRUE(d.Click("ButtonNext"));
+    EXPECT_EQ(viewer->offset, 0);
+
+    // Leaving this table ends the direct game the list began.
+    qobject_cast<KTableCtrl*>(d.Find("GostopTable"))->RoomOut();
+    EXPECT_TRUE(MyInfo::Instance().debugMode.isEmpty());
+    EXPECT_FALSE(ProjectInfo::Instance().directGame);
+}
+
+}  // namespace
+}  // namespace cardroom
+
+#include "GostopStandinTest.moc"
