@@ -10,6 +10,7 @@
 #include "lobby/rooms/WindowHoldem.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "poker/betting/BettingPanel.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/startup/Intro.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     InstallDeveloperLog();
     WindowHoldem::profileRowKind = profile->Int("holdemRowKind");
     LobbyMain::profileUseAvatarFlag = profile->Bool("useAvatarFlag");
+    BettingPanel::profileBetType = BettingPanel::BettingType(profile->Int("betType"));
     // The profile's platform names are listed in PlatformKind's order.
     Device::Configure(PlatformKind(profile->Int("platform")));
     // The start screen binds the rest.
