@@ -125,7 +125,7 @@ BettingElement {
                     id: amountBar
                     objectName: "Bar"
                     height: controls.height
-                    width: element.touch ? 72 : 60
+                    width: element.touch ? 84 : 72
                 }
             }
         }

@@ -82,7 +82,7 @@ BettingElement {
                         spacing: element.gap
                         BetButton { id: minus; objectName: "Minus"; text: "−"; touch: element.touch; width: element.small + 16; height: element.small }
                         Rectangle {
-                            width: controls.width - 3 * (element.small + 16) - 3 * element.gap
+                            width: controls.width - 2 * (element.small + 16) - 2 * element.gap
                             height: element.small
                             radius: Theme.radius
                             color: Theme.field
@@ -105,7 +105,16 @@ BettingElement {
                             }
                         }
                         BetButton { id: plus; objectName: "Plus"; text: "+"; touch: element.touch; width: element.small + 16; height: element.small }
-                        BetButton { id: allin; objectName: "Allin"; text: "올인"; touch: element.touch; width: element.small + 16; height: element.small; tone: Theme.danger }
+                    }
+
+                    BetButton {
+                        id: allin
+                        objectName: "Allin"
+                        width: parent.width
+                        height: element.small
+                        text: "올인"
+                        touch: element.touch
+                        tone: Theme.danger
                     }
                 }
 
@@ -113,7 +122,7 @@ BettingElement {
                     id: amountBar
                     objectName: "Bar"
                     height: controls.height
-                    width: element.touch ? 72 : 60
+                    width: element.touch ? 84 : 72
                 }
             }
         }

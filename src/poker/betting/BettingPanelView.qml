@@ -24,8 +24,8 @@ BettingPanel {
     Component {
         id: chip
         Image {
-            width: 48
-            height: 6
+            width: 56
+            height: 9
             source: panel.Asset("ChipEdge/3_1K.png")
             smooth: true
         }

@@ -5,6 +5,8 @@
 #include "poker/betting/BettingSeat.h"
 #include "poker/betting/LnPreFoldButton.h"
 #include "poker/menu/MainMenu.h"
+#include "poker/seat/LnAway.h"
+#include "poker/seat/PlayerCtrl.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/scene/SceneMgr.h"
@@ -25,7 +27,8 @@ constexpr const char* kScene = R"(
     import QtQuick
     import Cardroom.Shell
     import Cardroom.Poker
-    Item {
+    Rectangle {
+        color: "#1f6b47"
         SceneMgr {
             objectName: "Scenes"
             anchors.fill: parent
@@ -532,6 +535,47 @@ TEST_F(BettingPanelTest, ThePhoneTakesItsOwnElementAndHigh1LiftsTheSeat) {
     EXPECT_GE(Item("Fold")->height(), 72) << "phone buttons are large";
     ASSERT_TRUE(Press(d, "Fold"));
     EXPECT_EQ(seat.item->position(), start);
+}
+
+// The table's own seat view, through the same menu: its away switch and its
+// pre-fold switch, found under the seat's "Panel".
+TEST_F(BettingPanelTest, TheSeatViewsAwayAndPreFoldSwitchesDriveTheMenu) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(R"(
+        import QtQuick
+        import Cardroom.Ui
+        import Cardroom.Poker
+        Item {
+            PlayerCtrl {
+                objectName: "Seat"
+                x: 400; y: 300; width: 200; height: 200
+                Item {
+                    objectName: "Panel"
+                    anchors.fill: parent
+                    LnAway { objectName: "AwayText"; awayToggle: away; width: 160; height: 20 }
+                    Toggle { id: away; objectName: "AwaySwitch"; y: 30; text: "자리비움" }
+                    LnPreFoldButtonView { y: 90 }
+                }
+            }
+            BettingPanelView { anchors.fill: parent }
+        })"));
+    panel = qobject_cast<BettingPanel*>(d.Find("BettingPanel"));
+    auto* seatView = qobject_cast<PlayerCtrl*>(d.Find("Seat"));
+    auto* away = qobject_cast<LnAway*>(d.Find("AwayText"));
+    panel->Create(0, seatView);
+    panel->SetPreFold(true);
+    EXPECT_TRUE(d.Visible("PreFoldToggle"));
+    panel->SetPreFold(false);
+
+    ASSERT_TRUE(d.Click("AwaySwitch"));
+    EXPECT_EQ(Sent(), QStringList{R"({"protocol":634,"slot":2,"on":1})"});
+    sent.clear();
+    for (int hand = 0; hand < 3; ++hand) Receive(Offer{}.Text());
+    EXPECT_EQ(away->count, 3);
+    EXPECT_FALSE(panel->Action());
+    Receive(R"({"protocol":612,"winslot1":1,"winslot2":-1,"winslot3":-1})");
+    EXPECT_EQ(Sent(),
+              (QStringList{Done(7, 0, 0), Done(7, 0, 0), Done(7, 0, 0), R"({"protocol":214,"slot":2,"exit":1})"}));
 }
 
 // Each layout with large amounts in both orientations, desktop and phone.
