@@ -11,6 +11,7 @@ T.Button {
     property string amountName: ""
     property color tone: Theme.control
     property color toneText: Theme.text
+    property color amountTone: Theme.money
     property bool touch: false
 
     implicitWidth: Math.max(Theme.touchTarget * 2, lines.implicitWidth + 2 * Theme.padding)
@@ -23,40 +24,44 @@ T.Button {
     font.pixelSize: touch ? Theme.fontLarge : Theme.fontNormal + 1
     font.bold: true
 
+    // The caption and amount lie over the content area; the content item
+    // only gives their size, so the amount text can be named from outside.
     contentItem: Item {
         implicitWidth: lines.implicitWidth
         implicitHeight: lines.implicitHeight
+    }
 
-        Column {
-            id: lines
-            anchors.centerIn: parent
+    Column {
+        id: lines
+        z: 1
+        x: control.leftPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        width: control.availableWidth
+        spacing: 0
+
+        Text {
             width: parent.width
-            spacing: 0
-
-            Text {
-                width: parent.width
-                text: control.text
-                font: control.font
-                color: control.enabled ? control.toneText : Theme.textDisabled
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-            }
-            Text {
-                id: amountText
-                objectName: control.amountName
-                width: parent.width
-                visible: text.length > 0
-                color: control.enabled ? (control.toneText === Theme.text ? Theme.money : control.toneText) : Theme.textDisabled
-                font.family: Theme.fontFamilyBold
-                font.pixelSize: control.touch ? Theme.fontNormal + 1 : Theme.fontSmall + 1
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideLeft
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.fontSmall - 2
-                textFormat: Text.PlainText
-            }
+            text: control.text
+            font: control.font
+            color: control.enabled ? control.toneText : Theme.textDisabled
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        Text {
+            id: amountText
+            objectName: control.amountName
+            width: parent.width
+            visible: text.length > 0
+            color: control.enabled ? control.amountTone : Theme.textDisabled
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: control.touch ? Theme.fontNormal + 1 : Theme.fontSmall + 1
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideLeft
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall - 2
+            textFormat: Text.PlainText
         }
     }
 

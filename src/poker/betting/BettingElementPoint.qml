@@ -8,10 +8,9 @@ BettingElement {
     id: element
 
     required property bool touch
-    required property bool portrait
     // The table area the menu sits in, at its bottom right.
     required property Item area
-    required property Component chipTemplate
+    readonly property bool portrait: area.width < area.height
 
     readonly property int gap: touch ? Theme.spacing + 2 : Theme.spacing
     readonly property int small: touch ? 60 : 46
@@ -38,7 +37,7 @@ BettingElement {
     betMoney: amountText
     bar: amountBar
     raiseBack: back
-    chipItemPref: element.chipTemplate
+    chipItemPref: Component { BetChip {} }
     chipRoot: amountBar.chips
 
     Column {
@@ -148,6 +147,7 @@ BettingElement {
                 touch: element.touch
                 tone: Theme.accent
                 toneText: Theme.textOnAccent
+                    amountTone: Theme.textOnAccent
             }
         }
     }

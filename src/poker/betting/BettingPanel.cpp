@@ -88,6 +88,11 @@ QUrl BettingPanel::Asset(const QString& entry) const {
     return ResolveAsset(entry);
 }
 
+QString BettingPanel::ChipSpriteEntry() const {
+    const QStringList e = EntriesOf({chipSprite});
+    return e.isEmpty() ? QString() : e.first();
+}
+
 QStringList BettingPanel::WavClipEntries() const {
     return EntriesOf(wavClips);
 }
@@ -506,7 +511,9 @@ void BettingPanel::ChipAmount() {
         const double step = ((h - 40) * c) / n;
         QQuickItem* root = e->chipRoot;
         for (int i = 0; i < n; ++i) {
-            QQuickItem* chip = Instantiate(e->chipItemPref, root);
+            QVariantMap look;
+            if (!chipSprite.isEmpty()) look.insert(QStringLiteral("source"), chipSprite);
+            QQuickItem* chip = Instantiate(e->chipItemPref, root, look);
             if (!chip) break;
             chip->setScale(1);
             // The pile grows up from the foot of the bar.

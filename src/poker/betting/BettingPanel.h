@@ -15,6 +15,7 @@
 #include "protocol/ReadJSONPackets.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/net/WebSocketPacket.h"
+#include "shell/packs/AssetDir.h"
 
 #include <QPointF>
 #include <QUrl>
@@ -34,6 +35,7 @@ class BettingPanel : public cardroom::WebSocketPacket {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList wavClips READ WavClipEntries WRITE SetWavClips)
+    Q_PROPERTY(QString chipSprite READ ChipSpriteEntry WRITE SetChipSprite)
     Q_PROPERTY(BettingType betType MEMBER betType NOTIFY betTypeChanged)
     Q_PROPERTY(QQmlListProperty<cardroom::BettingElement> bettingElements READ BettingElements)
     Q_PROPERTY(cardroom::BettingElement* bettingElement READ GetBettingElement NOTIFY elementChanged)
@@ -56,6 +58,7 @@ public:
     ~BettingPanel() override;
 
     QList<QUrl> wavClips;
+    QUrl chipSprite;  // the picture of the bar's chips
     BettingType betType = profileBetType;
     QList<BettingElement*> bettingElements;
     QPointer<BettingElement> bettingElement;
@@ -116,6 +119,8 @@ public:
 
     // A picture of the asset folder, for the layouts' own looks.
     Q_INVOKABLE QUrl Asset(const QString& entry) const;
+    QString ChipSpriteEntry() const;
+    void SetChipSprite(const QString& entry) { chipSprite = ResolveAsset(entry); }
     QStringList WavClipEntries() const;
     void SetWavClips(const QStringList& entries);
     QQmlListProperty<BettingElement> BettingElements() { return {this, &bettingElements}; }

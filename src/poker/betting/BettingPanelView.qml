@@ -12,62 +12,29 @@ BettingPanel {
     id: panel
     objectName: "BettingPanel"
 
-    readonly property bool portrait: width < height
-
     wavClips: ["SceneSounds/bet_click.wav", "SceneSounds/chip_tick.wav"]
+    chipSprite: "ChipEdge/3_1K.png"
     bettingElements: [desktop.item, phone.item]
 
     AudioSource {
         objectName: "BettingSound"
     }
 
-    Component {
-        id: chip
-        Image {
-            width: 56
-            height: 9
-            source: panel.Asset("ChipEdge/3_1K.png")
-            smooth: true
-        }
-    }
-
-    // One element per form factor of each layout; the loaders make the two of `betType`.
-    Component {
-        id: baseDesktop
-        BettingElementBase { touch: false; portrait: panel.portrait; area: panel; chipTemplate: chip }
-    }
-    Component {
-        id: basePhone
-        BettingElementBase { touch: true; portrait: panel.portrait; area: panel; chipTemplate: chip }
-    }
-    Component {
-        id: pointDesktop
-        BettingElementPoint { touch: false; portrait: panel.portrait; area: panel; chipTemplate: chip }
-    }
-    Component {
-        id: pointPhone
-        BettingElementPoint { touch: true; portrait: panel.portrait; area: panel; chipTemplate: chip }
-    }
-    Component {
-        id: high1Desktop
-        BettingElementHigh1 { touch: false; portrait: panel.portrait; area: panel }
-    }
-    Component {
-        id: high1Phone
-        BettingElementHigh1 { touch: true; portrait: panel.portrait; area: panel }
-    }
+    // The two elements of `betType`, one per form factor, made once the
+    // scene has set it.
+    readonly property url layoutFile: Qt.resolvedUrl(betType === BettingPanel.Point ? "BettingElementPoint.qml"
+                                                     : betType === BettingPanel.High1 ? "BettingElementHigh1.qml"
+                                                     : "BettingElementBase.qml")
 
     Loader {
         id: desktop
         objectName: "DesktopElement"
-        sourceComponent: panel.betType === BettingPanel.Point ? pointDesktop
-                       : panel.betType === BettingPanel.High1 ? high1Desktop : baseDesktop
+        Component.onCompleted: setSource(panel.layoutFile, { touch: false, area: panel })
     }
     Loader {
         id: phone
         objectName: "PhoneElement"
-        sourceComponent: panel.betType === BettingPanel.Point ? pointPhone
-                       : panel.betType === BettingPanel.High1 ? high1Phone : basePhone
+        Component.onCompleted: setSource(panel.layoutFile, { touch: true, area: panel })
     }
 
     BetButton {
@@ -75,7 +42,7 @@ BettingPanel {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.dialogMargin
-        width: panel.portrait ? parent.width - 2 * Theme.dialogMargin : 260
+        width: panel.width < panel.height ? parent.width - 2 * Theme.dialogMargin : 260
         text: "내 카드 보여주기"
         touch: true
         tone: Theme.panelRaised

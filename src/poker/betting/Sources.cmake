@@ -8,6 +8,7 @@ list(APPEND POKER_SOURCES
   betting/BettingPanel.cpp betting/BettingPanel.h)
 list(APPEND POKER_QML
   betting/BetButton.qml
+  betting/BetChip.qml
   betting/BetAmountBar.qml
   betting/BettingElementBase.qml
   betting/BettingElementPoint.qml

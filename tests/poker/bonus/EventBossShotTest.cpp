@@ -62,6 +62,7 @@ TEST_F(EventBossShotTest, TheBonusShowsTheBannerOnAnyChannelAndTheNextHandRestor
     EXPECT_EQ(won, QList<int>{60000});
     EXPECT_EQ(Felt(d), "4_boss.png");
     EXPECT_EQ(player.played, QStringList{"bossshot_fanfare.wav"});
+    d.RunFor(0.5);
     d.Screenshot("bossshot_banner");
 
     e->ReadPacketUpdate(R"({"protocol":216,"code":0})", 0);
