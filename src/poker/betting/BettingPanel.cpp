@@ -346,6 +346,7 @@ void BettingPanel::WindowOpen(bool v) {
 }
 
 void BettingPanel::Off() {
+    press = false;
     if (playerCtrl && playerObject)
         if (BaTimer* t = playerCtrl->GetTimer()) t->StopTimer();
     SetAction(false);

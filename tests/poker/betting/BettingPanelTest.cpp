@@ -537,6 +537,22 @@ TEST_F(BettingPanelTest, ThePhoneTakesItsOwnElementAndHigh1LiftsTheSeat) {
     EXPECT_EQ(seat.item->position(), start);
 }
 
+TEST_F(BettingPanelTest, TheProfileChoosesTheLayoutWhenTheSceneSetsNone) {
+    BettingPanel::profileBetType = BettingPanel::BettingType::High1;
+    test::SceneDriver d;
+    const bool loaded = d.LoadSource(R"(
+        import QtQuick
+        import Cardroom.Poker
+        Item { BettingPanelView { anchors.fill: parent } })");
+    BettingPanel::profileBetType = BettingPanel::BettingType::Base;
+    ASSERT_TRUE(loaded);
+    panel = qobject_cast<BettingPanel*>(d.Find("BettingPanel"));
+    panel->Create(0, &seat);
+    EXPECT_EQ(panel->betType, BettingPanel::BettingType::High1);
+    EXPECT_TRUE(Item("Slider"));
+    EXPECT_FALSE(Item("Bar"));
+}
+
 // The table's own seat view, through the same menu: its away switch and its
 // pre-fold switch, found under the seat's "Panel".
 TEST_F(BettingPanelTest, TheSeatViewsAwayAndPreFoldSwitchesDriveTheMenu) {
