@@ -6,7 +6,6 @@
 #include "poker/betting/BettingElement.h"
 #include "poker/betting/BettingSeat.h"
 #include "poker/betting/LnPreFoldButton.h"
-#include "poker/betting/PlayerBettingSeat.h"
 #include "poker/menu/MainMenu.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
@@ -134,12 +133,6 @@ void BettingPanel::SetMoney(double m) {
 }
 
 // --- creation -------------------------------------------------------------
-
-void BettingPanel::Create(int index_, PlayerCtrl* player) {
-    auto seat = player ? std::make_unique<PlayerBettingSeat>(player) : nullptr;
-    Create(index_, seat.get());
-    ownSeat_ = std::move(seat);
-}
 
 void BettingPanel::Create(int index_, BettingSeat* player) {
     gameSlot = TableGameSlot(index_);

@@ -20,7 +20,6 @@
 #include <QPointF>
 #include <QUrl>
 #include <array>
-#include <memory>
 
 namespace cardroom {
 
@@ -29,7 +28,6 @@ class BettingElement;
 class BettingSeat;
 class GameSlot;
 class LnPreFoldButton;
-class PlayerCtrl;
 
 class BettingPanel : public cardroom::WebSocketPacket {
     Q_OBJECT
@@ -83,8 +81,6 @@ public:
 
     // Binds the menu to channel `index` and the player's seat (which may be absent).
     void Create(int index, BettingSeat* player);
-    // The same for the table's own seat view.
-    void Create(int index, PlayerCtrl* player);
     void ReadPacketUpdate(const QString& data, int packetIndex) override;
     // Shows the pre-fold switch while the player is in the hand, or hides it.
     void SetPreFold(bool v);
@@ -155,7 +151,6 @@ private:
     void Guarded(F&& step);
 
     QPointer<QQuickItem> playerObject;
-    std::unique_ptr<BettingSeat> ownSeat_;
     ReadJSONPackets readPacket;
     WriteJSONPackets writePacket;
     bool randomized_ = false;

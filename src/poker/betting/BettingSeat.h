@@ -1,6 +1,5 @@
 // What the betting menu needs of the player's own seat and of that seat's
-// away switch. The seat view implements these through a small adapter
-// (PlayerBettingSeat.h); tests fake them.
+// away switch. The table joins its seat view to these; tests fake them.
 #pragma once
 
 #include <QString>

@@ -2,7 +2,6 @@
 list(APPEND POKER_SOURCES
   betting/BetLimits.cpp betting/BetLimits.h
   betting/BettingSeat.h
-  betting/PlayerBettingSeat.cpp betting/PlayerBettingSeat.h
   betting/BettingElement.cpp betting/BettingElement.h
   betting/LnPreFoldButton.cpp betting/LnPreFoldButton.h
   betting/BettingPanel.cpp betting/BettingPanel.h)

@@ -6,7 +6,6 @@
 #include "poker/betting/LnPreFoldButton.h"
 #include "poker/menu/MainMenu.h"
 #include "poker/seat/LnAway.h"
-#include "poker/seat/PlayerCtrl.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/scene/SceneMgr.h"
@@ -17,6 +16,7 @@
 #include "support/SceneDriver.h"
 
 #include <QtQuickTest/quicktest.h>
+#include <optional>
 
 namespace cardroom {
 namespace {
@@ -553,8 +553,26 @@ TEST_F(BettingPanelTest, TheProfileChoosesTheLayoutWhenTheSceneSetsNone) {
     EXPECT_FALSE(Item("Bar"));
 }
 
-// The table's own seat view, through the same menu: its away switch and its
-// pre-fold switch, found under the seat's "Panel".
+// The seat view's own away switch behind the menu's seam.
+class SeatAway : public BettingAway {
+public:
+    explicit SeatAway(LnAway* a) : away(a) {}
+    void Create(int index) override { away->Create(index); }
+    void GameReset() override { away->GameReset(); }
+    void AddCount() override { away->AddCount(); }
+    bool IsOn() const override { return away->IsOn(); }
+    bool IsAwayOut() const override { return away->IsAwayOut(); }
+    void OnAway() override { away->OnAway(); }
+    LnAway* away;
+};
+
+class SeatView : public FakeSeat {
+public:
+    BettingAway* GetAwayCtrl() override { return &*real; }
+    std::optional<SeatAway> real;
+};
+
+// The seat view's away switch and the pre-fold switch as the seat places it.
 TEST_F(BettingPanelTest, TheSeatViewsAwayAndPreFoldSwitchesDriveTheMenu) {
     test::SceneDriver d;
     ASSERT_TRUE(d.LoadSource(R"(
@@ -562,7 +580,7 @@ TEST_F(BettingPanelTest, TheSeatViewsAwayAndPreFoldSwitchesDriveTheMenu) {
         import Cardroom.Ui
         import Cardroom.Poker
         Item {
-            PlayerCtrl {
+            Item {
                 objectName: "Seat"
                 x: 400; y: 300; width: 200; height: 200
                 Item {
@@ -576,9 +594,12 @@ TEST_F(BettingPanelTest, TheSeatViewsAwayAndPreFoldSwitchesDriveTheMenu) {
             BettingPanelView { anchors.fill: parent }
         })"));
     panel = qobject_cast<BettingPanel*>(d.Find("BettingPanel"));
-    auto* seatView = qobject_cast<PlayerCtrl*>(d.Find("Seat"));
     auto* away = qobject_cast<LnAway*>(d.Find("AwayText"));
-    panel->Create(0, seatView);
+    SeatView view;
+    view.item = d.Find("Seat");
+    view.preFold = qobject_cast<LnPreFoldButton*>(d.Find("PreFold"));
+    view.real.emplace(away);
+    panel->Create(0, &view);
     panel->SetPreFold(true);
     EXPECT_TRUE(d.Visible("PreFoldToggle"));
     panel->SetPreFold(false);
