@@ -12,6 +12,7 @@
 #pragma once
 
 #include "poker/betting/BetLimits.h"
+#include "poker/betting/BettingElement.h"
 #include "protocol/ReadJSONPackets.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/net/WebSocketPacket.h"
@@ -24,7 +25,6 @@
 namespace cardroom {
 
 class BettingAway;
-class BettingElement;
 class BettingSeat;
 class GameSlot;
 class LnPreFoldButton;
