@@ -268,6 +268,10 @@ void BettingPanel::ReadPacketUpdate(const QString& data, int packetIndex) {
 
 void BettingPanel::OnOffer(const S_PT_HM_RACEMENU_ACTIVE_RESULT& packet) {
     S_PT_HM_RACEMENU_ACTIVE_RESULT offer = packet;
+    // The wire may spell an amount "NaN" or "INFINITY": nothing of it is bet.
+    for (double* m : {&offer.call_money, &offer.bet_money, &offer.pot_money, &offer.user_money, &offer.raise_money,
+                      &offer.rcall_money})
+        if (!std::isfinite(*m)) *m = 0;
     offer.bet_money = BetLimits::MinimumBet(offer.bet_money, gameSlot->sBlind);
     SetMoney(offer.bet_money);
     gameSlot->money = offer.user_money;

@@ -275,6 +275,13 @@ TEST_F(BettingPanelTest, OffersForOthersOrAFoldedSeatAreIgnoredAndTheServerClose
     Receive(R"({"protocol":222,"slot":5,"result":0})");
     EXPECT_TRUE(panel->Action()) << "a refused fold closes nothing";
     EXPECT_TRUE(Sent().isEmpty());
+
+    // Amounts the wire spells as not-a-number bet nothing of themselves.
+    Receive(R"({"protocol":600,"slot":2,"call_enable":1,"call_money":"NaN","bet_money":"INFINITY",)"
+            R"("user_money":5000,"raise_money":"NEGINFINITY","raise_info":1})");
+    EXPECT_EQ(panel->MaxMoney(), 5000);
+    EXPECT_EQ(panel->Money(), 1000);
+    EXPECT_EQ(TextOf("CallMoney"), "0");
 }
 
 TEST_F(BettingPanelTest, ThePreFoldSwitchChecksWhenFreeAndFoldsOtherwiseThenTurnsOff) {
