@@ -15,7 +15,7 @@ T.Button {
     property bool touch: false
 
     implicitWidth: Math.max(Theme.touchTarget * 2, lines.implicitWidth + 2 * Theme.padding)
-    implicitHeight: touch ? 72 : 56
+    implicitHeight: touch ? 64 : 56
     padding: Theme.spacing
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true

@@ -12,13 +12,14 @@ BettingElement {
     required property Item area
     readonly property bool portrait: area.width < area.height
 
-    readonly property int gap: touch ? Theme.spacing + 2 : Theme.spacing
-    readonly property int small: touch ? 60 : 46
+    readonly property int gap: Theme.spacing
+    readonly property int edge: 12
+    readonly property int small: touch ? 50 : 46
 
-    width: portrait ? area.width - 2 * Theme.dialogMargin : (touch ? 600 : 500)
+    width: portrait ? area.width - 2 * edge : (touch ? 600 : 500)
     height: column.height
-    x: area.width - width - Theme.dialogMargin
-    y: area.height - height - Theme.dialogMargin
+    x: area.width - width - edge
+    y: area.height - height - edge
     visible: false
 
     foldButton: fold

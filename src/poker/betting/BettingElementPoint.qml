@@ -12,13 +12,14 @@ BettingElement {
     required property Item area
     readonly property bool portrait: area.width < area.height
 
-    readonly property int gap: touch ? Theme.spacing + 2 : Theme.spacing
-    readonly property int small: touch ? 60 : 46
+    readonly property int gap: Theme.spacing
+    readonly property int edge: 12
+    readonly property int small: touch ? 50 : 46
 
-    width: portrait ? area.width - 2 * Theme.dialogMargin : (touch ? 600 : 500)
+    width: portrait ? area.width - 2 * edge : (touch ? 600 : 500)
     height: column.height
-    x: area.width - width - Theme.dialogMargin
-    y: area.height - height - Theme.dialogMargin
+    x: area.width - width - edge
+    y: area.height - height - edge
     visible: false
 
     foldButton: fold
@@ -81,7 +82,7 @@ BettingElement {
                         spacing: element.gap
                         BetButton { id: minus; objectName: "Minus"; text: "−"; touch: element.touch; width: element.small + 16; height: element.small }
                         Rectangle {
-                            width: controls.width - 2 * (element.small + 16) - 2 * element.gap
+                            width: controls.width - 2 * (element.small + 16) - (element.small + 40) - 3 * element.gap
                             height: element.small
                             radius: Theme.radius
                             color: Theme.field
@@ -104,17 +105,9 @@ BettingElement {
                             }
                         }
                         BetButton { id: plus; objectName: "Plus"; text: "+"; touch: element.touch; width: element.small + 16; height: element.small }
+                        BetButton { id: allin; objectName: "Allin"; text: "올인"; touch: element.touch; width: element.small + 40; height: element.small; tone: Theme.danger }
                     }
 
-                    BetButton {
-                        id: allin
-                        objectName: "Allin"
-                        width: parent.width
-                        height: element.small
-                        text: "올인"
-                        touch: element.touch
-                        tone: Theme.danger
-                    }
                 }
 
                 BetAmountBar {

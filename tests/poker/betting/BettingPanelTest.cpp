@@ -539,7 +539,7 @@ TEST_F(BettingPanelTest, ThePhoneTakesItsOwnElementAndHigh1LiftsTheSeat) {
     const QPointF start = seat.item->position();
     Receive(Offer{}.Text());
     EXPECT_EQ(seat.item->position(), start - QPointF(0, 60));
-    EXPECT_GE(Item("Fold")->height(), 72) << "phone buttons are large";
+    EXPECT_GE(Item("Fold")->height(), 64) << "phone buttons are large";
     ASSERT_TRUE(Press(d, "Fold"));
     EXPECT_EQ(seat.item->position(), start);
 }
@@ -651,6 +651,49 @@ TEST_F(BettingPanelTest, Screenshots) {
                                  .arg(size.height()));
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace cardroom
+
+namespace cardroom {
+namespace {
+
+// The menu open over nine seats of the seat view's layout (each seat drawn as
+// its outline: avatar, box and hand), to see what it covers.
+TEST_F(BettingPanelTest, ScreenshotsOverNineSeats) {
+    for (QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
+        test::SceneDriver d;
+        QByteArray qml = R"(
+            import QtQuick
+            import Cardroom.Poker
+            Rectangle {
+                color: "#1f6b47"
+                SeatLayout { id: layout; anchors.fill: parent; seats: 9; portrait: PORTRAIT }
+                Repeater {
+                    model: layout.points.length
+                    Rectangle {
+                        required property int index
+                        x: layout.points[index][0] * layout.width - 70
+                        y: layout.points[index][1] * layout.height - 45
+                        width: 140; height: 130
+                        color: index === 4 ? "#803a6ea5" : "#80000000"
+                        border.color: "white"
+                    }
+                }
+                BettingPanelView { anchors.fill: parent; betType: BettingPanel.Base }
+            })";
+        qml.replace("PORTRAIT", size.width() < size.height() ? "true" : "false");
+        ASSERT_TRUE(d.LoadSource(qml, size));
+        panel = qobject_cast<BettingPanel*>(d.Find("BettingPanel"));
+        panel->Create(0, &seat);
+        Receive(Offer{}.Text());
+        d.Step(2);
+        d.Screenshot(QStringLiteral("betting_closed_over_seats_%1x%2").arg(size.width()).arg(size.height()));
+        ASSERT_TRUE(Press(d, "RaiseOpen"));
+        d.Step(2);
+        d.Screenshot(QStringLiteral("betting_open_over_seats_%1x%2").arg(size.width()).arg(size.height()));
     }
 }
 
