@@ -60,7 +60,7 @@ Rectangle {
     Text {
         id: titleText
         x: notice.emblemSize + 2 * Theme.padding
-        y: notice.textRows > 0 ? Theme.padding + Theme.spacing : (notice.height - height) / 2
+        y: notice.textRows > 0 ? Theme.padding + Theme.spacing : Theme.padding + Math.max(0, (notice.emblemSize - height) / 2)
         width: notice.width - x - Theme.padding
         text: notice.title
         color: Theme.text

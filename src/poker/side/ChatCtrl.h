@@ -23,7 +23,7 @@ class ChatCtrl : public cardroom::Component {
     Q_PROPERTY(QQuickItem* chatFieldNormal MEMBER chatFieldNormal)
     Q_PROPERTY(QQuickItem* chatFieldGL MEMBER chatFieldGL)
     Q_PROPERTY(QQuickItem* chatPanel MEMBER chatPanel)
-    Q_PROPERTY(cardroom::ChatBox* chatBox MEMBER chatBox)
+    Q_PROPERTY(cardroom::ChatBox* chatBox MEMBER chatBox NOTIFY chatBoxChanged)
     Q_PROPERTY(bool chatOn READ ChatOn NOTIFY chatChanged)
 public:
     // Received chat is shown on the seats only while this is set (all tables).
@@ -52,6 +52,7 @@ public:
 
 signals:
     void chatChanged();
+    void chatBoxChanged();
 
 private:
     static bool IsBrowser();
