@@ -13,7 +13,7 @@ ChatBox {
     itemPref: Component {
         Button {
             required property string phrase
-            width: phrases.width
+            width: phrases.width - Theme.scrollBarWidth - Theme.spacing
             text: phrase
         }
     }

@@ -116,12 +116,12 @@ TEST_F(ChatTest, TheWinLossNumberShowsItsMarkAndHidesAfterThreeSeconds) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(mark->property("source").toString().endsWith("5_loss.png"));
     EXPECT_EQ(shownDigits(), "1 2 3 4 5 6 7 8 9") << "seven digits and two commas, no minus";
+    d.Screenshot("side_earn");
     earn->Output(50'000);
     EXPECT_TRUE(mark->property("source").toString().endsWith("4_gain.png"));
     earn->Output(0);
     EXPECT_TRUE(mark->property("source").toString().endsWith("4_gain.png")) << "0 keeps the last mark";
     EXPECT_EQ(shownDigits(), "1");
-    d.Screenshot("side_earn");
     d.RunFor(2.9);
     EXPECT_TRUE(panel->isVisible()) << "each number gets its own 3 s";
     d.RunFor(0.2);
