@@ -74,9 +74,11 @@ LnBlindUp {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacing
             y: overlay.topMargin + Theme.touchTarget + Theme.spacing
-            height: Math.min(parent.height - y - Theme.touchTarget - 3 * Theme.spacing, 22 * 30 + 2 * Theme.padding + 40)
+            // As tall as its rows, up to what the table leaves.
+            height: Math.min(parent.height - y - Theme.touchTarget - 3 * Theme.spacing,
+                             rankTitle.height + rankRows.implicitHeight + myRow.height + 4 * Theme.spacing)
             radius: Theme.radiusLarge
-            color: Theme.overlay
+            color: Theme.panel
             border.width: Theme.borderWidth
             border.color: Theme.panelBorder
 

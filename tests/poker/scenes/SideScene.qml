@@ -90,7 +90,6 @@ Rectangle {
     AddChipsPanel { id: addChips }
     OutUserDlgPanel { id: outUser }
     ForceOutUserDlgPanel { id: forceOut }
-    LobbyOutUserDlgPanel {}
 
     GAlertBoxPanel { anchors.fill: parent; z: 200 }
 }
