@@ -13,7 +13,7 @@ OutUserDlg {
     component SeatButton: Button {
         required property int seat
         objectName: "OutSeat" + (seat + 1)
-        width: (seatButtons.width - (seatButtons.columns - 1) * Theme.spacing) / seatButtons.columns
+        width: Math.floor((seatButtons.width - (seatButtons.columns - 1) * Theme.spacing) / seatButtons.columns) - 1
         enabled: false
         onClicked: dlg.PressPlayer(seat)
     }
