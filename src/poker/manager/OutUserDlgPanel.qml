@@ -10,14 +10,6 @@ OutUserDlg {
     anchors.fill: parent
     playerButtons: [s0, s1, s2, s3, s4, s5, s6, s7, s8]
 
-    component SeatButton: Button {
-        required property int seat
-        objectName: "OutSeat" + (seat + 1)
-        width: Math.floor((seatButtons.width - (seatButtons.columns - 1) * Theme.spacing) / seatButtons.columns) - 1
-        enabled: false
-        onClicked: dlg.PressPlayer(seat)
-    }
-
     DialogFrame {
         objectName: "OutUserPanel"
         title: "좌석 강제 퇴장"
@@ -33,15 +25,16 @@ OutUserDlg {
                 width: parent.width
                 columns: width < 420 ? 2 : 3
                 spacing: Theme.spacing
-                SeatButton { id: s0; seat: 0 }
-                SeatButton { id: s1; seat: 1 }
-                SeatButton { id: s2; seat: 2 }
-                SeatButton { id: s3; seat: 3 }
-                SeatButton { id: s4; seat: 4 }
-                SeatButton { id: s5; seat: 5 }
-                SeatButton { id: s6; seat: 6 }
-                SeatButton { id: s7; seat: 7 }
-                SeatButton { id: s8; seat: 8 }
+                readonly property real cellWidth: Math.floor((width - (columns - 1) * spacing) / columns) - 1
+                Button { id: s0; objectName: "OutSeat1"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(0) }
+                Button { id: s1; objectName: "OutSeat2"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(1) }
+                Button { id: s2; objectName: "OutSeat3"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(2) }
+                Button { id: s3; objectName: "OutSeat4"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(3) }
+                Button { id: s4; objectName: "OutSeat5"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(4) }
+                Button { id: s5; objectName: "OutSeat6"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(5) }
+                Button { id: s6; objectName: "OutSeat7"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(6) }
+                Button { id: s7; objectName: "OutSeat8"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(7) }
+                Button { id: s8; objectName: "OutSeat9"; width: seatButtons.cellWidth; enabled: false; onClicked: dlg.PressPlayer(8) }
             }
             Button { objectName: "OutUserRenew"; anchors.right: parent.right; text: "새로고침"; onClicked: dlg.PressRenew() }
         }

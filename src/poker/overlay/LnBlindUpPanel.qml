@@ -139,7 +139,7 @@ LnBlindUp {
 
         Component {
             id: rankRow
-            RankingRow { width: rankRows.width }
+            RankingRow { width: parent ? parent.width : 0 }
         }
     }
 
@@ -166,6 +166,7 @@ LnBlindUp {
                 title: "리바인 하시겠습니까?"
                 emblem: overlay.Asset("Tourna/0_blindup.png")
                 textRows: 3
+                ownText: false
 
                 Item {
                     objectName: "Text"
@@ -228,7 +229,6 @@ LnBlindUp {
         emblem: overlay.Asset("Tourna/1_wait.png")
         tint: Theme.focus
         textRows: 1
-        OverlayText { objectName: "Text" }
     }
 
     OverlayNotice {
@@ -247,7 +247,6 @@ LnBlindUp {
         tint: Theme.accent
         textRows: 1
         shine: true
-        OverlayText { objectName: "Text" }
     }
 
     OverlayNotice {
@@ -266,7 +265,6 @@ LnBlindUp {
         tint: Theme.accent
         textRows: 1
         shine: true
-        OverlayText { objectName: "Text" }
     }
 
     OverlayNotice {

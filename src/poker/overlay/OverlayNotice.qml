@@ -11,8 +11,10 @@ Rectangle {
     property string title
     property color tint: Theme.accent
     property int textRows: 0
-    // The panels that end a stay shine a few times when they appear.
+    // The panels that end a stay shine a few times when they appear, then rest.
     property bool shine: false
+    // The notice's own "Text" line under the title; off where the overlay puts its own.
+    property bool ownText: true
 
     readonly property real emblemSize: Math.min(112, width * 0.28)
     readonly property real textTop: titleText.y + titleText.height + Theme.spacing
@@ -38,11 +40,11 @@ Rectangle {
         opacity: 0
         visible: notice.shine
 
-        SequentialAnimation on opacity {
+        SequentialAnimation {
             running: notice.shine && notice.visible
             loops: 3
-            NumberAnimation { from: 0; to: 0.9; duration: 450; easing.type: Easing.OutQuad }
-            NumberAnimation { from: 0.9; to: 0; duration: 650; easing.type: Easing.InQuad }
+            NumberAnimation { target: glow; property: "opacity"; from: 0; to: 0.9; duration: 450; easing.type: Easing.OutQuad }
+            NumberAnimation { target: glow; property: "opacity"; from: 0.9; to: 0; duration: 650; easing.type: Easing.InQuad }
         }
     }
     Image {
@@ -68,6 +70,19 @@ Rectangle {
         font.pixelSize: Theme.fontLarge + 4
         font.bold: true
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+    }
+    Text {
+        objectName: notice.ownText ? "Text" : "TitleNote"
+        visible: notice.ownText && notice.textRows > 0
+        x: titleText.x
+        y: notice.textTop
+        width: titleText.width
+        color: Theme.money
+        font.family: Theme.fontFamilyBold
+        font.pixelSize: Theme.fontLarge
+        font.bold: true
+        elide: Text.ElideLeft
         textFormat: Text.PlainText
     }
 }

@@ -13,7 +13,7 @@ ChatBox {
     itemPref: Component {
         Button {
             required property string phrase
-            width: phrases.width - Theme.scrollBarWidth - Theme.spacing
+            width: parent ? parent.width - Theme.scrollBarWidth - Theme.spacing : 0
             text: phrase
         }
     }

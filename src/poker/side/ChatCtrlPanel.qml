@@ -11,7 +11,7 @@ ChatCtrl {
     implicitHeight: Theme.touchTarget + 2 * Theme.spacing
     implicitWidth: 560
     chatButton: toggle
-    chatButtonText: toggleText
+    chatButtonText: toggle
     chatFieldNormal: field
     chatFieldGL: fieldGL
     chatPanel: line
@@ -32,17 +32,9 @@ ChatCtrl {
                 id: toggle
                 objectName: "ChatToggle"
                 width: 104
+                text: "채팅끄기"
+                checked: !chat.chatOn
                 onClicked: chat.PressChatEnable()
-                contentItem: Text {
-                    id: toggleText
-                    objectName: "Text"
-                    text: "채팅끄기"
-                    font: toggle.font
-                    color: chat.chatOn ? Theme.text : Theme.textDim
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    textFormat: Text.PlainText
-                }
             }
 
             Row {

@@ -40,15 +40,16 @@ EarnMoneyOutput {
                 height: parent.height
                 layoutDirection: Qt.RightToLeft
                 Repeater {
-                    model: 15
+                    // Fifteen places from the right; every fourth a comma with its own picture.
+                    model: Array.from({length: 15}, (v, i) => (i + 1) % 4 === 0 ? earn.Asset("Number/10_comma.png") : "")
                     Image {
                         required property int index
+                        required property string modelData
                         objectName: String(index + 1)
                         height: parent.height
                         width: (index + 1) % 4 === 0 ? parent.height * 0.3 : parent.height * 0.6
                         fillMode: Image.PreserveAspectFit
-                        // The comma places keep their own picture.
-                        source: (index + 1) % 4 === 0 ? earn.Asset("Number/10_comma.png") : ""
+                        source: modelData
                         visible: false
                         smooth: true
                     }

@@ -94,7 +94,8 @@ TEST_F(ManagerTest, TheLobbysDialogRefusesAnEmptyNick) {
     d.Type("도배꾼");
     ASSERT_TRUE(d.Click("LobbyOutSend"));
     EXPECT_FALSE(d.Visible("LobbyOutPanel"));
-    EXPECT_EQ(Sent(), QStringList{R"({"protocol":55,"flag":0,"command":"lobby_out,도배꾼"})"}) << Sent().join(' ').toStdString();
+    EXPECT_EQ(Sent(), QStringList{R"({"protocol":55,"flag":0,"command":"lobby_out,도배꾼"})"})
+        << Sent().join(' ').toStdString();
 }
 
 TEST_F(ManagerTest, KeysAndToolsNeedTheirLevelAndTheTableKeysTheDesktop) {

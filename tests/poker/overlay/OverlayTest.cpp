@@ -117,7 +117,8 @@ TEST_F(OverlayTest, TheRankingPollsOnceHowOftenItIsReopenedAndFillsItsRows) {
     Deliver(R"({"protocol":612,"winslot1":0,"winslot2":-1,"winslot3":-1})");
     EXPECT_EQ(Sent(), (QStringList{ask, ask}));
 
-    Deliver(QStringLiteral(R"({"protocol":711,"data":"가나다라마바사아자차카타,987654321000#둘째,5000#부서진#셋째,1234567#^x"})"));
+    Deliver(QStringLiteral(
+        R"({"protocol":711,"data":"가나다라마바사아자차카타,987654321000#둘째,5000#부서진#셋째,1234567#^x"})"));
     Deliver(QStringLiteral(R"({"protocol":714,"type":0,"str":"프리롤-3번 테이블-남은 인원 27명","holdemtype":0})"));
     Deliver(QStringLiteral(R"({"protocol":983,"str":"\"현재 순위 4위\"/\" 평균 12,000\""})"));
     ASSERT_TRUE(d.Click("RankingToggle"));
@@ -133,7 +134,8 @@ TEST_F(OverlayTest, TheRankingPollsOnceHowOftenItIsReopenedAndFillsItsRows) {
     QQuickItem* mine = d.Find("MyRanking");
     EXPECT_EQ(Text(FindByPath(mine, u"RankText")), "4");
     EXPECT_EQ(Text(FindByPath(mine, u"MoneyText")), "1,234,567");
-    EXPECT_EQ(d.Text("RoomLine"), "<color=#9EDFF1>프리롤</color>-<color=#71FF8F>3번 테이블</color>-<color=#EF5D50>남은 인원 27명</color>");
+    EXPECT_EQ(d.Text("RoomLine"),
+              "<color=#9EDFF1>프리롤</color>-<color=#71FF8F>3번 테이블</color>-<color=#EF5D50>남은 인원 27명</color>");
     EXPECT_EQ(d.Text("RankingLine"), "<color=#97DAFB>현재 순위 4위</color><color=#F8586F> 평균 12,000</color>");
     d.Screenshot("overlay_ranking");
     d.Resize({720, 1280});

@@ -1,7 +1,7 @@
 #include "SideScene.h"
+#include "poker/menu/MainMenu.h"
 #include "poker/side/AddChips.h"
 #include "poker/side/AddChipsRules.h"
-#include "poker/menu/MainMenu.h"
 
 namespace cardroom {
 namespace {

@@ -14,9 +14,7 @@ protected:
         ChatCtrl::chat = true;
         SideSceneTest::TearDown();
     }
-    static QString ToggleText(test::SceneDriver& d) {
-        return Text(FindByPath(d.Find("ChatToggle"), u"Text"));
-    }
+    static QString ToggleText(test::SceneDriver& d) { return d.Text("ChatToggle"); }
     ChatCtrl* Chat(test::SceneDriver& d) { return qobject_cast<ChatCtrl*>(d.Find("ChatCtrl")); }
 };
 
