@@ -2,6 +2,7 @@
 
 #include "poker/manager/OperatorCommand.h"
 #include "poker/seat/BasePlayer.h"
+#include "poker/seat/PlayerCtrl.h"
 #include "shell/scene/ItemLook.h"
 
 namespace cardroom {
@@ -28,7 +29,8 @@ void OutUserDlg::Create(const QList<BasePlayer*>& players, int index_) {
 QString OutUserDlg::SeatName(int i) const {
     const BasePlayer* seat = i < playerCtrl.size() ? playerCtrl[i].data() : nullptr;
     if (!seat) return {};
-    if (seatName) return seatName(seat);
+    if (auto* player = qobject_cast<const PlayerCtrl*>(seat)) return player->GetUserName();
+    // A plain seat that carries its name.
     return seat->property("userName").toString();
 }
 

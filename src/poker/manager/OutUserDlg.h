@@ -5,7 +5,6 @@
 #include "engine/Component.h"
 
 #include <QQmlListProperty>
-#include <functional>
 
 namespace cardroom {
 
@@ -16,10 +15,6 @@ class OutUserDlg : public cardroom::Component {
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QQuickItem> playerButtons READ PlayerButtons)
 public:
-    // The name a seat shows. Seam: the table sets it to the seat view's
-    // own (PlayerCtrl::GetUserName); by default a seat's "userName" property.
-    static inline std::function<QString(const BasePlayer*)> seatName;
-
     using Component::Component;
 
     QList<QPointer<BasePlayer>> playerCtrl;
