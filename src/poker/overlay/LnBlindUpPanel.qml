@@ -30,6 +30,7 @@ LnBlindUp {
             emblem: overlay.Asset("Tourna/2_breaktime.png")
             tint: Theme.success
             textRows: 2
+            ownText: false
 
             Text {
                 id: breakTitle

@@ -102,6 +102,9 @@ TEST_F(AddChipsTest, TheMenuOpensTheWindowWhichSendsTheChosenAmountOnce) {
     d.Screenshot("side_addchips");
     ASSERT_TRUE(d.Click("AddChipsMax"));
     EXPECT_EQ(d.Text("AddChipsAmount"), "6,700");
+    d.Resize({720, 1280});
+    d.Step(2);
+    d.Screenshot("side_addchips_portrait");
     ASSERT_TRUE(d.Click("AddChipsOk"));
     EXPECT_FALSE(d.Visible("AddChipsPanel"));
     EXPECT_EQ(TakeAlert(d), "머니 추가를 신청했습니다.\n바이인 최대 금액 까지만 추가됩니다.");

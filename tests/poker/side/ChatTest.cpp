@@ -35,6 +35,7 @@ TEST_F(ChatTest, TheLineShowsOnceSeatedAndSendsTypedTextOnTheTablesChannel) {
     d.Type("안녕하세요");
     d.Key(Qt::Key_Return);
     EXPECT_EQ(Sent(1), QStringList{R"({"protocol":65,"slot":5,"str":"안녕하세요"})"});
+    d.Screenshot("side_chat");
     d.RunFor(0.3);
     EXPECT_EQ(d.Text("ChatField"), "");
 
@@ -58,6 +59,10 @@ TEST_F(ChatTest, TheLineShowsOnceSeatedAndSendsTypedTextOnTheTablesChannel) {
     EXPECT_TRUE(ChatCtrl::chat);
     EXPECT_EQ(ToggleText(d), "채팅끄기");
     EXPECT_TRUE(d.Visible("ChatPanel"));
+    d.Resize({720, 1280});
+    d.Step(2);
+    d.Screenshot("side_chat_portrait");
+    ASSERT_TRUE(d.Click("ChatSend")) << "the line keeps its buttons on a phone";
 }
 
 TEST_F(ChatTest, QuickPhrasesGoOutOnTheTablesChannelWithThatChannelsSeat) {
