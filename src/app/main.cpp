@@ -12,13 +12,18 @@
 #include "platform/Log.h"
 #include "poker/manager/ForceOutUserDlg.h"
 #include "shell/net/WebSocketClientMgr.h"
+#include "shell/packs/AssetDir.h"
 #include "shell/startup/Intro.h"
 #include "shell/state/MyInfo.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <cstdio>
+#include <ctime>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
@@ -65,6 +70,22 @@ Arguments ParseArguments(int argc, char** argv) {
 
 // The account dialogs' settings. The store and the adverts are simulated
 // only against the local server.
+// For scripts/bench: prints the wall-clock time of the first frame shown and
+// quits, so that the caller can time the start of the process to its first frame.
+static void ProbeFirstFrame(QQmlApplicationEngine& engine) {
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window) return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::fprintf(stderr, "first-frame %lld%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+            QCoreApplication::exit(0);
+        },
+        Qt::SingleShotConnection);
+}
+
 static void ConfigureAccount(const cardroom::Profile& profile) {
     using namespace cardroom;
     AccountSettings& a = AccountSettings::Instance();
@@ -119,6 +140,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("cardroom"));
     QGuiApplication::setOrganizationName(QStringLiteral("cardroom"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cardroom"));
+    QGuiApplication::setWindowIcon(QIcon(QDir(AssetDirectory()).filePath(QStringLiteral("App/cardroom.png"))));
 
     // The connect sequences read the game-server addresses of the profile.
     WebSocketClientMgr::FindProfile = [p = *profile] {
@@ -143,5 +166,6 @@ int main(int argc, char** argv) {
         for (const auto& e : Component::LoadErrors()) std::fprintf(stderr, "cardroom: missing %s\n", qPrintable(e));
         return 1;
     }
+    if (qEnvironmentVariableIsSet("CARDROOM_FIRST_FRAME_PROBE")) ProbeFirstFrame(engine);
     return app.exec();
 }

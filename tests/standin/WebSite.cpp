@@ -15,7 +15,8 @@ namespace cardroom::standin {
 
 namespace {
 
-constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+// Large enough for a test to send a text beyond the client's 1 MiB message limit.
+constexpr std::size_t kMaxBodyBytes = 2 * 1024 * 1024;
 constexpr auto kPlainText = "text/plain; charset=utf-8";
 constexpr auto kJson = "application/json";
 

@@ -19,6 +19,11 @@ QString AssetDirectory() {
     if (!env.isEmpty()) return env;
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("assets"));
     if (QFileInfo(beside).isDir()) return beside;
+    // An installed client finds its assets relative to itself, so that a
+    // prefix chosen at install time works too.
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/cardroom/assets"));
+    if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
     return QStringLiteral(CARDROOM_INSTALL_PREFIX "/share/cardroom/assets");
 }
 

@@ -10,6 +10,7 @@
 namespace cardroom {
 
 // CARDROOM_ASSET_DIR when set, else <dir of the executable>/assets when it
+// exists, else <dir of the executable>/../share/cardroom/assets when it
 // exists, else <prefix>/share/cardroom/assets.
 QString AssetDirectory();
 
