@@ -1,6 +1,7 @@
 #include "SideScene.h"
 #include "poker/side/ChatCtrl.h"
 #include "poker/side/EarnMoneyOutput.h"
+#include "poker/side/SubwinOffUI.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/widgets/ImageNumber.h"
@@ -130,6 +131,30 @@ TEST_F(ChatTest, TheWinLossNumberShowsItsMarkAndHidesAfterThreeSeconds) {
     EXPECT_TRUE(panel->isVisible()) << "each number gets its own 3 s";
     d.RunFor(0.2);
     EXPECT_FALSE(panel->isVisible());
+}
+
+}  // namespace
+}  // namespace cardroom
+
+namespace cardroom {
+namespace {
+
+TEST(SubwinOffUITest, TheSubWindowHidesWhatIsMarkedOff) {
+    for (const bool sub : {false, true}) {
+        MyInfo::Instance().subWindow = sub;
+        test::SceneDriver d;
+        ASSERT_TRUE(d.LoadSource(R"(
+            import QtQuick
+            import Cardroom.Poker
+            Item {
+                SubwinOffUI { objectName: "Off"; off: true; width: 10; height: 10 }
+                SubwinOffUI { objectName: "Kept"; width: 10; height: 10 }
+            })"));
+        d.Step();
+        EXPECT_EQ(d.Visible("Off"), !sub);
+        EXPECT_TRUE(d.Visible("Kept"));
+    }
+    MyInfo::Instance().subWindow = false;
 }
 
 }  // namespace
