@@ -29,7 +29,7 @@ void LobbyOutUserDlg::WindowClose() {
 }
 
 void LobbyOutUserDlg::PressOut() {
-    const QString nick = nickName ? Text(nickName) : QString();
+    const QString nick = nickName ? Text(nickName).trimmed() : QString();
     if (nick.isEmpty()) return OperatorAlert(QStringLiteral("이름을 입력하세요"));
     SendOperatorCommand(0, kLobbyOutVerb, nick);
     WindowClose();

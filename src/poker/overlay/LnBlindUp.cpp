@@ -6,6 +6,8 @@
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
 
+#include <utility>
+
 namespace cardroom {
 
 void LnBlindUp::Awake() {
@@ -23,6 +25,8 @@ void LnBlindUp::Create(int index_) {
     if (breakTime) breakTime->Create(index);
     if (realTimeRanking) realTimeRanking->Create(index);
     if (rebuyin) rebuyin->Create(index);
+    created = true;
+    if (pendingRanking) OpenRealTimeRanking(*std::exchange(pendingRanking, std::nullopt));
 }
 
 void LnBlindUp::Show(QStringView name, bool shown) {
@@ -93,6 +97,12 @@ void LnBlindUp::SitAndGoLoserOpen() {
 }
 
 void LnBlindUp::OpenRealTimeRanking(int seq) {
+    // The menu opens the ranking as the table starts, before the table binds
+    // the overlay: it then opens on the table's own channel once bound.
+    if (!created) {
+        pendingRanking = seq;
+        return;
+    }
     if (realTimeRanking) realTimeRanking->WindowOpen(seq);
 }
 

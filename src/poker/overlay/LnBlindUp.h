@@ -9,6 +9,7 @@
 #include "shell/packs/AssetDir.h"
 
 #include <QUrl>
+#include <optional>
 
 namespace cardroom {
 
@@ -60,6 +61,9 @@ private:
     void SetChildText(QStringView path, const QString& t);
     Routine BlindUpStep();
 
+    bool created = false;
+    // A ranking asked for before the table bound the overlay to its channel.
+    std::optional<int> pendingRanking;
     QPointer<HmTourBreakTime> breakTime;
     QPointer<HmTourRealTimeRanking> realTimeRanking;
     QPointer<HmTourReBuyin> rebuyin;

@@ -30,15 +30,17 @@ EarnMoneyOutput {
         ImageNumber {
             id: digits
             objectName: "EarnNumber"
-            x: mark.width + 2
+            x: mark.width + 4
             width: parent.width - x
             height: parent.height
 
+            // The shown places sit next to the mark; a long number shrinks to the width.
             Row {
                 objectName: "Root"
-                anchors.right: parent.right
                 height: parent.height
                 layoutDirection: Qt.RightToLeft
+                transformOrigin: Item.Left
+                scale: Math.min(1, parent.width / Math.max(1, implicitWidth))
                 Repeater {
                     // Fifteen places from the right; every fourth a comma with its own picture.
                     model: Array.from({length: 15}, (v, i) => (i + 1) % 4 === 0 ? earn.Asset("Number/10_comma.png") : "")
@@ -47,8 +49,10 @@ EarnMoneyOutput {
                         required property string modelData
                         objectName: String(index + 1)
                         height: parent.height
-                        width: (index + 1) % 4 === 0 ? parent.height * 0.3 : parent.height * 0.6
-                        fillMode: Image.PreserveAspectFit
+                        // A comma keeps the middle of its picture.
+                        width: (index + 1) % 4 === 0 ? parent.height * 0.32 : parent.height * 0.6
+                        fillMode: (index + 1) % 4 === 0 ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+                        clip: true
                         source: modelData
                         visible: false
                         smooth: true

@@ -87,9 +87,13 @@ TEST_F(ManagerTest, TheLobbysDialogRefusesAnEmptyNick) {
     d.Step(2);
     d.Key(Qt::Key_F2);
     ASSERT_TRUE(d.Visible("LobbyOutPanel")) << "the lobby's key works on any build";
-    ASSERT_TRUE(d.Click("LobbyOutSend"));
-    EXPECT_EQ(TakeAlert(d), "이름을 입력하세요");
+    for (const char* typed : {"", "   "}) {
+        d.Find("LobbyOutNick")->setProperty("text", QString::fromLatin1(typed));
+        ASSERT_TRUE(d.Click("LobbyOutSend"));
+        EXPECT_EQ(TakeAlert(d), "이름을 입력하세요");
+    }
     EXPECT_TRUE(Sent().isEmpty());
+    d.Find("LobbyOutNick")->setProperty("text", QString());
     ASSERT_TRUE(d.Click("LobbyOutNick"));
     d.Type("도배꾼");
     ASSERT_TRUE(d.Click("LobbyOutSend"));

@@ -89,15 +89,23 @@ TEST_F(OverlayTest, ABreakIsAnnouncedShownAtTheNextHandAndEndsTwoSecondsAfterIts
 
 TEST_F(OverlayTest, TheRankingPollsOnceHowOftenItIsReopenedAndFillsItsRows) {
     MyInfo::Instance().userNick = "셋째";
+    // A tournament on a channel of its own.
+    GameSlot& t = Slot(1);
+    t.GameReset();
+    t.tournaMent = true;
+    t.tournaSeq = 42;
     test::SceneDriver d;
     ASSERT_TRUE(Load(d));
-    LnBlindUp* o = Overlay(d);
+    // The table's order: the menu opens the ranking, then the overlay is bound.
+    auto* o = qobject_cast<LnBlindUp*>(d.Find("LnBlindUp"));
     auto* menu = Component::FindFirst<MainMenu>();
-    menu->Create(0, {}, o);  // a tournament table opens the ranking
+    menu->Create(1, {}, o);
+    EXPECT_TRUE(Sent(1).isEmpty());
+    o->Create(1);
     HmTourRealTimeRanking* ranking = o->GetRealTimeRanking();
     const QString ask = R"({"protocol":710,"flag":0,"holdemtype":0})";
     const QString info = R"({"protocol":983})";
-    EXPECT_EQ(Sent(), (QStringList{ask, info}));
+    EXPECT_EQ(Sent(1), (QStringList{ask, info}));
     EXPECT_TRUE(d.Visible("RankingToggle"));
     EXPECT_FALSE(d.Visible("RankingPanel"));
     EXPECT_TRUE(d.Visible("TournaInfo"));
@@ -107,20 +115,21 @@ TEST_F(OverlayTest, TheRankingPollsOnceHowOftenItIsReopenedAndFillsItsRows) {
     ranking->PressRanking();
     EXPECT_EQ(d.Find("RankRows")->childItems().size(), HmTourRealTimeRanking::kRows) << "no second set of rows";
     d.RunFor(8.05);
-    EXPECT_EQ(Sent().count(info), 2) << "one poll every 8 s, not one per opening";
+    EXPECT_EQ(Sent(1).count(info), 2) << "one poll every 8 s, not one per opening";
 
     sent.clear();
-    Deliver(R"({"protocol":216,"code":0})");
-    Deliver(R"({"protocol":216,"code":0})");
-    EXPECT_EQ(Sent(), QStringList{ask}) << "one refresh per 2 s";
+    Deliver(R"({"protocol":216,"code":0})", 1);
+    Deliver(R"({"protocol":216,"code":0})", 1);
+    EXPECT_EQ(Sent(1), QStringList{ask}) << "one refresh per 2 s";
     d.RunFor(2.1);
-    Deliver(R"({"protocol":612,"winslot1":0,"winslot2":-1,"winslot3":-1})");
-    EXPECT_EQ(Sent(), (QStringList{ask, ask}));
+    Deliver(R"({"protocol":612,"winslot1":0,"winslot2":-1,"winslot3":-1})", 1);
+    EXPECT_EQ(Sent(1), (QStringList{ask, ask}));
 
     Deliver(QStringLiteral(
-        R"({"protocol":711,"data":"가나다라마바사아자차카타,987654321000#둘째,5000#부서진#셋째,1234567#^x"})"));
-    Deliver(QStringLiteral(R"({"protocol":714,"type":0,"str":"프리롤-3번 테이블-남은 인원 27명","holdemtype":0})"));
-    Deliver(QStringLiteral(R"({"protocol":983,"str":"\"현재 순위 4위\"/\" 평균 12,000\""})"));
+                R"({"protocol":711,"data":"가나다라마바사아자차카타,987654321000#둘째,5000#부서진#셋째,1234567#^x"})"),
+            1);
+    Deliver(QStringLiteral(R"({"protocol":714,"type":0,"str":"프리롤-3번 테이블-남은 인원 27명","holdemtype":0})"), 1);
+    Deliver(QStringLiteral(R"({"protocol":983,"str":"\"현재 순위 4위\"/\" 평균 12,000\""})"), 1);
     ASSERT_TRUE(d.Click("RankingToggle"));
     d.Step(2);
     EXPECT_TRUE(d.Visible("RankingPanel"));

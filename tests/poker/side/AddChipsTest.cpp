@@ -166,5 +166,30 @@ TEST_F(AddChipsTest, RefusalsCloseTheWindowWithTheirAlert) {
     EXPECT_FALSE(AddChips::sitReserved);
 }
 
+TEST_F(AddChipsTest, LargeAmountsFitTheWindowInBothEditions) {
+    GameSlot& s = Slot();
+    s.sBlind = 5'000'000;
+    s.minValue = 100'000'000;
+    s.maxValue = 2'000'000'000;
+    for (const bool publicEdition : {false, true}) {
+        SCOPED_TRACE(publicEdition);
+        ProjectInfo::Instance().isPublic = publicEdition;
+        for (const QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
+            test::SceneDriver d;
+            ASSERT_TRUE(Load(d, size));
+            Chips(d)->WindowOpen(0);
+            Deliver(R"({"protocol":50,"money":987654321000,"save":12345678})");
+            Chips(d)->PressMax();
+            d.Step(2);
+            for (const char* label : {"AddChipsMoney", "AddChipsAmount", "AddChipsLower", "AddChipsUpper"})
+                EXPECT_FALSE(d.Find(label)->property("truncated").toBool()) << label;
+            EXPECT_EQ(Chips(d)->Amount(), 1'985'000'000);
+            d.Screenshot(
+                QStringLiteral("side_addchips_large_%1_%2").arg(publicEdition ? "public" : "plain").arg(size.width()));
+        }
+    }
+    ProjectInfo::Instance().isPublic = false;
+}
+
 }  // namespace
 }  // namespace cardroom

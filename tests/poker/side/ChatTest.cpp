@@ -1,6 +1,7 @@
 #include "SideScene.h"
 #include "poker/side/ChatCtrl.h"
 #include "poker/side/EarnMoneyOutput.h"
+#include "poker/side/SubwinOffUI.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/widgets/ImageNumber.h"
@@ -120,7 +121,12 @@ TEST_F(ChatTest, TheWinLossNumberShowsItsMarkAndHidesAfterThreeSeconds) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(mark->property("source").toString().endsWith("5_loss.png"));
     EXPECT_EQ(shownDigits(), "1 2 3 4 5 6 7 8 9") << "seven digits and two commas, no minus";
-    d.Screenshot("side_earn");
+    d.Screenshot("side_earn");  // lays the places out
+    // A long number shrinks beside the mark, inside the seat.
+    auto* digits = qobject_cast<QQuickItem*>(FindByPath(panel, u"EarnNumber/Root"));
+    const QRectF shown = digits->mapRectToScene(QRectF(0, 0, digits->implicitWidth(), digits->height()));
+    EXPECT_FALSE(shown.intersects(mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()))));
+    EXPECT_LE(shown.right(), panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).right() + 0.5);
     earn->Output(50'000);
     EXPECT_TRUE(mark->property("source").toString().endsWith("4_gain.png"));
     earn->Output(0);
@@ -130,6 +136,30 @@ TEST_F(ChatTest, TheWinLossNumberShowsItsMarkAndHidesAfterThreeSeconds) {
     EXPECT_TRUE(panel->isVisible()) << "each number gets its own 3 s";
     d.RunFor(0.2);
     EXPECT_FALSE(panel->isVisible());
+}
+
+}  // namespace
+}  // namespace cardroom
+
+namespace cardroom {
+namespace {
+
+TEST(SubwinOffUITest, TheSubWindowHidesWhatIsMarkedOff) {
+    for (const bool sub : {false, true}) {
+        MyInfo::Instance().subWindow = sub;
+        test::SceneDriver d;
+        ASSERT_TRUE(d.LoadSource(R"(
+            import QtQuick
+            import Cardroom.Poker
+            Item {
+                SubwinOffUI { objectName: "Off"; off: true; width: 10; height: 10 }
+                SubwinOffUI { objectName: "Kept"; width: 10; height: 10 }
+            })"));
+        d.Step();
+        EXPECT_EQ(d.Visible("Off"), !sub);
+        EXPECT_TRUE(d.Visible("Kept"));
+    }
+    MyInfo::Instance().subWindow = false;
 }
 
 }  // namespace
