@@ -8,14 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-<<<<<<< HEAD
-
-=======
 #include <QTimer>
 
 #include <algorithm>
 #include <deque>
->>>>>>> standin-poker
 #include <functional>
 
 namespace cardroom::standin {
@@ -209,8 +205,6 @@ TEST_F(StandinPokerTest, TheTournamentIsEnteredOnItsChannelAndWon) {
     EXPECT_EQ(standin.Get("/TournaTabInfo.aspx?seq=1207")->body.substr(0, 19), "1,50000,테스터3#");
 }
 
-<<<<<<< HEAD
-=======
 // Eight players that only check and call play the tournament with its house
 // players until one of them, or a house player, has won it.
 TEST(StandinTournamentTest, EightCallingPlayersPlayTheTournamentToItsEnd) {
@@ -312,6 +306,5 @@ TEST(StandinTournamentTest, EightCallingPlayersPlayTheTournamentToItsEnd) {
     }
 }
 
->>>>>>> standin-poker
 }  // namespace
 }  // namespace cardroom::standin

@@ -263,11 +263,7 @@ void Table::ScriptDeck(std::vector<Card> cards) {
 }
 
 void Table::Kick() {
-<<<<<<< HEAD
-    if (inHand_ || paused_ || startPending_) return;
-=======
     if (inHand_ || paused_ || startPending_ || resting_) return;
->>>>>>> standin-poker
     int ready = 0;
     for (const SeatState& s : seats_) ready += s.taken && s.player.stack + s.topUp > 0 ? 1 : 0;
     // A cash table waits for a person; tournament tables play on regardless.
@@ -796,20 +792,14 @@ void Table::FinishHand() {
         Leave(static_cast<int>(i));
         if (client > 0) host_.Left(*this, client);
     }
-<<<<<<< HEAD
-=======
     resting_ = true;
->>>>>>> standin-poker
     host_.HandEnded(*this);
     Later(pacing_.handPause, [this] { AfterHand(); });
 }
 
 void Table::AfterHand() {
     showCards_ = false;
-<<<<<<< HEAD
-=======
     resting_ = false;
->>>>>>> standin-poker
     ApplyMoves();
     Kick();
 }
@@ -854,14 +844,10 @@ void Table::OnChat(int client, const std::string& text) {
     if (seat < 0 || text.empty()) return;
     Json chat = NewPacket(PT_GAME_CHAT_ROOM);
     chat["slot"] = seat;  // the sender's own seat, whatever the packet said
-<<<<<<< HEAD
-    chat["str"] = text.substr(0, 200);
-=======
     // At most 200 bytes, cut before a character rather than inside one.
     std::size_t length = std::min<std::size_t>(text.size(), 200);
     while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
     chat["str"] = text.substr(0, length);
->>>>>>> standin-poker
     Broadcast(chat);
 }
 

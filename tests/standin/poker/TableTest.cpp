@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-<<<<<<< HEAD
-=======
 #include <set>
->>>>>>> standin-poker
 #include <sstream>
 
 namespace cardroom::standin::poker {
@@ -141,9 +138,6 @@ TEST_F(TableTest, TimeOutsFoldToABetAndCheckWhenFreeAndTheButtonMoves) {
     EXPECT_EQ(host.Last(1, PT_HM_RACEMENU_RESULT_DONE)["race_attrib"], kCheck);
 }
 
-<<<<<<< HEAD
-TEST_F(TableTest, OmahaDealsFourCardsAndCapsARaiseAtThePot) {
-=======
 TEST_F(TableTest, EachGameDealsItsOwnCards) {
     struct Case {
         int kind, seats, deal, cards, lowestRank;
@@ -172,17 +166,10 @@ TEST_F(TableTest, EachGameDealsItsOwnCards) {
 }
 
 TEST_F(TableTest, OmahaCapsARaiseAtThePot) {
->>>>>>> standin-poker
     auto table = Make(1, 6);
     table->Sit(0, Human(1, 10000));
     table->Sit(3, Human(2, 10000));
     host.Run(milliseconds(100));
-<<<<<<< HEAD
-    const Json deal = host.Last(1, PT_HM_OMAHA_CARD_GIVE);
-    ASSERT_FALSE(deal.is_null());
-    EXPECT_TRUE(ValidCard(deal["card4"][0]));
-=======
->>>>>>> standin-poker
     // Call 50 into a pot of 150, then raise by the pot of 200: to 300 at most.
     table->OnAction(1, kRaise, 5000);
     EXPECT_EQ(host.Last(2, PT_HM_RACEMENU_RESULT_DONE)["bet_money"], 250);
