@@ -284,11 +284,12 @@ void TournaRoomIn(Standin& server, Client& from, const Packet&) {
     server.Send(from, answer);
 }
 
-// The poker table's packets go to its dealer.
-void RoomJoinDone(Standin& server, Client& from, const Packet&) {
+// The poker table's join: its dealer sends the seats.
+void PokerJoinDone(Standin& server, Client& from, const Packet&) {
     if (SignedInAccount(server, from, "room join done")) server.poker().JoinDone(from);
 }
 
+// The poker table's other packets go to its dealer too.
 void TableReadGame(Standin& server, Client& from, const Packet&) {
     if (SignedInAccount(server, from, "game snapshot request")) server.poker().ReadGame(from);
 }
@@ -385,7 +386,7 @@ const std::map<int, PacketHandler>& PacketHandlers() {
         {PT_JOIN_ROOM, SitAndGoJoin},
         {PT_JACKPOT_REQ, Accept},
         {PT_PRESENT_COUNT, Attendance},
-        {poker::PT_ROOM_JOIN_DONE, RoomJoinDone},
+        {poker::PT_ROOM_JOIN_DONE, PokerJoinDone},
         {poker::PT_TABLE_READ_GAME, TableReadGame},
         {poker::PT_SITGO_JOIN_DONE, SitAndGoJoinDone},
         {poker::PT_HM_RACEMENU_RESULT_DONE, TableAction},
