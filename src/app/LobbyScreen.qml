@@ -18,6 +18,7 @@ Item {
     LobbyMainPanel {
         anchors.fill: parent
         resolutionChooser: resolution
+        selfCareDialog: selfCare
     }
 
     WindowResolutionPanel {
@@ -58,7 +59,8 @@ Item {
     MyMessageDlgPanel {}
     MyChildrenDlgPanel {}
     GameLogDlgPanel {}
-    SelfCareDlgPanel {}
+    HallOfFameDlgPanel {}
+    SelfCareDlgPanel { id: selfCare }
 
     // The operators' remove-user dialogs: by nick (F10) and out of the lobby (F2).
     ForceOutUserDlgPanel {}
