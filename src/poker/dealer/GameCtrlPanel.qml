@@ -45,6 +45,7 @@ GameCtrl {
     SpriteArray { packName: "Avata"; folder: "Avata" }
     SpriteArray { packName: "Flag"; folder: "Flag" }
     SpriteArray { packName: "BB"; folder: "BB" }
+    SpriteArray { packName: "Number"; folder: "Number" }
     SourdArray { packName: "Sounds"; folder: "Sounds" }
     SourdArray { packName: "Sounds2"; folder: "Sounds2" }
     ObjectArray {
