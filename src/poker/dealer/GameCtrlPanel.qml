@@ -33,7 +33,7 @@ GameCtrl {
     sitAndGoTimerIndex: 1
     tournaTimerIndex: 3
     // Upright, the seats stand further from the middle: their chips go further in.
-    chipReach: portrait ? 0.5 : 0.38
+    chipReach: portrait ? 0.42 : 0.38
 
     SpriteArray { packName: "Cards1"; folder: "Cards1" }
     SpriteArray { packName: "Cards2"; folder: "Cards2" }
@@ -121,9 +121,11 @@ GameCtrl {
         PlayerChipRoot {
             id: potAnchors
             objectName: "PotAnchors"
-            // Upright, the row is kept narrow so that it stays clear of the side seats.
+            // Upright the row lies narrower; at three seats the side seats stand
+            // level with the board, so it lies between the pot's text and the player.
             function spot(k: int): vector3d {
-                return Qt.vector3d(k * (game.portrait ? 1.6 : 2.4), 0, 2.4)
+                if (!game.portrait) return Qt.vector3d(k * 2.4, 0, 2.4)
+                return Qt.vector3d(k * 1.6, 0, game.seatCount === 3 ? -8 : 2.4)
             }
             Node3D {
                 objectName: "1"
@@ -236,7 +238,7 @@ GameCtrl {
             readonly property real step: cardWidth + 6
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: game.portrait ? -game.height * 0.04 : -game.height * 0.02
+            anchors.verticalCenterOffset: game.portrait ? game.height * 0.01 : -game.height * 0.02
             width: 5 * step - 6
             height: cardWidth * 1.4
 
