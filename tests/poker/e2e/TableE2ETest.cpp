@@ -11,6 +11,7 @@
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/ClipPlayer.h"
+#include "shell/scene/SceneMgr.h"
 #include "shell/state/MyInfo.h"
 #include "support/SceneDriver.h"
 // moc reads this file for the listener; it cannot read the packet rows.
@@ -115,15 +116,32 @@ TEST_F(TableE2ETest, ACashHandFromTheBuyInToTheShowdownAndOutOfTheRoom) {
                 clients: [mainChannel]
                 WebSocketClient { id: mainChannel; objectName: "MainChannel"; index: 0; GameSlot {} }
             }
-            Loader {
-                objectName: "Table"
+            // The lobby stands in as a plain screen; the table is the real one.
+            SceneMgr {
+                objectName: "SceneMgr"
                 anchors.fill: parent
-                active: false
-                sourceComponent: Component { GameCtrlPanel {} }
+                fadePanel: fade
+                scenes: [start, lobby, table]
+                Item { id: start; anchors.fill: parent }
+                Item { id: lobby; objectName: "Lobby"; anchors.fill: parent }
+                Loader {
+                    id: table
+                    objectName: "Table"
+                    anchors.fill: parent
+                    active: false
+                    sourceComponent: Component { GameCtrlPanel {} }
+                }
+            }
+            FadePanel {
+                id: fade
+                anchors.fill: parent
+                Rectangle { objectName: "Cover"; anchors.fill: parent; visible: false; color: "black" }
             }
             Listener {}
         })"));
     d.Step();
+    ASSERT_TRUE(SceneMgr::Instance);
+    SceneMgr::Instance->SetScene(SceneMgr::kLobby);
     auto* mgr = WebSocketClientMgr::Instance.data();
     ASSERT_TRUE(mgr);
     listener = Component::FindFirst<Listener>();
@@ -170,6 +188,7 @@ TEST_F(TableE2ETest, ACashHandFromTheBuyInToTheShowdownAndOutOfTheRoom) {
     slot->roomNum = roomNum;
 
     // The table screen opens and joins.
+    SceneMgr::Instance->SetScene(SceneMgr::kTable);
     d.Find("Table")->setProperty("active", true);
     ASSERT_TRUE(
         Pump([&] { return Component::FindFirst<DealerCtrl>() && Component::FindFirst<DealerCtrl>()->IsLoadDone(); }));
@@ -216,7 +235,9 @@ TEST_F(TableE2ETest, ACashHandFromTheBuyInToTheShowdownAndOutOfTheRoom) {
     ASSERT_TRUE(Pump([&] { return Arrived(214).size() == 1; }));
     EXPECT_EQ(Arrived(214)[0]["slot"].toInt(), slot->slot);
     EXPECT_EQ(Arrived(214)[0]["exit"].toInt(), 1);
-    ASSERT_TRUE(Pump([&] { return !dealer->open; }, 30000)) << "215 takes the player back to the lobby";
+    ASSERT_TRUE(Pump([&] { return !dealer->open; }, 30000)) << "215 takes the player out of the room";
+    ASSERT_TRUE(Pump([&] { return SceneMgr::Instance->CurrentScene() == SceneMgr::kLobby; }));
+    EXPECT_TRUE(d.Visible("Lobby"));
 }
 
 }  // namespace
