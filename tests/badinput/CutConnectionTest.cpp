@@ -12,6 +12,7 @@
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
 #include "shell/net/WebSocketClientMgr.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
 #include "support/SceneDriver.h"
 
@@ -122,15 +123,24 @@ TEST_F(CutConnectionTest, EachCutOfSignInAndRoomEntryEndsInAGoodSignInAgain) {
     d.Screenshot("cut_lobby_before");
     CutAndComeBack();
 
-    // Cut while a room's join waits for its answer.
+    // Cut while a room's join waits for its answer; the lobbies before this one are gone first.
+    ASSERT_TRUE(Pump([] { return Component::FindAll<WindowHoldem>().size() == 1; }));
     ASSERT_TRUE(d.Click(QStringLiteral("PokerTab")));
     auto* holdem = Component::FindFirst<WindowHoldem>();
     ASSERT_TRUE(holdem);
     ASSERT_TRUE(Pump([&] { return !holdem->RowOrder().isEmpty() && holdem->RowOrder().first()->isVisible(); }));
-    auto* enter = qobject_cast<QQuickItem*>(FindByPath(holdem->RowOrder().first(), u"Enter"));
-    ASSERT_TRUE(enter);
-    ASSERT_TRUE(d.ClickAt(enter->mapToScene(QPointF(enter->width() / 2, enter->height() / 2))));
-    ASSERT_TRUE(Pump([&] { return Component::FindFirst<WindowBuyin>() && Component::FindFirst<WindowBuyin>()->open; }));
+    // The first room in the list's order that lets the player in (a full one says so in an alert).
+    auto buyinOpen = [] { return Component::FindFirst<WindowBuyin>() && Component::FindFirst<WindowBuyin>()->open; };
+    for (QQuickItem* row : holdem->RowOrder()) {
+        auto* enter = qobject_cast<QQuickItem*>(FindByPath(row, u"Enter"));
+        if (!row->isVisible() || !enter || !holdem->isVisible()) continue;
+        ASSERT_TRUE(d.ClickAt(enter->mapToScene(QPointF(enter->width() / 2, enter->height() / 2))));
+        ASSERT_TRUE(Pump([&] { return buyinOpen() || (GAlertBox::Instance() && GAlertBox::Instance()->IsOpened()); }));
+        if (buyinOpen()) break;
+        ASSERT_TRUE(d.Click(QStringLiteral("AlertOk")));
+        d.Step(3);
+    }
+    ASSERT_TRUE(buyinOpen());
     d.Step(3);
     ASSERT_TRUE(standin.ScriptReply(25, ""));
     const size_t joins = Arrived(25);

@@ -163,4 +163,3 @@ TEST_F(LobbyChaosTest, ThousandsOfBrokenPacketsLeaveAClientThatStillListsRooms) 
 }  // namespace
 }  // namespace cardroom
 
-#include "LobbyChaosTest.moc"

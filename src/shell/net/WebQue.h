@@ -47,8 +47,8 @@ public:
         return true;
     }
 
-    // Any thread. The oldest text, or false with `msg` empty. A slot keeps
-    // its text after it is read until it is written again.
+    // Any thread. The oldest text, or false with `msg` empty. The text moves
+    // out of its slot, so that a read ring holds no memory.
     bool Pop(Text& msg) {
         std::lock_guard lock(thisLock);
         if (queueHead == queueTail) {
@@ -56,13 +56,15 @@ public:
             return false;
         }
         queueHead = (queueHead + 1) % MAX_QUE;
-        msg = (*queue)[queueHead].message;
+        msg = std::move((*queue)[queueHead].message);
+        (*queue)[queueHead].message = Text();
         return true;
     }
 
     // Empties the ring. Safe from any thread (the lock is taken).
     void GameReset() {
         std::lock_guard lock(thisLock);
+        for (QUEUE_DATA& d : *queue) d.message = Text();
         queueHead = queueTail = 0;
         dropping_ = false;
     }

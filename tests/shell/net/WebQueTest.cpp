@@ -6,6 +6,21 @@
 namespace cardroom {
 namespace {
 
+// A read ring holds no texts: a hostile server's large texts do not stay in
+// memory once they are read, nor after a reset.
+TEST(WebQueTest, ReadAndResetSlotsHoldNoText) {
+    WebQue que;
+    const QString big(1 << 20, QLatin1Char('x'));
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(que.Push(big));
+    QString text;
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(que.Pop(text));
+    text.clear();
+    EXPECT_TRUE(big.isDetached()) << "no slot shares the text any more";
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(que.Push(big));
+    que.GameReset();
+    EXPECT_TRUE(big.isDetached()) << "nor after a reset";
+}
+
 TEST(WebQueTest, HoldsAtMost5999TextsInOrder) {
     WebQue que;
     QString text;
