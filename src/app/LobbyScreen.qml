@@ -3,6 +3,7 @@ import Cardroom.Ui
 import Cardroom.Shell
 import Cardroom.Lobby
 import Cardroom.Account
+import Cardroom.Poker
 import Cardroom.Gostop
 
 // Screen 1, the lobby.
@@ -61,6 +62,9 @@ Item {
     HallOfFameDlgPanel {}
     SelfCareDlgPanel { id: selfCare }
 
+    // The operators' remove-user dialogs: by nick (F10) and out of the lobby (F2).
+    ForceOutUserDlgPanel {}
+    LobbyOutUserDlgPanel {}
     // The stored Go-Stop games, for developers: a row opens one in the viewer.
     KMatgoDebugListPanel {
         id: gameLogs

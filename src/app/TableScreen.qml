@@ -1,11 +1,11 @@
 import QtQuick
 import Cardroom.Ui
 import Cardroom.Shell
+import Cardroom.Poker
 import Cardroom.Gostop
 
 // Screen 2, the game table: the Go-Stop table when the room's game is Go-Stop
-// or the direct game is on; the poker table otherwise (a placeholder until
-// it is built).
+// or the direct game is on; the poker table otherwise.
 Item {
     id: screen
     objectName: "TableScreen"
@@ -28,30 +28,15 @@ Item {
         }
     }
 
-    Item {
+    Loader {
         anchors.fill: parent
-        visible: !screen.gostop
-        Component.onCompleted: if (!screen.gostop)
-            scenes.FadeOut()
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.padding * 2
+        active: !screen.gostop
+        sourceComponent: pokerTable
+    }
 
-            Text {
-                objectName: "Title"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "테이블"
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontTitle
-            }
-            Button {
-                objectName: "ToLobby"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "로비로 나가기"
-                accent: true
-                onClicked: scenes.SetLobby()
-            }
+    Component {
+        id: pokerTable
+        GameCtrlPanel {
         }
     }
 }

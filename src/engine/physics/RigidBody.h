@@ -20,7 +20,7 @@ class RigidBody : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(PhysicsWorld* world READ world WRITE setWorld NOTIFY worldChanged)
+    Q_PROPERTY(cardroom::PhysicsWorld* world READ world WRITE setWorld NOTIFY worldChanged)
     Q_PROPERTY(QVector3D size READ size WRITE setSize NOTIFY settingsChanged)
     Q_PROPERTY(qreal mass READ mass WRITE setMass NOTIFY settingsChanged)
     Q_PROPERTY(qreal friction READ friction WRITE setFriction NOTIFY settingsChanged)

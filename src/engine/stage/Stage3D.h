@@ -27,7 +27,7 @@ namespace cardroom {
 
 class StagePiece;
 
-class Stage3D : public Component {
+class Stage3D : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVector3D cameraPosition READ cameraPosition WRITE setCameraPosition NOTIFY cameraChanged)
@@ -38,7 +38,7 @@ class Stage3D : public Component {
     Q_PROPERTY(qreal nearPlane READ nearPlane WRITE setNearPlane NOTIFY cameraChanged)
     Q_PROPERTY(qreal farPlane READ farPlane WRITE setFarPlane NOTIFY cameraChanged)
     Q_PROPERTY(int chipRims READ chipRims WRITE setChipRims NOTIFY cameraChanged)
-    Q_PROPERTY(PhysicsWorld* physics READ physics WRITE setPhysics NOTIFY physicsChanged)
+    Q_PROPERTY(cardroom::PhysicsWorld* physics READ physics WRITE setPhysics NOTIFY physicsChanged)
     Q_PROPERTY(bool painted READ painted WRITE setPainted NOTIFY paintedChanged)
 public:
     explicit Stage3D(QQuickItem* parent = nullptr);

@@ -9,7 +9,7 @@ namespace cardroom {
 class LnPlayerChipCtrl;
 class BaChipPack;
 
-class PlayerChipRoot : public Node3D {
+class PlayerChipRoot : public cardroom::Node3D {
     Q_OBJECT
     QML_ELEMENT
 public:

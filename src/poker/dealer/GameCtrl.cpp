@@ -1,0 +1,327 @@
+#include "poker/dealer/GameCtrl.h"
+
+#include "engine/Input.h"
+#include "engine/stage/Stage3D.h"
+#include "poker/TableChannel.h"
+#include "poker/betting/BettingElement.h"
+#include "poker/betting/BettingPanel.h"
+#include "poker/chips/BaChipPack.h"
+#include "poker/chips/LnPlayerChipCtrl.h"
+#include "poker/manager/OutUserDlg.h"
+#include "poker/overlay/HmTourBreakTime.h"
+#include "poker/overlay/HmTourReBuyin.h"
+#include "poker/overlay/HmTourRealTimeRanking.h"
+#include "poker/overlay/LnBlindUp.h"
+#include "poker/seat/PlayerCtrl.h"
+#include "poker/side/ChatCtrl.h"
+#include "poker/timer/BaTimer.h"
+#include "protocol/HandBuiltPackets.h"
+#include "shell/log/GameLog.h"
+#include "shell/packs/AssetDir.h"
+#include "shell/packs/ResourcePackManager.h"
+#include "shell/scene/GAlertBox.h"
+#include "shell/scene/SceneMgr.h"
+#include "shell/state/GameSlot.h"
+#include "shell/state/MyInfo.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDealer)
+
+namespace cardroom {
+
+namespace {
+constexpr float kStackSpread = 1.6f;
+// The first stack of a seat sits in the middle of its row, the others alternate outwards.
+float Spread(int k) {
+    return float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f);
+}
+}  // namespace
+
+// The seat views are children of the seat layer and go with it.
+GameCtrl::~GameCtrl() = default;
+
+void GameCtrl::Start() {
+    if (SceneMgr::Instance) SceneMgr::Instance->FadeOut();
+    GameLog::use = true;
+    GameLog::SetRoot(QStringLiteral("GameLog"));
+    joined_ = true;
+    StartRoutine(CreateDone());
+}
+
+void GameCtrl::OnShown() {
+    // Each enabling of the screen joins once.
+    if (!IsStarted() || joined_) return;
+    joined_ = true;
+    StartRoutine(CreateDone());
+}
+
+void GameCtrl::OnHidden() {
+    joined_ = false;
+}
+
+QVariantList GameCtrl::PlayerRootsList() const {
+    QVariantList out;
+    for (QQuickItem* r : playerRoots) out.append(QVariant::fromValue(r));
+    return out;
+}
+
+void GameCtrl::SetPlayerRoots(const QVariantList& roots) {
+    playerRoots.clear();
+    for (const QVariant& v : roots) playerRoots.append(qobject_cast<QQuickItem*>(v.value<QObject*>()));
+}
+
+QVariantList GameCtrl::PlayerPrefList() const {
+    QVariantList out;
+    for (QQmlComponent* c : playerPref) out.append(QVariant::fromValue(c));
+    return out;
+}
+
+void GameCtrl::SetPlayerPref(const QVariantList& looks) {
+    playerPref.clear();
+    for (const QVariant& v : looks) playerPref.append(qobject_cast<QQmlComponent*>(v.value<QObject*>()));
+}
+
+QUrl GameCtrl::Asset(const QString& entry) const {
+    return ResolveAsset(entry);
+}
+
+Stage3D* GameCtrl::Stage() const {
+    return qobject_cast<Stage3D*>(_3dRoot.data());
+}
+
+int GameCtrl::LayoutFor(int sitCount) {
+    return sitCount == 3 ? 2 : sitCount == 6 ? 1 : 0;
+}
+
+int GameCtrl::SeatLook(int i, int sitCount) {
+    if (sitCount == 3) return std::clamp(i, 0, 2);
+    const int middle = sitCount == 6 ? 3 : 4;  // the player's own place
+    return i < middle ? 0 : i == middle ? 1 : 2;
+}
+
+void GameCtrl::ShowFelt() {
+    Stage3D* stage = Stage();
+    Node3D* felt = stage ? stage->findChild<Node3D*>(QStringLiteral("Table")) : nullptr;
+    ResourcePack* pack = ResourcePackManager::Instance().GetByName(QStringLiteral("Felt"));
+    if (!felt || !pack) return;
+    if (const auto sprite = pack->GetByHandleSprite(MyInfo::envInfo().tableColor)) felt->setFront(sprite->url);
+}
+
+Routine GameCtrl::CreateDone() {
+    if (MyInfo::Instance().tournaMent) index = MyInfo::Instance().tournaChanel;
+    MyInfo::Instance().whereIam = WhereIAm::Game;
+    gameSlot = TableGameSlot(index);
+    if (!gameSlot) {
+        qCWarning(lcDealer) << "table without table state on channel" << index;
+        co_return;
+    }
+    gameSlot->Init();
+    ShowFelt();
+    co_await Seconds{kStepWait};
+    GameStart();
+    co_await Seconds{kStepWait};
+    if (!gameSlot || !dealerCtrl) co_return;
+    dealerCtrl->SetLoadDone(true);
+    if (gameSlot->tournaMent) {
+        TableSend(index, QString::fromStdString(
+                             writePacket.WRITE_PT_HM_TOUR_ROOM_JOIN_DONE(0, 0, 0, std::int16_t(gameSlot->holdemType))));
+    } else if (gameSlot->sitAndGo <= 0) {
+        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_ROOM_JOIN_DONE(0, std::int16_t(gameSlot->slot))));
+        co_await Seconds{kReadGameWait};
+        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_TABLE_READ_GAME(0)));
+    } else {
+        TableSend(index, QStringLiteral("{\"protocol\":%1,\"room_num\":%2}")
+                             .arg(HandBuilt::kSitGoJoinRoomDone)
+                             .arg(gameSlot->roomNum));
+        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_ROOM_JOIN_DONE(0, std::int16_t(gameSlot->slot))));
+    }
+}
+
+QQuickItem* GameCtrl::Place(int i) const {
+    const int k = gameSlot ? LayoutFor(gameSlot->sitCount) : 0;
+    QQuickItem* places = k < playerRoots.size() ? playerRoots.at(k) : nullptr;
+    return places ? qobject_cast<QQuickItem*>(FindByPath(places, QStringLiteral("I%1").arg(i + 1))) : nullptr;
+}
+
+QVector3D GameCtrl::OnTable(QPointF p) const {
+    Stage3D* stage = Stage();
+    if (!stage) return {};
+    // The camera maps the felt's plane onto the screen by a homography:
+    // Newton's steps with a measured Jacobian land in a few iterations.
+    QVector3D at;
+    constexpr float h = 0.01f;
+    for (int step = 0; step < 16; ++step) {
+        const QPointF here = stage->project(at);
+        const QPointF f = here - p;
+        if (std::abs(f.x()) + std::abs(f.y()) < 0.05) break;
+        const QPointF fx = (stage->project(at + QVector3D(h, 0, 0)) - here) / h;
+        const QPointF fz = (stage->project(at + QVector3D(0, 0, h)) - here) / h;
+        const double det = fx.x() * fz.y() - fz.x() * fx.y();
+        if (std::abs(det) < 1e-9) break;
+        const double dx = (-f.x() * fz.y() + fz.x() * f.y()) / det;
+        const double dz = (-fx.x() * f.y() + f.x() * fx.y()) / det;
+        at += QVector3D(float(std::clamp(dx, -20.0, 20.0)), 0, float(std::clamp(dz, -20.0, 20.0)));
+    }
+    return at;
+}
+
+void GameCtrl::BuildChipGrid(int count) {
+    Stage3D* stage = Stage();
+    if (!stage) return;
+    delete playerChipRoot.data();
+    playerChipRoot = new PlayerChipRoot(stage);
+    playerChipRoot->setObjectName(QStringLiteral("PlayerChips"));
+    stage->addNode(playerChipRoot);
+    for (int i = 0; i < count; ++i) {
+        auto* group = new Node3D(playerChipRoot);
+        group->setObjectName(QString::number(i + 1));
+        for (int k = 0; k < kStacks; ++k) {
+            auto* anchor = new Node3D(group);
+            anchor->setObjectName(QString::number(k + 1));
+            new LnPlayerChipCtrl(anchor);
+        }
+    }
+    playerChipRoot->SetChipPack(qobject_cast<BaChipPack*>(chipPack.data()));
+    PlaceChips();
+}
+
+void GameCtrl::PlaceChips() {
+    Stage3D* stage = Stage();
+    if (!stage || !playerChipRoot || !gameSlot) return;
+    for (int i = 0; i < gameSlot->sitCount; ++i) {
+        QQuickItem* place = Place(i);
+        if (!place) continue;
+        const QPointF at = stage->mapFromItem(place, QPointF());
+        const QPointF middle(stage->width() / 2, stage->height() / 2);
+        const QVector3D base = OnTable(at + (middle - at) * chipReach);
+        const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
+        for (int k = 0; k < kStacks; ++k)
+            if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
+                if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(base + side * Spread(k) * kStackSpread);
+    }
+}
+
+void GameCtrl::ClearSeats() {
+    for (const auto& s : playerCtrl)
+        if (s) delete s.data();
+    playerCtrl.clear();
+    seatLinks_.clear();
+}
+
+void GameCtrl::GameStart() {
+    if (!gameSlot) return;
+    auto* pack = qobject_cast<BaChipPack*>(chipPack.data());
+    gameSlot->_3dRoot = _3dRoot;
+    gameSlot->canvas = this;
+    if (_3dRoot) _3dRoot->setVisible(true);
+    if (Stage3D* stage = Stage()) {
+        QPointer<Stage3D> s = stage;
+        gameSlot->project = [s](QVector3D p) { return s ? s->projectToViewport(p) : QPointF(); };
+    }
+    const int sitCount = gameSlot->sitCount;
+    if (Stage3D* stage = Stage()) stage->Layout();
+    BuildChipGrid(sitCount);
+    gameSlot->playerChipRoot = playerChipRoot;
+    gameSlot->chipPack = pack;
+    gameSlot->dealerChipRoot = dealerChipRoot;
+    if (dealerChipRoot) dealerChipRoot->SetChipPack(pack);
+
+    ClearSeats();
+    QList<DealerSeat*> seats;
+    QQuickItem* layer = seatLayer ? seatLayer.data() : this;
+    for (int i = 0; i < sitCount; ++i) {
+        const int look = SeatLook(i, sitCount);
+        QQmlComponent* tmpl = look < playerPref.size() ? playerPref.at(look) : nullptr;
+        QQuickItem* item = tmpl ? Instantiate(tmpl, layer) : nullptr;
+        auto* seat = dynamic_cast<DealerSeat*>(item);
+        if (auto* view = qobject_cast<PlayerCtrl*>(item); view && !seat) {
+            seatLinks_.push_back(std::make_unique<PlayerSeat>(view));
+            seat = seatLinks_.back().get();
+        }
+        if (!seat) {
+            qCWarning(lcDealer) << "seat template" << look << "gives no seat view";
+            delete item;
+            seats.append(nullptr);
+            playerCtrl.append(nullptr);
+            continue;
+        }
+        item->setObjectName(QStringLiteral("I%1").arg(i + 1));
+        item->setScale(1.1);
+        item->setVisible(true);
+        playerCtrl.append(item);
+        seats.append(seat);
+        seat->SetPosition(i, gameSlot);
+        seat->CreatePlayer(cardPref, index);
+        if (BaTimer* timer = seat->GetTimer()) {
+            const int at = gameSlot->tournaMent      ? tournaTimerIndex
+                           : gameSlot->sitAndGo == 1 ? sitAndGoTimerIndex
+                                                     : gameSlot->gameSpeed;
+            if (at >= 0 && at < gameTimer.size()) timer->tTime = float(gameTimer.at(at));
+        }
+    }
+    PlaceSeats();
+
+    QList<QQuickItem*> items;
+    for (const auto& item : playerCtrl) items.append(item.data());
+    MakeLinks(items);
+    DealerBetting* betting = bettingLink_ ? bettingLink_.get() : dynamic_cast<DealerBetting*>(betCtrl.data());
+    DealerOverlay* overlay = overlayLink_ ? overlayLink_.get() : dynamic_cast<DealerOverlay*>(blindUp.data());
+    const int mine = gameSlot->mainSlot;
+    if (betting) betting->Create(index, mine >= 0 && mine < seats.size() ? seats.at(mine) : nullptr);
+    if (dealerCtrl) {
+        dealerCtrl->chatCtrl = chatLink_ ? chatLink_.get() : dynamic_cast<DealerChat*>(chatCtrl.data());
+        dealerCtrl->operatorTools =
+            toolsLink_ ? toolsLink_.get() : dynamic_cast<DealerOperatorTools*>(outUserDlg.data());
+        dealerCtrl->seatViews.clear();
+        for (QQuickItem* item : items) dealerCtrl->seatViews.append(qobject_cast<BasePlayer*>(item));
+        dealerCtrl->menuOverlay = dynamic_cast<TableOverlay*>(blindUp.data());
+        dealerCtrl->Create(index, seats, overlay, betting);
+    }
+    if (overlay) overlay->Create(index);
+    built_ = true;
+    emit seatsChanged();
+}
+
+void GameCtrl::MakeLinks(const QList<QQuickItem*>& seats) {
+    if (auto* panel = qobject_cast<BettingPanel*>(betCtrl.data())) bettingLink_ = std::make_unique<BettingLink>(panel);
+    if (auto* overlay = qobject_cast<LnBlindUp*>(blindUp.data())) overlayLink_ = std::make_unique<OverlayLink>(overlay);
+    if (auto* chat = qobject_cast<ChatCtrl*>(chatCtrl.data())) chatLink_ = std::make_unique<ChatLink>(chat);
+    if (auto* dialog = qobject_cast<OutUserDlg*>(outUserDlg.data())) {
+        QList<BasePlayer*> views;
+        for (QQuickItem* item : seats) views.append(qobject_cast<BasePlayer*>(item));
+        toolsLink_ = std::make_unique<OutUserLink>(dialog, views);
+    }
+    if (!seatLinks_.empty() || bettingLink_) JoinTableSwitches();
+}
+
+void GameCtrl::PlaceSeats() {
+    QQuickItem* layer = seatLayer ? seatLayer.data() : this;
+    for (int i = 0; i < playerCtrl.size(); ++i) {
+        QQuickItem* item = playerCtrl.at(i);
+        QQuickItem* place = Place(i);
+        if (!item || !place) continue;
+        const QPointF at = layer->mapFromItem(place, QPointF());
+        const QPointF pos = at - QPointF(item->width() / 2, item->height() / 2);
+        if (item->position() != pos) item->setPosition(pos);
+    }
+}
+
+void GameCtrl::Update(double dt) {
+    Q_UNUSED(dt);
+    // The panels and chip anchors follow their places when the window turns or resizes.
+    if (built_) {
+        PlaceSeats();
+        if (const QSizeF now = size(); now != laidOutFor_) {
+            laidOutFor_ = now;
+            if (Stage3D* stage = Stage()) stage->Layout();
+            PlaceChips();
+        }
+    }
+    if (Input::Instance().KeyDown(Qt::Key_F1) && ProjectInfo::Instance().connectWhere == ConnectWhere::TestServer) {
+        TableSend(index, QStringLiteral("{\"protocol\":%1}").arg(HandBuilt::kMarkGame));
+        if (GAlertBox* alert = GAlertBox::Instance()) alert->WindowAlertOpen(QStringLiteral("이게임을 마킹합니다."));
+    }
+}
+
+}  // namespace cardroom

@@ -1,0 +1,246 @@
+// A cash hand at the stand-in's table by real clicks: the room entered with
+// the lobby's packets, the table screen joining, the betting menu answering
+// every turn until the showdown, and the exit button leaving the room.
+#include "StandinProcess.h"
+#include "lobby/rooms/RoomRecord.h"
+#include "poker/TableChannel.h"
+#include "poker/betting/BettingPanel.h"
+#include "poker/dealer/DealerCtrl.h"
+#include "poker/dealer/GameCtrl.h"
+#include "poker/seat/PlayerCtrl.h"
+#include "shell/net/WebSocketClient.h"
+#include "shell/net/WebSocketClientMgr.h"
+#include "shell/packs/ClipPlayer.h"
+#include "shell/scene/SceneMgr.h"
+#include "shell/state/MyInfo.h"
+#include "support/SceneDriver.h"
+// moc reads this file for the listener; it cannot read the packet rows.
+#ifndef Q_MOC_RUN
+#include "protocol/protocol.h"
+#endif
+
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtQml>
+
+Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_PokerPlugin)
+
+namespace cardroom {
+namespace {
+
+// Records every text channel 0 hands out.
+class Listener : public cardroom::WebSocketPacket {
+    Q_OBJECT
+public:
+    using WebSocketPacket::WebSocketPacket;
+    void ReadPacketUpdate(const QString& data, int packetIndex) override {
+        if (packetIndex == 0) texts.append(data);
+    }
+    QStringList texts;
+};
+
+// Sounds are counted, not played: the test machine has no audio device.
+class QuietPlayer : public ClipPlayer {
+public:
+    void Play(const QUrl&, float) override { ++played; }
+    int played = 0;
+};
+
+class TableE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(standin.Started()) << standin.Error();
+        ClipPlayer::SetCurrent(&quiet);
+        TableChannel::Reset();
+        MyInfo::Instance().tournaMent = false;
+        MyInfo::envInfo().cardGiveSpeed = 1;
+        qmlRegisterType<Listener>("Cardroom.TableE2E", 1, 0, "Listener");
+    }
+    // Real time: the stand-in answers over the socket while frames run.
+    bool Pump(const std::function<bool()>& done, int ms = 10000) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            if (done()) return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            d.Step();
+        }
+        return done();
+    }
+    QJsonObject Got(int id) const {
+        for (auto it = listener->texts.rbegin(); it != listener->texts.rend(); ++it)
+            if (const QJsonObject o = QJsonDocument::fromJson(it->toUtf8()).object(); o.value("protocol").toInt() == id)
+                return o;
+        return {};
+    }
+    int Count(int id) const {
+        int n = 0;
+        for (const QString& t : listener->texts)
+            n += QJsonDocument::fromJson(t.toUtf8()).object().value("protocol").toInt() == id;
+        return n;
+    }
+    QList<QJsonObject> Arrived(int id) const {
+        QList<QJsonObject> out;
+        for (const std::string& t : standin.Texts())
+            if (const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(t)).object();
+                o.value("protocol").toInt() == id)
+                out.append(o);
+        return out;
+    }
+    void TearDown() override { ClipPlayer::SetCurrent(nullptr); }
+    void Send(const std::string& text) { WebSocketClientMgr::Instance->Send(QString::fromStdString(text), 0); }
+
+    QuietPlayer quiet;
+    standin::StandinProcess standin{{.extraArgs = {"--seed", "3", "--quick"}}};
+    test::SceneDriver d;
+    Listener* listener = nullptr;
+    WriteJSONPackets w;
+};
+
+TEST_F(TableE2ETest, ACashHandFromTheBuyInToTheShowdownAndOutOfTheRoom) {
+    ASSERT_TRUE(d.LoadSource(R"(
+        import QtQuick
+        import Cardroom.Shell
+        import Cardroom.Poker
+        import Cardroom.TableE2E
+        Item {
+            WebSocketClientMgr {
+                objectName: "Net"
+                anchors.fill: parent
+                clients: [mainChannel]
+                WebSocketClient { id: mainChannel; objectName: "MainChannel"; index: 0; GameSlot {} }
+            }
+            // The lobby stands in as a plain screen; the table is the real one.
+            SceneMgr {
+                objectName: "SceneMgr"
+                anchors.fill: parent
+                fadePanel: fade
+                scenes: [start, lobby, table]
+                Item { id: start; anchors.fill: parent }
+                Item { id: lobby; objectName: "Lobby"; anchors.fill: parent }
+                Loader {
+                    id: table
+                    objectName: "Table"
+                    anchors.fill: parent
+                    active: false
+                    sourceComponent: Component { GameCtrlPanel {} }
+                }
+            }
+            FadePanel {
+                id: fade
+                anchors.fill: parent
+                Rectangle { objectName: "Cover"; anchors.fill: parent; visible: false; color: "black" }
+            }
+            Listener {}
+        })"));
+    d.Step();
+    ASSERT_TRUE(SceneMgr::Instance);
+    SceneMgr::Instance->SetScene(SceneMgr::kLobby);
+    auto* mgr = WebSocketClientMgr::Instance.data();
+    ASSERT_TRUE(mgr);
+    listener = Component::FindFirst<Listener>();
+    WebSocketClient* channel = mgr->GetWebClient(0);
+    ASSERT_TRUE(channel && listener);
+    channel->StartRoutine(channel->ConnectedToServer(standin.WsUrl()));
+    ASSERT_TRUE(Pump([&] { return channel->Connected.load(); }));
+
+    // What the login and the lobby's room entry write, in their order.
+    Send(w.WRITE_PT_USER_LOGIN_REQ("tester", "0^False", "test1234", 0, ""));
+    ASSERT_TRUE(Pump([&] { return !Got(12).isEmpty(); }));
+    ASSERT_EQ(Got(12)["result"].toInt(), 1);
+    MyInfo::Instance().userID = "tester";
+    MyInfo::Instance().userNick = Got(12)["user_nick"].toString();
+    Send(w.WRITE_PT_ROOM_INFO_REQ(0));
+    ASSERT_TRUE(Pump([&] { return !Got(35).isEmpty(); }));
+    const QStringList rows = RoomPieces(Got(35)["data"].toString(), 80);
+    int pick = -1;
+    for (int r = 0; r < rows.size() && pick < 0; ++r)
+        if (const auto room = HoldemRoom::Parse(rows[r]);
+            room && room->IsActive() && room->gameType == 0 && room->sitCount == 6 && room->users < room->sitCount)
+            pick = r;
+    ASSERT_GE(pick, 0);
+    const HoldemRoom room = *HoldemRoom::Parse(rows[pick]);
+    GameSlot* slot = channel->GetGameSlot();
+    slot->GameReset();
+    slot->sitCount = room.sitCount;
+    slot->minValue = room.buyInMin;
+    slot->maxValue = room.buyInMax;
+    slot->sBlind = room.blind;
+    slot->enti = room.enti;
+    slot->gameSpeed = room.gameSpeed;
+    slot->holdemType = HoldemType(room.gameType);
+    const int roomNum = 200 + pick;
+    Send(w.WRITE_PT_PRE_ROOM_JOIN_CHECK(std::int16_t(roomNum), "tester", 0, 0));
+    ASSERT_TRUE(Pump([&] { return !Got(59).isEmpty(); }));
+    ASSERT_EQ(Got(59)["result"].toInt(), 1);
+    slot->enterMoney = room.buyInMax;
+    Send(w.WRITE_PT_REQ_ROOM_JOIN(0, std::int16_t(roomNum), 0, "", double(room.buyInMax)));
+    ASSERT_TRUE(Pump([&] { return !Got(26).isEmpty(); }));
+    ASSERT_EQ(Got(26)["result"].toInt(), 1);
+    slot->preSlot = Got(26)["slot"].toInt() + 10;
+    slot->money = slot->enterMoney;
+    slot->roomNum = roomNum;
+
+    // The table screen opens and joins.
+    SceneMgr::Instance->SetScene(SceneMgr::kTable);
+    d.Find("Table")->setProperty("active", true);
+    ASSERT_TRUE(
+        Pump([&] { return Component::FindFirst<DealerCtrl>() && Component::FindFirst<DealerCtrl>()->IsLoadDone(); }));
+    auto* dealer = Component::FindFirst<DealerCtrl>();
+    auto* game = Component::FindFirst<GameCtrl>();
+    ASSERT_TRUE(Pump([&] { return Arrived(511).size() == 1; }));
+    ASSERT_EQ(Arrived(45).size(), 1);
+    EXPECT_EQ(Arrived(45)[0]["slot"].toInt(), -1) << "an onlooker joins without a seat";
+    ASSERT_TRUE(Pump([&] { return slot->slot >= 0; })) << "the seat list gives the player a seat";
+    auto* mine = qobject_cast<PlayerCtrl*>(game->SeatItem(slot->mainSlot));
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->GetUserName(), MyInfo::Instance().userNick);
+
+    // Every turn of the player is answered by a click: call what is owed, else check.
+    const int handsBefore = Count(612);
+    bool shot = false;
+    int clicks = 0;
+    ASSERT_TRUE(Pump(
+        [&] {
+            if (Count(612) > handsBefore && slot->ready) return true;
+            auto* menu = Component::FindFirst<BettingPanel>();
+            if (menu && menu->Action()) {
+                d.RunFor(0.3);
+                if (!shot) shot = !d.Screenshot("table_e2e_turn").isEmpty();
+                const bool call = d.Visible("Call");
+                if (d.Click(call ? "Call" : "Check")) ++clicks;
+                d.Step(2);
+            }
+            return false;
+        },
+        60000));
+    EXPECT_GT(clicks, 0);
+    EXPECT_EQ(int(Arrived(601).size()), clicks) << "one action sent for each click";
+    for (const QJsonObject& a : Arrived(601)) {
+        EXPECT_EQ(a["slot"].toInt(), slot->slot);
+        EXPECT_TRUE(a["race_attrib"].toInt() == 0 || a["race_attrib"].toInt() == 6);
+        EXPECT_EQ(a["allin"].toInt(), 0);
+    }
+    d.RunFor(0.5);
+    d.Screenshot("table_e2e_showdown");
+
+    // Out: the exit is reserved and the server's answer leaves the room.
+    ASSERT_TRUE(d.Click("ButtonExit"));
+    ASSERT_TRUE(Pump([&] { return Arrived(214).size() == 1; }));
+    EXPECT_EQ(Arrived(214)[0]["slot"].toInt(), slot->slot);
+    EXPECT_EQ(Arrived(214)[0]["exit"].toInt(), 1);
+    ASSERT_TRUE(Pump([&] { return !dealer->open; }, 30000)) << "215 takes the player out of the room";
+    ASSERT_TRUE(Pump([&] { return SceneMgr::Instance->CurrentScene() == SceneMgr::kLobby; }));
+    EXPECT_TRUE(d.Visible("Lobby"));
+}
+
+}  // namespace
+}  // namespace cardroom
+
+#include "TableE2ETest.moc"
