@@ -25,6 +25,7 @@
 #include "poker/cards/DealSeat.h"
 #include "poker/cards/SeatCards.h"
 #include "poker/seat/BasePlayer.h"
+#include "poker/timer/BaTimer.h"
 #ifndef Q_MOC_RUN
 #include "protocol/WriteJSONPackets.h"
 #endif
@@ -32,6 +33,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQuaternion>
 #include <QVector3D>
 #include <array>
 #include <functional>
@@ -39,7 +41,6 @@
 namespace cardroom {
 
 class BaBaloonPack;
-class BaTimer;
 class GameSlot;
 class LnAway;
 class LnCardCtrl;

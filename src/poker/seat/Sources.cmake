@@ -1,2 +1,5 @@
-# The seats: the base that both tables' seats share.
-list(APPEND POKER_SOURCES seat/BasePlayer.cpp seat/BasePlayer.h)
+# The seats: the base that both tables' seats share, and the poker seat view
+# with its away switch and the seat layouts of the table.
+list(APPEND POKER_SOURCES seat/BasePlayer.cpp seat/BasePlayer.h
+  seat/PlayerCtrl.cpp seat/PlayerCtrlSeat.cpp seat/PlayerCtrlHand.cpp seat/PlayerCtrl.h
+  seat/LnAway.cpp seat/LnAway.h seat/SeatLinks.h)
