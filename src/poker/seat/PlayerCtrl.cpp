@@ -10,6 +10,7 @@
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/seat/LnAway.h"
 #include "poker/timer/BaTimer.h"
+#include "shell/packs/AssetDir.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/startup/GameSetting.h"
 #include "shell/state/GameSlot.h"
@@ -67,6 +68,10 @@ void PlayerCtrl::SetTint(QQuickItem* item, const QColor& c) const {
 
 int PlayerCtrl::SeatCount() const {
     return gameSlot ? gameSlot->sitCount : 0;
+}
+
+QUrl PlayerCtrl::Asset(const QString& entry) const {
+    return ResolveAsset(entry);
 }
 
 bool PlayerCtrl::IsLocalSeat() const {
@@ -178,7 +183,7 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
     SetShown(winnerAni, false);
     SetShown(exitMark, false);
     SetShown(boxObj, false);
-    QMetaObject::invokeMethod(earnMoneyoutput, "WindowClose");
+    CloseEarnMoney();
     QQuickItem* top = this;
     while (top->parentItem()) top = top->parentItem();
     baloonPack = top->findChild<BaBaloonPack*>();

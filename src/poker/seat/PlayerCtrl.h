@@ -253,6 +253,8 @@ public:
     int GetCardTot() const { return cards.cardTot; }
     bool IsLoaded() const { return loadDone; }
     bool IsLocalSeat() const;
+    // A picture of the asset folder, for the seat's own look.
+    Q_INVOKABLE QUrl Asset(const QString& entry) const;
 
     void Update(double dt) override;
 
@@ -268,6 +270,8 @@ private:
     void SetShown(QQuickItem* item, bool shown) const;
     void SetTint(QQuickItem* item, const QColor& c) const;
     void ShowMoneyText(double m);
+    // The win/loss figure "EarnMoney": Output(int) and WindowClose().
+    void CloseEarnMoney();
     QQuickItem* ReserveGroup() const;
     QQuickItem* ReservedNameGroup() const;
     QVector3D AnchorPosition(int stack) const;

@@ -137,7 +137,7 @@ void PlayerCtrl::GameReset(bool initdie) {
     SetShown(betMoney, false);
     SetShown(bossImg, false);
     SetShown(blindImg, false);
-    QMetaObject::invokeMethod(earnMoneyoutput, "WindowClose");
+    CloseEarnMoney();
     // The timed displays that the stopped routines would have ended.
     if (fxRoot)
         for (QQuickItem* fx : fxRoot->childItems()) fx->setVisible(false);
@@ -397,7 +397,13 @@ void PlayerCtrl::EarnMoneyOutput() {
 }
 
 void PlayerCtrl::EarnMoneyOutput(int earn) {
-    QMetaObject::invokeMethod(earnMoneyoutput, "Output", Q_ARG(int, earn));
+    if (earnMoneyoutput && earnMoneyoutput->metaObject()->indexOfMethod("Output(int)") >= 0)
+        QMetaObject::invokeMethod(earnMoneyoutput, "Output", Q_ARG(int, earn));
+}
+
+void PlayerCtrl::CloseEarnMoney() {
+    if (earnMoneyoutput && earnMoneyoutput->metaObject()->indexOfMethod("WindowClose()") >= 0)
+        QMetaObject::invokeMethod(earnMoneyoutput, "WindowClose");
 }
 
 Routine PlayerCtrl::IEarnMoneyOutput() {

@@ -1,0 +1,561 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Cardroom.Ui
+import Cardroom.Poker
+
+// One seat of the poker table, drawn round its anchor: the item has no size
+// and its position is the centre of the avatar. Above the avatar the action
+// balloon (and the chat balloon of a lower seat); round it the turn ring,
+// the winner ring and the away and leave marks; below it the name and money
+// box and the hand name. The hand lies beside the avatar, face up in front
+// of the player's own seat. The dealer and blind marks and the bet label sit
+// on the side that faces the middle of the table.
+PlayerCtrl {
+    id: seat
+
+    // 0 a seat on the left, 1 the seat at the bottom (the player's own),
+    // 2 a seat on the right.
+    property int look: 0
+    readonly property bool own: look === 1
+    // Towards the middle of the table, as a unit vector, from where the
+    // table put the seat.
+    readonly property point towards: {
+        const p = seat.parent
+        if (!p || p.width <= 0) return Qt.point(0, -1)
+        const dx = p.width / 2 - seat.x, dy = p.height / 2 - seat.y
+        const l = Math.sqrt(dx * dx + dy * dy)
+        return l < 1 ? Qt.point(0, -1) : Qt.point(dx / l, dy / l)
+    }
+    readonly property bool upper: towards.y > 0.35
+    readonly property int avatarSize: own ? 76 : 66
+    readonly property int ringSize: avatarSize + 18
+    readonly property int boxWidth: 136
+    readonly property size faceCard: own ? Qt.size(58, 82) : Qt.size(44, 62)
+
+    width: 0
+    height: 0
+    z: own ? 2 : 1
+
+    component Mark: Image {
+        property color tint: "white"
+        width: 30
+        height: 30
+        smooth: true
+        mipmap: true
+        visible: false
+    }
+    component SeatText: Text {
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    // The seat as shown while someone sits there (the first child: an empty
+    // seat hides it).
+    Item {
+        objectName: "Panel"
+        visible: false
+
+        Image {
+            objectName: "Winner"
+            x: -width / 2
+            y: -height / 2
+            width: seat.ringSize + 34
+            height: width
+            source: seat.Asset("SeatFx/0_winner.png")
+            smooth: true
+            visible: false
+            SequentialAnimation on opacity {
+                running: true
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 0.55; duration: 600 }
+                NumberAnimation { from: 0.55; to: 1; duration: 600 }
+            }
+        }
+
+        // Whose turn: a glow behind the ring while it runs.
+        Image {
+            x: -width / 2
+            y: -height / 2
+            width: seat.ringSize + 26
+            height: width
+            source: seat.Asset("SeatFx/1_turn.png")
+            smooth: true
+            visible: timer.running
+        }
+
+        Item {
+            objectName: "Avata"
+            x: -seat.avatarSize / 2
+            y: -seat.avatarSize / 2
+            width: seat.avatarSize
+            height: seat.avatarSize
+            visible: false
+
+            Image {
+                id: face
+                property color tint: "white"
+                anchors.fill: parent
+                smooth: true
+                mipmap: true
+                opacity: tint.a
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: "black"
+                    opacity: 1 - Math.max(face.tint.r, face.tint.g, face.tint.b)
+                    visible: opacity > 0.01
+                }
+            }
+        }
+
+        BaTimerPanel {
+            id: timer
+            x: -width / 2
+            y: -height / 2
+            ringSize: seat.ringSize
+            tTime: 15
+        }
+
+        Image {
+            objectName: "Flag"
+            x: -seat.avatarSize / 2 - 6
+            y: seat.avatarSize / 2 - height + 4
+            width: 26
+            height: 20
+            smooth: true
+            mipmap: true
+            visible: false
+        }
+
+        Image {
+            objectName: "Away"
+            x: -width / 2
+            y: -height / 2
+            width: seat.avatarSize * 0.6
+            height: width
+            source: seat.Asset("TableMark/1_away.png")
+            smooth: true
+            visible: false
+        }
+
+        Image {
+            objectName: "ExitMark"
+            x: seat.avatarSize / 2 - width + 6
+            y: -seat.avatarSize / 2 - 4
+            width: 28
+            height: 28
+            source: seat.Asset("TableMark/2_exit.png")
+            smooth: true
+            visible: false
+        }
+
+        // The face-down hand beside the avatar, on the table's side.
+        Image {
+            objectName: "BackCards"
+            property color tint: "white"
+            property real yScale: 1
+            x: (seat.look === 2 ? -seat.avatarSize / 2 - width * 0.55 : seat.avatarSize / 2 - width * 0.45)
+            y: -seat.avatarSize / 2 - 6
+            width: 62
+            height: 54 * yScale
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+            opacity: tint.a * (tint.r + tint.g + tint.b) / 3
+            visible: false
+        }
+
+        // The face-up hand: over the avatar's upper half.
+        Row {
+            objectName: "OpenCards"
+            property real twoCardSpacing: 2
+            property real fourCardSpacing: -seat.faceCard.width * 0.45
+            x: -width / 2
+            y: -seat.avatarSize / 2 - seat.faceCard.height * (seat.own ? 0.55 : 0.4)
+            z: 1
+            visible: false
+            HandCard { objectName: "Card1"; width: seat.faceCard.width; height: seat.faceCard.height }
+            HandCard { objectName: "Card2"; width: seat.faceCard.width; height: seat.faceCard.height }
+            HandCard { objectName: "Card3"; width: seat.faceCard.width; height: seat.faceCard.height }
+            HandCard { objectName: "Card4"; width: seat.faceCard.width; height: seat.faceCard.height }
+        }
+
+        Item {
+            objectName: "HandFx"
+            x: -width / 2
+            y: -seat.avatarSize / 2 - height * 0.6
+            width: 170
+            height: 85
+            z: 3
+            Repeater {
+                model: ["AA", "KK", "QQ", "JJ", "10", "9"]
+                Image {
+                    required property string modelData
+                    objectName: modelData
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: seat.Asset("HandFx/" + modelData + ".png")
+                    visible: false
+                }
+            }
+        }
+
+        Image {
+            objectName: seat.own && seat.cardTot === 4 ? "CardEff4" : "CardEff2"
+            property color tint: "white"
+            x: -width / 2
+            y: -seat.avatarSize / 2 - seat.faceCard.height * 0.6
+            width: seat.faceCard.width * (seat.cardTot === 4 ? 2.6 : 2.3)
+            height: seat.faceCard.height * 1.25
+            source: seat.Asset("SeatFx/2_cardglow.png")
+            smooth: true
+            visible: false
+        }
+
+        // Name and money.
+        Rectangle {
+            objectName: "Box"
+            x: -width / 2
+            y: seat.avatarSize / 2 + 2
+            z: 2
+            width: seat.boxWidth
+            height: 42
+            radius: Theme.radius
+            color: "#e6142320"
+            border.color: timer.running ? Theme.accent : Theme.panelBorder
+            border.width: timer.running ? 2 : 1
+            visible: false
+
+            SeatText {
+                objectName: "NameText"
+                x: 6
+                y: 2
+                width: parent.width - 12
+                height: 19
+            }
+            SeatText {
+                objectName: "MoneyText"
+                x: 6
+                y: 20
+                width: parent.width - 12
+                height: 20
+                color: Theme.money
+                font.family: Theme.fontFamilyBold
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+            }
+        }
+
+        // The hand name under the box.
+        Rectangle {
+            objectName: "Trace"
+            x: -width / 2
+            y: seat.avatarSize / 2 + 46
+            z: 2
+            width: Math.min(seat.boxWidth + 20, traceLabel.implicitWidth + 16)
+            height: 22
+            radius: 11
+            color: "#f2f4e9c8"
+            border.color: Theme.accentPressed
+            visible: false
+            SeatText {
+                id: traceLabel
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                color: "#1b1405"
+                font.family: Theme.fontFamilyBold
+                font.bold: true
+            }
+        }
+
+        // The action balloon over the avatar.
+        Image {
+            objectName: "Bet"
+            x: -width / 2
+            y: -seat.avatarSize / 2 - height - 4
+            z: 4
+            width: 116
+            height: 46
+            smooth: true
+            visible: false
+            SeatText {
+                objectName: "1"
+                x: 6
+                y: 3
+                width: parent.width - 12
+                height: 16
+                font.family: Theme.fontFamilyBold
+                font.pixelSize: 13
+                font.bold: true
+            }
+            SeatText {
+                objectName: "2"
+                x: 6
+                y: 18
+                width: parent.width - 12
+                height: 17
+                color: "#fff3c4"
+                font.family: Theme.fontFamilyBold
+                font.pixelSize: 13
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
+            }
+        }
+
+        // The bet of this round, on the table's side of the seat.
+        Rectangle {
+            objectName: "BetMoney"
+            x: seat.towards.x * (seat.avatarSize / 2 + 62) - width / 2
+            y: seat.towards.y * (seat.avatarSize / 2 + 40) - height / 2 + (seat.upper ? 24 : -6)
+            z: 3
+            width: Math.max(56, betLabel.implicitWidth + 18)
+            height: 24
+            radius: 12
+            color: "#d9000000"
+            border.color: Theme.accent
+            visible: false
+            SeatText {
+                id: betLabel
+                objectName: "Text"
+                anchors.centerIn: parent
+                color: Theme.money
+                font.family: Theme.fontFamilyBold
+                font.bold: true
+                elide: Text.ElideNone
+            }
+        }
+
+        SeatText {
+            objectName: "PanText"
+            x: -width / 2
+            y: -seat.avatarSize / 2 - 72
+            z: 5
+            width: 190
+            height: 24
+            color: Theme.accentHover
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: Theme.fontNormal
+            font.bold: true
+            style: Text.Outline
+            styleColor: "black"
+            visible: false
+        }
+
+        // The win/loss figure of the hand (the side widget).
+        Item {
+            objectName: "EarnMoney"
+            x: -width / 2
+            y: -seat.avatarSize / 2 - 30
+            z: 5
+            width: 140
+            height: 30
+        }
+
+        LnAway {
+            objectName: "AwayText"
+            x: -width / 2
+            y: seat.avatarSize / 2 + 70
+            width: 160
+            height: 20
+            awayToggle: awaySwitch
+            SeatText {
+                anchors.fill: parent
+                text: parent.text
+                color: Theme.accentHover
+                visible: text.length > 0
+            }
+        }
+
+        // The pre-fold toggle of the betting menu goes here.
+        Item {
+            objectName: "PreFold"
+            x: seat.boxWidth / 2 + 8
+            y: seat.avatarSize / 2
+            width: 120
+            height: Theme.touchTarget
+        }
+
+        // The five bet stacks; the chips themselves lie on the 3D table.
+        Item {
+            objectName: "PutChips"
+            Item { LnPlayerChipCtrl {} }
+            Item { LnPlayerChipCtrl {} }
+            Item { LnPlayerChipCtrl {} }
+            Item { LnPlayerChipCtrl {} }
+            Item { LnPlayerChipCtrl {} }
+        }
+    }
+
+    // Dealer button and blind mark, towards the middle of the table.
+    Item {
+        objectName: "Mark"
+        x: seat.towards.x * (seat.avatarSize / 2 + 20)
+        y: seat.towards.y * (seat.avatarSize / 2 + 16)
+        z: 3
+        Mark {
+            objectName: "Boss"
+            x: -width - 2
+            y: -height / 2
+            source: seat.Asset("TableMark/0_dealer.png")
+        }
+        Mark {
+            objectName: "Blind"
+            x: 2
+            y: -height / 2
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -2
+                radius: width / 2
+                color: "transparent"
+                border.color: parent.tint
+                border.width: 3
+            }
+        }
+    }
+
+    // An empty seat: a reserve button, or the name of whoever reserved it.
+    Item {
+        objectName: "ReservedButton"
+
+        Item {
+            objectName: "1"
+            visible: false
+            T.AbstractButton {
+                focusPolicy: Qt.NoFocus
+                objectName: "Button"
+                x: -width / 2
+                y: -height / 2
+                width: 64
+                height: 64
+                Image {
+                    anchors.fill: parent
+                    source: seat.Asset("TableMark/3_reserve.png")
+                    smooth: true
+                    opacity: parent.enabled ? 1 : 0.5
+                }
+                Text {
+                    objectName: "x"
+                    anchors.centerIn: parent
+                    text: "✕"
+                    color: Theme.danger
+                    font.pixelSize: 46
+                    font.bold: true
+                    visible: false
+                }
+            }
+        }
+        Item {
+            objectName: "2"
+            visible: false
+            Rectangle {
+                x: -width / 2
+                y: -height / 2
+                width: seat.boxWidth
+                height: 30
+                radius: 15
+                color: "#e6142320"
+                border.color: Theme.accent
+                SeatText {
+                    objectName: "ReservedName"
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    color: Theme.accentHover
+                }
+            }
+        }
+    }
+
+    // The away switch that the player's own seat offers.
+    Rectangle {
+        objectName: "TogglePresent"
+        x: -seat.boxWidth / 2 - width - 8
+        y: seat.avatarSize / 2 - 2
+        z: 3
+        width: awaySwitch.implicitWidth + 12
+        height: awaySwitch.implicitHeight
+        radius: Theme.radius
+        color: "#d9142320"
+        visible: false
+        Toggle {
+            id: awaySwitch
+            x: 6
+            text: "자리비움"
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+
+    // The chat balloon: above a lower seat, below an upper one.
+    BorderImage {
+        objectName: "Malpoong"
+        x: -seat.avatarSize / 2
+        y: seat.upper ? seat.avatarSize / 2 + 70 : -seat.avatarSize / 2 - height - 50
+        z: 6
+        width: Math.min(200, Math.max(80, chatText.implicitWidth + 24))
+        height: Math.max(44, chatText.contentHeight + 26)
+        source: seat.Asset("SeatFx/3_chat.png")
+        border { left: 40; right: 40; top: 30; bottom: 46 }
+        visible: false
+        SeatText {
+            id: chatText
+            objectName: "Text"
+            x: 12
+            y: 8
+            width: parent.width - 24
+            color: "#1b1405"
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+
+    // The jackpot banners.
+    Item {
+        objectName: "Fx"
+        z: 7
+        Repeater {
+            model: [["Fourcard", "0_fourcard"], ["Stiple", "1_stiple"], ["Rotiple", "2_rotiple"]]
+            Image {
+                required property var modelData
+                objectName: modelData[0]
+                x: -width / 2
+                y: -height / 2
+                width: 240
+                height: 100
+                source: seat.Asset("JackpotFx/" + modelData[1] + ".png")
+                smooth: true
+                visible: false
+                SeatText {
+                    objectName: "NameText"
+                    x: 20
+                    y: parent.height - 34
+                    width: parent.width / 2 - 24
+                    height: 20
+                    font.bold: true
+                    style: Text.Outline
+                    styleColor: "black"
+                }
+                SeatText {
+                    objectName: "MoneyText"
+                    x: parent.width / 2 + 4
+                    y: parent.height - 34
+                    width: parent.width / 2 - 24
+                    height: 20
+                    color: Theme.money
+                    font.bold: true
+                    style: Text.Outline
+                    styleColor: "black"
+                }
+            }
+        }
+    }
+}
