@@ -147,6 +147,7 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
     cards.cardTot = gameSlot ? gameSlot->cardTot : 2;
     if (cards.cardTot <= 0) cards.cardTot = 2;
     if (!cards.Bind(panel)) return;
+    cards.loaded = true;
     cards.avatar = avataImg;
     cards.handFx = Child(u"Panel/HandFx");
     cardEff = Child(cards.cardTot == 4 ? u"Panel/CardEff4" : u"Panel/CardEff2");
@@ -184,9 +185,8 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
     SetShown(exitMark, false);
     SetShown(boxObj, false);
     CloseEarnMoney();
-    QQuickItem* top = this;
-    while (top->parentItem()) top = top->parentItem();
-    baloonPack = top->findChild<BaBaloonPack*>();
+    // The nearest balloon set of the scene the seat sits in.
+    for (QQuickItem* p = parentItem(); p && !baloonPack; p = p->parentItem()) baloonPack = p->findChild<BaBaloonPack*>();
 
     DeletePlayer();
     if (reserveButton && reserveButton->metaObject()->indexOfSignal("clicked()") >= 0)

@@ -457,20 +457,21 @@ PlayerCtrl {
             objectName: "2"
             visible: false
             Rectangle {
-                x: -width / 2
-                y: -height / 2
-                width: seat.boxWidth
-                height: 30
-                radius: 15
+                anchors.fill: reservedName
+                anchors.leftMargin: -8
+                anchors.rightMargin: -8
+                radius: height / 2
                 color: "#e6142320"
                 border.color: Theme.accent
-                SeatText {
-                    objectName: "ReservedName"
-                    anchors.fill: parent
-                    anchors.leftMargin: 8
-                    anchors.rightMargin: 8
-                    color: Theme.accentHover
-                }
+            }
+            SeatText {
+                id: reservedName
+                objectName: "ReservedName"
+                x: -width / 2
+                y: -height / 2
+                width: seat.boxWidth - 16
+                height: 30
+                color: Theme.accentHover
             }
         }
     }
