@@ -43,9 +43,13 @@ public:
     WriteJSONPackets writePacket;
 #endif
 
-    QQuickItem* AwayToggle() const { return awayToggle; }
+    QQuickItem* AwayToggle() const {
+        return awayToggle;
+    }
     void SetAwayToggle(QQuickItem* toggle);
-    QString Text() const { return text_; }
+    QString Text() const {
+        return text_;
+    }
 
     // Binds to channel `index` and its table state.
     void Create(int index);
@@ -55,7 +59,9 @@ public:
     void AddCount();
     // Label "{3 - count}판후에 나갑니다.".
     void UpdateUI();
-    int GetAwayCount() const { return count; }
+    int GetAwayCount() const {
+        return count;
+    }
     // Three away hands are folded and the switch is still on.
     bool IsAwayOut() const;
     // The switch changed: ON follows it, off forgets the count; sends 712 at a

@@ -116,10 +116,10 @@ bool PlayerCtrl::FindParts() {
     awayToggle = Child(u"TogglePresent");
     historyButton = Child(u"Panel/ButtonHistory");
     cardGroup = cardOpenObj;
-    return panel && boxObj && avataRoot && betImg && flagImg && gameTimer && cardBackObj && cardOpenObj &&
-           moneyText && nameText && markObj && bossImg && blindImg && traceText && winnerAni && exitMark &&
-           panEventText && awayPanel && betMoney && putChipRoot && reservedRoot && reserveButton && reservedText &&
-           chatMalpoong && earnMoneyoutput && fxRoot;
+    return panel && boxObj && avataRoot && betImg && flagImg && gameTimer && cardBackObj && cardOpenObj && moneyText &&
+           nameText && markObj && bossImg && blindImg && traceText && winnerAni && exitMark && panEventText &&
+           awayPanel && betMoney && putChipRoot && reservedRoot && reserveButton && reservedText && chatMalpoong &&
+           earnMoneyoutput && fxRoot;
 }
 
 void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
@@ -152,10 +152,12 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
     cards.handFx = Child(u"Panel/HandFx");
     cardEff = Child(cards.cardTot == 4 ? u"Panel/CardEff4" : u"Panel/CardEff2");
     cards.cardEff = cardEff;
-    const QString spacingKey = cards.cardTot == 2 ? QStringLiteral("twoCardSpacing") : QStringLiteral("fourCardSpacing");
+    const QString spacingKey =
+        cards.cardTot == 2 ? QStringLiteral("twoCardSpacing") : QStringLiteral("fourCardSpacing");
     const QVariant sceneSpacing = cardGroup->property(spacingKey.toUtf8().constData());
-    cardGroup->setProperty("spacing", sceneSpacing.isValid() ? sceneSpacing.toDouble()
-                                                             : (cards.cardTot == 2 ? kTwoCardSpacing : kFourCardSpacing));
+    cardGroup->setProperty("spacing", sceneSpacing.isValid()
+                                          ? sceneSpacing.toDouble()
+                                          : (cards.cardTot == 2 ? kTwoCardSpacing : kFourCardSpacing));
     for (QQuickItem* place : cardOpenObj->childItems()) place->setVisible(false);
 
     auto* stage = gameSlot ? qobject_cast<Stage3D*>(gameSlot->_3dRoot.data()) : nullptr;
@@ -186,7 +188,8 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
     SetShown(boxObj, false);
     CloseEarnMoney();
     // The nearest balloon set of the scene the seat sits in.
-    for (QQuickItem* p = parentItem(); p && !baloonPack; p = p->parentItem()) baloonPack = p->findChild<BaBaloonPack*>();
+    for (QQuickItem* p = parentItem(); p && !baloonPack; p = p->parentItem())
+        baloonPack = p->findChild<BaBaloonPack*>();
 
     DeletePlayer();
     if (reserveButton && reserveButton->metaObject()->indexOfSignal("clicked()") >= 0)

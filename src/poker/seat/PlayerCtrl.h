@@ -160,8 +160,12 @@ public:
     // Redraws the money text from `money`.
     void SetMoney();
     QString GetUserName() const;
-    BaTimer* GetTimer() const { return gameTimer; }
-    bool GetDie() const { return cards.die; }
+    BaTimer* GetTimer() const {
+        return gameTimer;
+    }
+    bool GetDie() const {
+        return cards.die;
+    }
     LnPlayerChipCtrl* GetChipCtrl(int slot) const;
     LnAway* GetAwayCtrl() const;
     // The pre-fold toggle "PreFold" (an LnPreFoldButton of the betting menu).
@@ -208,7 +212,9 @@ public:
     // One more chip stack of `m` in front of the seat.
     void PutChip(double m) override;
     double GetTotalChipMoney() const override;
-    double LastChipMoney() const override { return chipMoney; }
+    double LastChipMoney() const override {
+        return chipMoney;
+    }
     void ChipsToDealer(int chipround) override;
     Node3D* CreateChipRoot(int slot);
     Routine FreezeChips(QPointer<LnPlayerChipCtrl> cctrl);
@@ -219,8 +225,12 @@ public:
     void SetPreTrace(const QString& trace);
     void SetTrace();
     QString GetTrace() const;
-    QColor GetTraceColor() const { return TraceCategoryColor(originTrace); }
-    int GetTraceToDegree() const { return TraceDegree(originTrace); }
+    QColor GetTraceColor() const {
+        return TraceCategoryColor(originTrace);
+    }
+    int GetTraceToDegree() const {
+        return TraceDegree(originTrace);
+    }
     void SetWinner();
     // The win/loss figure of the last hand; no loaded test.
     void EarnMoneyOutput();
@@ -232,26 +242,64 @@ public:
 
     // --- hole cards (what the dealer asks of SeatCards, by the seat's names)
 
-    SeatCards& Cards() override { return cards; }
-    bool IsReady() const override { return ready; }
-    void SetReady(bool r) override { ready = r; }
-    std::array<int, 4>& cardNum() { return cards.cardNum; }
-    void SetCardNum(int off, int cn) { cards.SetCardNum(off, cn); }
-    LnCardCtrl* GetAniCard(int off) const { return cards.GetAniCard(off); }
-    void ResetCards() { cards.ResetCards(); }
-    void ReadCards() { cards.ReadCards(); }
-    void EndAlphaCard(bool simple) { cards.EndAlphaCard(simple); }
-    void CardOpen() { cards.CardOpen(); }
-    void CardOpenForce() { cards.CardOpenForce(); }
-    void DieAction() { cards.DieAction(); }
-    void SetTraceCards(const QList<int>& card) { cards.SetTraceCards(card); }
-    QString GetCardNum2String() const { return cards.GetCardNum2String(); }
-    void HandCardEffect() { cards.HandCardEffect(); }
+    SeatCards& Cards() override {
+        return cards;
+    }
+    bool IsReady() const override {
+        return ready;
+    }
+    void SetReady(bool r) override {
+        ready = r;
+    }
+    std::array<int, 4>& cardNum() {
+        return cards.cardNum;
+    }
+    void SetCardNum(int off, int cn) {
+        cards.SetCardNum(off, cn);
+    }
+    LnCardCtrl* GetAniCard(int off) const {
+        return cards.GetAniCard(off);
+    }
+    void ResetCards() {
+        cards.ResetCards();
+    }
+    void ReadCards() {
+        cards.ReadCards();
+    }
+    void EndAlphaCard(bool simple) {
+        cards.EndAlphaCard(simple);
+    }
+    void CardOpen() {
+        cards.CardOpen();
+    }
+    void CardOpenForce() {
+        cards.CardOpenForce();
+    }
+    void DieAction() {
+        cards.DieAction();
+    }
+    void SetTraceCards(const QList<int>& card) {
+        cards.SetTraceCards(card);
+    }
+    QString GetCardNum2String() const {
+        return cards.GetCardNum2String();
+    }
+    void HandCardEffect() {
+        cards.HandCardEffect();
+    }
 
-    int GetBetting() const { return betting; }
-    int GetBettingMoney() const { return bettingMoney; }
-    int GetCardTot() const { return cards.cardTot; }
-    bool IsLoaded() const { return loadDone; }
+    int GetBetting() const {
+        return betting;
+    }
+    int GetBettingMoney() const {
+        return bettingMoney;
+    }
+    int GetCardTot() const {
+        return cards.cardTot;
+    }
+    bool IsLoaded() const {
+        return loadDone;
+    }
     bool IsLocalSeat() const;
     // A picture of the asset folder, for the seat's own look.
     Q_INVOKABLE QUrl Asset(const QString& entry) const;

@@ -41,9 +41,9 @@ struct HandWord {
 };
 // In the order in which the translation tries them.
 const HandWord kHandWords[] = {
-    {u"탑", u"High C", kBlack},          {u"원페어", u"One P", kBlack},        {u"투페어", u"Two P", kBlack},
-    {u"트리플", u"Three K", kGreen},     {u"스트레이트", u"Straight", kGreen}, {u"풀하우스", u"Full H", kBlue},
-    {u"포카드", u"Four K", kRed},        {u"플러쉬", u"Flush", kBlue},         {u"스티플", u"S Flush", kYellow},
+    {u"탑", u"High C", kBlack},        {u"원페어", u"One P", kBlack},        {u"투페어", u"Two P", kBlack},
+    {u"트리플", u"Three K", kGreen},   {u"스트레이트", u"Straight", kGreen}, {u"풀하우스", u"Full H", kBlue},
+    {u"포카드", u"Four K", kRed},      {u"플러쉬", u"Flush", kBlue},         {u"스티플", u"S Flush", kYellow},
     {u"로티플", u"RS Flush", kYellow},
 };
 
@@ -65,8 +65,10 @@ bool Has(const QString& text, const char16_t* word) {
 
 BaloonLook BaloonFor(int attr, int allin) {
     if (allin > 0)
-        return {{QStringLiteral("mm_allin"), QStringLiteral("allin_back")}, QStringLiteral("ALLIN"),
-                int(RaceAttrib::_allin), QStringLiteral("올인")};
+        return {{QStringLiteral("mm_allin"), QStringLiteral("allin_back")},
+                QStringLiteral("ALLIN"),
+                int(RaceAttrib::_allin),
+                QStringLiteral("올인")};
     if (allin == 0) {
         switch (RaceAttrib(attr)) {
             case RaceAttrib::_check:
@@ -107,11 +109,11 @@ QColor TraceCategoryColor(const QString& t) {
 
 int TraceDegree(const QString& t) {
     static const std::pair<const char16_t*, int> categories[] = {
-        {u"로티플", 180}, {u"스티플", 160},     {u"플러쉬", 140}, {u"포카드", 120}, {u"풀하우스", 100},
-        {u"스트레이트", 80}, {u"트리플", 60}, {u"투페어", 40}, {u"원페어", 20},
+        {u"로티플", 180},    {u"스티플", 160}, {u"플러쉬", 140}, {u"포카드", 120}, {u"풀하우스", 100},
+        {u"스트레이트", 80}, {u"트리플", 60},  {u"투페어", 40},  {u"원페어", 20},
     };
     static const std::pair<const char*, int> ranks[] = {
-        {"2", 1}, {"3", 2}, {"4", 3}, {"5", 4},  {"6", 5},  {"7", 6},  {"8", 7},
+        {"2", 1}, {"3", 2},  {"4", 3},  {"5", 4},  {"6", 5},  {"7", 6},  {"8", 7},
         {"9", 8}, {"10", 9}, {"J", 10}, {"Q", 11}, {"K", 12}, {"A", 13},
     };
     int points = 0;

@@ -27,11 +27,19 @@ PlayerCtrl {
         const l = Math.sqrt(dx * dx + dy * dy)
         return l < 1 ? Qt.point(0, -1) : Qt.point(dx / l, dy / l)
     }
-    readonly property bool upper: towards.y > 0.35
+    // A seat in the top band of the table shows its passing texts below it.
+    readonly property bool upper: parent ? seat.y < parent.height * 0.3 : false
+    // Side seats keep their bet beside them, the others above or below.
+    readonly property bool sideways: Math.abs(towards.x) > 0.7
     readonly property int avatarSize: own ? 76 : 66
     readonly property int ringSize: avatarSize + 18
     readonly property int boxWidth: 136
+    // Below the ring and its seconds.
+    readonly property int boxTop: ringSize / 2 + 8
     readonly property size faceCard: own ? Qt.size(58, 82) : Qt.size(44, 62)
+    // The own hand stands above the avatar, and the balloon above the hand.
+    readonly property real handTop: -avatarSize / 2 - faceCard.height * (own ? 0.8 : 0.4)
+    readonly property real balloonBottom: own ? handTop - 2 : -avatarSize / 2 - 4
 
     width: 0
     height: 0
@@ -160,7 +168,7 @@ PlayerCtrl {
             objectName: "BackCards"
             property color tint: "white"
             property real yScale: 1
-            x: (seat.look === 2 ? -seat.avatarSize / 2 - width * 0.55 : seat.avatarSize / 2 - width * 0.45)
+            x: seat.towards.x >= 0 ? seat.avatarSize / 2 - width * 0.45 : -seat.avatarSize / 2 - width * 0.55
             y: -seat.avatarSize / 2 - 6
             width: 62
             height: 54 * yScale
@@ -173,11 +181,12 @@ PlayerCtrl {
 
         // The face-up hand: over the avatar's upper half.
         Row {
+            id: openRow
             objectName: "OpenCards"
             property real twoCardSpacing: 2
             property real fourCardSpacing: -seat.faceCard.width * 0.45
             x: -width / 2
-            y: -seat.avatarSize / 2 - seat.faceCard.height * (seat.own ? 0.55 : 0.4)
+            y: seat.handTop
             z: 1
             visible: false
             HandCard { objectName: "Card1"; width: seat.faceCard.width; height: seat.faceCard.height }
@@ -189,7 +198,7 @@ PlayerCtrl {
         Item {
             objectName: "HandFx"
             x: -width / 2
-            y: -seat.avatarSize / 2 - height * 0.6
+            y: seat.handTop + seat.faceCard.height / 2 - height / 2
             width: 170
             height: 85
             z: 3
@@ -210,7 +219,7 @@ PlayerCtrl {
             objectName: seat.own && seat.cardTot === 4 ? "CardEff4" : "CardEff2"
             property color tint: "white"
             x: -width / 2
-            y: -seat.avatarSize / 2 - seat.faceCard.height * 0.6
+            y: seat.handTop + seat.faceCard.height / 2 - height / 2
             width: seat.faceCard.width * (seat.cardTot === 4 ? 2.6 : 2.3)
             height: seat.faceCard.height * 1.25
             source: seat.Asset("SeatFx/2_cardglow.png")
@@ -222,7 +231,7 @@ PlayerCtrl {
         Rectangle {
             objectName: "Box"
             x: -width / 2
-            y: seat.avatarSize / 2 + 2
+            y: seat.boxTop
             z: 2
             width: seat.boxWidth
             height: 42
@@ -257,7 +266,7 @@ PlayerCtrl {
         Rectangle {
             objectName: "Trace"
             x: -width / 2
-            y: seat.avatarSize / 2 + 46
+            y: seat.boxTop + 44
             z: 2
             width: Math.min(seat.boxWidth + 20, traceLabel.implicitWidth + 16)
             height: 22
@@ -280,7 +289,7 @@ PlayerCtrl {
         Image {
             objectName: "Bet"
             x: -width / 2
-            y: -seat.avatarSize / 2 - height - 4
+            y: seat.balloonBottom - height
             z: 4
             width: 116
             height: 46
@@ -314,8 +323,12 @@ PlayerCtrl {
         // The bet of this round, on the table's side of the seat.
         Rectangle {
             objectName: "BetMoney"
-            x: seat.towards.x * (seat.avatarSize / 2 + 62) - width / 2
-            y: seat.towards.y * (seat.avatarSize / 2 + 40) - height / 2 + (seat.upper ? 24 : -6)
+            x: seat.own ? -openRow.width / 2 - 10 - width
+                        : seat.sideways ? (seat.towards.x > 0 ? seat.avatarSize / 2 + 44 : -seat.avatarSize / 2 - 44 - width)
+                                        : -width / 2
+            y: seat.own ? seat.handTop + seat.faceCard.height / 2 - height / 2
+                        : seat.sideways ? -height / 2
+                                        : seat.towards.y > 0 ? seat.boxTop + 70 : seat.balloonBottom - 50 - height
             z: 3
             width: Math.max(56, betLabel.implicitWidth + 18)
             height: 24
@@ -337,7 +350,7 @@ PlayerCtrl {
         SeatText {
             objectName: "PanText"
             x: -width / 2
-            y: -seat.avatarSize / 2 - 72
+            y: seat.balloonBottom - 74
             z: 5
             width: 190
             height: 24
@@ -353,19 +366,17 @@ PlayerCtrl {
         // The win/loss figure of the hand (the side widget).
         Item {
             objectName: "EarnMoney"
-            x: -width / 2
-            y: -seat.avatarSize / 2 - 30
+            y: seat.balloonBottom - 34
             z: 5
-            width: 140
-            height: 30
         }
 
         LnAway {
             objectName: "AwayText"
             x: -width / 2
-            y: seat.avatarSize / 2 + 70
+            y: seat.boxTop + 70
             width: 160
             height: 20
+            visible: text.length > 0
             awayToggle: awaySwitch
             SeatText {
                 anchors.fill: parent
@@ -379,9 +390,7 @@ PlayerCtrl {
         Item {
             objectName: "PreFold"
             x: seat.boxWidth / 2 + 8
-            y: seat.avatarSize / 2
-            width: 120
-            height: Theme.touchTarget
+            y: seat.boxTop
         }
 
         // The five bet stacks; the chips themselves lie on the 3D table.
@@ -398,18 +407,19 @@ PlayerCtrl {
     // Dealer button and blind mark, towards the middle of the table.
     Item {
         objectName: "Mark"
-        x: seat.towards.x * (seat.avatarSize / 2 + 20)
-        y: seat.towards.y * (seat.avatarSize / 2 + 16)
+        readonly property real outward: seat.towards.x >= 0 ? 1 : -1
+        x: outward * (seat.boxWidth / 2 + 4)
+        y: seat.boxTop + 21
         z: 3
         Mark {
             objectName: "Boss"
-            x: -width - 2
+            x: parent.outward > 0 ? 0 : -width
             y: -height / 2
             source: seat.Asset("TableMark/0_dealer.png")
         }
         Mark {
             objectName: "Blind"
-            x: 2
+            x: parent.outward > 0 ? 34 : -width - 34
             y: -height / 2
             Rectangle {
                 anchors.fill: parent
@@ -480,7 +490,7 @@ PlayerCtrl {
     Rectangle {
         objectName: "TogglePresent"
         x: -seat.boxWidth / 2 - width - 8
-        y: seat.avatarSize / 2 - 2
+        y: seat.boxTop - 1
         z: 3
         width: awaySwitch.implicitWidth + 12
         height: awaySwitch.implicitHeight
@@ -495,26 +505,58 @@ PlayerCtrl {
         }
     }
 
-    // The chat balloon: above a lower seat, below an upper one.
-    BorderImage {
+    // The chat balloon: above a seat, beside one in the top band.
+    Item {
+        id: chat
         objectName: "Malpoong"
-        x: -seat.avatarSize / 2
-        y: seat.upper ? seat.avatarSize / 2 + 70 : -seat.avatarSize / 2 - height - 50
+        readonly property bool beside: seat.own || seat.upper
+        readonly property bool inwardRight: seat.towards.x >= 0
+        x: beside ? (inwardRight ? seat.avatarSize / 2 + 40 : -seat.avatarSize / 2 - 40 - width)
+                  : (inwardRight ? -seat.avatarSize / 2 + 4 : seat.avatarSize / 2 - 4 - width)
+        y: beside ? -seat.avatarSize / 2 - 6 : seat.balloonBottom - height - 12
         z: 6
-        width: Math.min(200, Math.max(80, chatText.implicitWidth + 24))
-        height: Math.max(44, chatText.contentHeight + 26)
-        source: seat.Asset("SeatFx/3_chat.png")
-        border { left: 40; right: 40; top: 30; bottom: 46 }
+        width: Math.min(210, Math.max(80, chatText.implicitWidth + 28))
+        height: Math.max(36, chatText.contentHeight + 16)
         visible: false
+
+        // The tail, towards the seat.
+        Rectangle {
+            x: chat.beside ? (chat.inwardRight ? -width / 2 : chat.width - width / 2)
+                           : (chat.inwardRight ? 18 : chat.width - 18 - width)
+            y: chat.beside ? 12 : chat.height - width / 2
+            width: 14
+            height: 14
+            rotation: 45
+            color: bubble.color
+            border.color: bubble.border.color
+        }
+        Rectangle {
+            id: bubble
+            anchors.fill: parent
+            radius: 12
+            color: "#fbfaf4"
+            border.color: "#b9c2bd"
+            // The software renderer leaves a seam where a scaled rounded
+            // rectangle's corners meet its middle; a strip (not quite opaque,
+            // so that it is blended) covers it.
+            Rectangle {
+                x: parent.radius - 2
+                y: 1
+                width: parent.width - 2 * parent.radius + 4
+                height: parent.height - 2
+                color: "#fefbfaf4"
+            }
+        }
         SeatText {
             id: chatText
             objectName: "Text"
-            x: 12
+            x: 14
             y: 8
-            width: parent.width - 24
+            width: parent.width - 28
             color: "#1b1405"
             wrapMode: Text.Wrap
             maximumLineCount: 3
+            elide: Text.ElideNone
             horizontalAlignment: Text.AlignLeft
         }
     }

@@ -256,8 +256,7 @@ TEST_F(SeatHandTest, TheEndOfAHandAndTheNextHandsReset) {
     d->RunFor(1);
     EXPECT_FALSE(Shown(6, "Fx/Stiple"));
     EXPECT_FALSE(Shown(6, "Panel/PanText"));
-    EXPECT_EQ(Bursts(*stage), 0)
-        << "the burst ends by itself";
+    EXPECT_EQ(Bursts(*stage), 0) << "the burst ends by itself";
 
     // A reset in the middle of the timed displays ends them too.
     s.PutChip(800);

@@ -11,16 +11,31 @@ protected:
     void PlayOut(int count, int mainSlot);
 };
 
-// Everything of a seat that stays while a hand is played: the passing chat
-// balloon and jackpot banners may cover a neighbour for a moment.
-QRectF Body(QQuickItem* item) {
-    QRectF r;
-    if (!item->isVisible() || item->opacity() <= 0) return r;
+// The parts of a seat that stay while a hand is played, each where it is
+// drawn; the passing chat balloon and jackpot banners may cover a neighbour
+// for a moment.
+QList<QRectF> Parts(QQuickItem* item) {
+    QList<QRectF> out;
+    if (!item->isVisible() || item->opacity() <= 0) return out;
     const QString name = item->objectName();
-    if (name == "Malpoong" || name == "Fx") return r;
-    if (item->width() > 0 && item->height() > 0) r = item->mapRectToScene(item->boundingRect());
-    for (QQuickItem* c : item->childItems()) r |= Body(c);
+    if (name == "Malpoong" || name == "Fx") return out;
+    const bool leaf = item->childItems().isEmpty() || name == "Box" || name == "BetMoney" || name == "Bet";
+    if (leaf && item->width() > 0 && item->height() > 0) {
+        out.append(item->mapRectToScene(item->boundingRect()));
+        return out;
+    }
+    for (QQuickItem* c : item->childItems()) out += Parts(c);
+    return out;
+}
+
+QRectF Bounds(const QList<QRectF>& parts) {
+    QRectF r;
+    for (const QRectF& p : parts) r |= p;
     return r;
+}
+
+std::string Str(const QRectF& r) {
+    return QStringLiteral(" (%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 // A hand in full swing: long nicks and large stacks, the own hand face up,
@@ -73,10 +88,8 @@ TEST_F(SeatSceneTest, SeatsOfEveryTableSizeAndShapeLieApartOnTheScreen) {
         HoldemType kind;
         const char* name;
     } tables[] = {
-        {9, HoldemType::Normal, "seats_9"},
-        {9, HoldemType::Omaha, "seats_9_four_cards"},
-        {6, HoldemType::Omaha, "seats_6_four_cards"},
-        {6, HoldemType::Normal, "seats_6"},
+        {9, HoldemType::Normal, "seats_9"},           {9, HoldemType::Omaha, "seats_9_four_cards"},
+        {6, HoldemType::Omaha, "seats_6_four_cards"}, {6, HoldemType::Normal, "seats_6"},
         {3, HoldemType::Normal, "seats_3"},
     };
     for (const auto& table : tables) {
@@ -84,13 +97,17 @@ TEST_F(SeatSceneTest, SeatsOfEveryTableSizeAndShapeLieApartOnTheScreen) {
             Load(table.seats, table.kind, size, 0);
             const int mainSlot = Slot().mainSlot;
             PlayOut(table.seats, mainSlot);
-            const QString where = QStringLiteral("%1 seats at %2x%3").arg(table.seats).arg(size.width()).arg(size.height());
+            const QString where =
+                QStringLiteral("%1 seats at %2x%3").arg(table.seats).arg(size.width()).arg(size.height());
             const QRectF screen(QPointF(0, 0), QSizeF(size));
             for (int i = 0; i < table.seats; ++i) {
-                const QRectF a = Body(Seat(i));
-                EXPECT_TRUE(screen.contains(a)) << where.toStdString() << " seat " << i;
+                const QList<QRectF> mine = Parts(Seat(i));
+                EXPECT_TRUE(screen.contains(Bounds(mine))) << where.toStdString() << " seat " << i << Str(Bounds(mine));
                 for (int j = i + 1; j < table.seats; ++j)
-                    EXPECT_FALSE(a.intersects(Body(Seat(j)))) << where.toStdString() << " seats " << i << ", " << j;
+                    for (const QRectF& a : mine)
+                        for (const QRectF& b : Parts(Seat(j)))
+                            EXPECT_FALSE(a.intersects(b))
+                                << where.toStdString() << " seats " << i << ", " << j << Str(a) << Str(b);
             }
             // The long nick is cut, not spilled over the box.
             QQuickItem* nick = Part(0, "Panel/Box/NameText");

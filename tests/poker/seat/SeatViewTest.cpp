@@ -266,8 +266,9 @@ TEST_F(SeatViewTest, TheAwaySwitchCountsFoldedHandsAndSaysSoOnTheChannel) {
     EXPECT_EQ(away->Text(), "");
     away->OnAway();
     EXPECT_TRUE(LnAway::ON);
-    EXPECT_EQ(Sent(), (QStringList{R"({"protocol":712,"on":0,"holdemtype":1})", R"({"protocol":634,"slot":4,"on":0})",
-                                   R"({"protocol":712,"on":1,"holdemtype":1})", R"({"protocol":634,"slot":4,"on":1})"}));
+    EXPECT_EQ(Sent(),
+              (QStringList{R"({"protocol":712,"on":0,"holdemtype":1})", R"({"protocol":634,"slot":4,"on":0})",
+                           R"({"protocol":712,"on":1,"holdemtype":1})", R"({"protocol":634,"slot":4,"on":1})"}));
 }
 
 }  // namespace
