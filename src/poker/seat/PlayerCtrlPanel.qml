@@ -66,6 +66,7 @@ PlayerCtrl {
     // The seat as shown while someone sits there (the first child: an empty
     // seat hides it).
     Item {
+        id: panel
         objectName: "Panel"
         visible: false
 
@@ -215,17 +216,20 @@ PlayerCtrl {
             }
         }
 
-        Image {
-            objectName: seat.own && seat.cardTot === 4 ? "CardEff4" : "CardEff2"
+        // The glow of a strong starting hand, for two and for four cards.
+        component HandGlow: Image {
+            required property int cards
             property color tint: "white"
             x: -width / 2
             y: seat.handTop + seat.faceCard.height / 2 - height / 2
-            width: seat.faceCard.width * (seat.cardTot === 4 ? 2.6 : 2.3)
+            width: seat.faceCard.width * (cards === 4 ? 2.6 : 2.3)
             height: seat.faceCard.height * 1.25
             source: seat.Asset("SeatFx/2_cardglow.png")
             smooth: true
             visible: false
         }
+        HandGlow { objectName: "CardEff2"; cards: 2 }
+        HandGlow { objectName: "CardEff4"; cards: 4 }
 
         // Name and money.
         Rectangle {
@@ -440,6 +444,7 @@ PlayerCtrl {
             objectName: "1"
             visible: false
             T.AbstractButton {
+                id: reserveButtonItem
                 focusPolicy: Qt.NoFocus
                 objectName: "Button"
                 x: -width / 2
@@ -464,6 +469,7 @@ PlayerCtrl {
             }
         }
         Item {
+            id: reservedGroup
             objectName: "2"
             visible: false
             Rectangle {
@@ -483,6 +489,25 @@ PlayerCtrl {
                 height: 30
                 color: Theme.accentHover
             }
+        }
+    }
+
+    // A free seat that cannot be reserved now.
+    Rectangle {
+        x: -width / 2
+        y: -height / 2
+        width: 60
+        height: 60
+        radius: 30
+        color: "#40000000"
+        border.color: "#50ffffff"
+        visible: !panel.visible && !reserveButtonItem.visible && !reservedGroup.visible
+        Text {
+            anchors.centerIn: parent
+            text: "빈 자리"
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
         }
     }
 
