@@ -3,6 +3,7 @@ import Cardroom.Ui
 import Cardroom.Shell
 import Cardroom.Lobby
 import Cardroom.Account
+import Cardroom.Poker
 
 // Screen 1, the lobby.
 Item {
@@ -59,4 +60,8 @@ Item {
     GameLogDlgPanel {}
     HallOfFameDlgPanel {}
     SelfCareDlgPanel { id: selfCare }
+
+    // The operators' remove-user dialogs: by nick (F10) and out of the lobby (F2).
+    ForceOutUserDlgPanel {}
+    LobbyOutUserDlgPanel {}
 }

@@ -10,6 +10,7 @@
 #include "lobby/rooms/WindowHoldem.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "poker/manager/ForceOutUserDlg.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/startup/Intro.h"
@@ -29,6 +30,7 @@ Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_LobbyPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Cardroom_PokerPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 
 namespace {
@@ -122,6 +124,10 @@ int main(int argc, char** argv) {
     InstallDeveloperLog();
     WindowHoldem::profileRowKind = profile->Int("holdemRowKind");
     LobbyMain::profileUseAvatarFlag = profile->Bool("useAvatarFlag");
+    // The lobby's F10 opens the operators' remove-user dialog of the screen shown.
+    LobbyMain::forceOutOpener = [] {
+        if (ForceOutUserDlg* dlg = ForceOutUserDlg::Shown()) dlg->WindowOpen();
+    };
     // The profile's platform names are listed in PlatformKind's order.
     Device::Configure(PlatformKind(profile->Int("platform")));
     // The start screen binds the rest.

@@ -1,0 +1,42 @@
+#include "poker/manager/ForceOutUserDlg.h"
+
+#include "poker/manager/OperatorCommand.h"
+#include "shell/scene/ItemLook.h"
+
+namespace cardroom {
+
+namespace {
+QQuickItem* FirstChild(const QQuickItem* item) {
+    const auto kids = item->childItems();
+    return kids.isEmpty() ? nullptr : kids.first();
+}
+}  // namespace
+
+ForceOutUserDlg* ForceOutUserDlg::Shown() {
+    for (ForceOutUserDlg* d : FindAll<ForceOutUserDlg>())
+        if (d->isVisible()) return d;
+    return nullptr;
+}
+
+bool ForceOutUserDlg::IsOpen() const {
+    QQuickItem* p = FirstChild(this);
+    return p && p->isVisible();
+}
+
+void ForceOutUserDlg::WindowOpen() {
+    if (!IsOperator()) return;
+    if (QQuickItem* p = FirstChild(this)) p->setVisible(true);
+    if (nickField) nickField->forceActiveFocus();
+}
+
+void ForceOutUserDlg::WindowClose() {
+    if (QQuickItem* p = FirstChild(this)) p->setVisible(false);
+}
+
+void ForceOutUserDlg::PressOut() {
+    SendOperatorCommand(0, kForceOutVerb, nickField ? Text(nickField) : QString());
+    OperatorAlert(QStringLiteral("명령을 전송했습니다."));
+    WindowClose();
+}
+
+}  // namespace cardroom

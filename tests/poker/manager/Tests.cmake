@@ -1,0 +1,1 @@
+list(APPEND POKER_TESTS manager/ManagerTest.cpp)
