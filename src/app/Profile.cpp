@@ -37,6 +37,8 @@ const std::vector<ProfileKey>& Profile::Keys() {
         {"exitUseHistoryBack", K::Bool, false, {}},
         // lobby
         {"holdemRowKind", K::Enum, 0, {QStringLiteral("Default"), QStringLiteral("GPoint")}},
+        // poker table: the betting menu's layout
+        {"betType", K::Enum, 0, {QStringLiteral("Base"), QStringLiteral("Point"), QStringLiteral("High1")}},
         // start screen
         {"security", K::Bool, false, {}},
         {"directGoGame", K::Bool, false, {}},

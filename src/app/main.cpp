@@ -10,6 +10,7 @@
 #include "lobby/rooms/WindowHoldem.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "poker/betting/BettingPanel.h"
 #include "poker/manager/ForceOutUserDlg.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/AssetDir.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     InstallDeveloperLog();
     WindowHoldem::profileRowKind = profile->Int("holdemRowKind");
     LobbyMain::profileUseAvatarFlag = profile->Bool("useAvatarFlag");
+    BettingPanel::profileBetType = BettingPanel::BettingType(profile->Int("betType"));
     // The lobby's F10 opens the operators' remove-user dialog of the screen shown.
     LobbyMain::forceOutOpener = [] {
         if (ForceOutUserDlg* dlg = ForceOutUserDlg::Shown()) dlg->WindowOpen();

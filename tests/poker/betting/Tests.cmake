@@ -1,0 +1,1 @@
+list(APPEND POKER_TESTS betting/BetLimitsTest.cpp betting/BettingPanelTest.cpp)
