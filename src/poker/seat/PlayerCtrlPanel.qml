@@ -43,7 +43,8 @@ PlayerCtrl {
 
     width: 0
     height: 0
-    z: own ? 2 : 1
+    // A seat that is talking draws above its neighbours.
+    z: chat.visible ? 5 : own ? 2 : 1
 
     component Mark: Image {
         property color tint: "white"
@@ -367,11 +368,14 @@ PlayerCtrl {
             visible: false
         }
 
-        // The win/loss figure of the hand (the side widget).
-        Item {
+        // The win/loss figure of the hand, where the balloon was.
+        EarnMoneyOutputPanel {
             objectName: "EarnMoney"
-            y: seat.balloonBottom - 34
+            x: -width / 2
+            y: seat.balloonBottom - height
             z: 5
+            width: 190
+            height: 34
         }
 
         LnAway {
@@ -390,11 +394,11 @@ PlayerCtrl {
             }
         }
 
-        // The pre-fold toggle of the betting menu goes here.
-        Item {
-            objectName: "PreFold"
+        // The pre-fold switch of the own seat, beside its box.
+        LnPreFoldButtonView {
             x: seat.boxWidth / 2 + 8
-            y: seat.boxTop
+            y: seat.boxTop - 1
+            z: 3
         }
 
         // The five bet stacks; the chips themselves lie on the 3D table.
@@ -412,18 +416,20 @@ PlayerCtrl {
     Item {
         objectName: "Mark"
         readonly property real outward: seat.towards.x >= 0 ? 1 : -1
-        x: outward * (seat.boxWidth / 2 + 4)
-        y: seat.boxTop + 21
+        // Beside the avatar, under the face-down hand: clear of the box, the
+        // bet and the own seat's pre-fold switch.
+        x: seat.own ? seat.avatarSize / 2 + 10 : outward * (seat.avatarSize / 2 + 10)
+        y: seat.own ? 4 : seat.ringSize / 2 - 8
         z: 3
         Mark {
             objectName: "Boss"
-            x: parent.outward > 0 ? 0 : -width
+            x: parent.outward > 0 || seat.own ? 0 : -width
             y: -height / 2
             source: seat.Asset("TableMark/0_dealer.png")
         }
         Mark {
             objectName: "Blind"
-            x: parent.outward > 0 ? 34 : -width - 34
+            x: parent.outward > 0 || seat.own ? 48 : -width - 48
             y: -height / 2
             Rectangle {
                 anchors.fill: parent

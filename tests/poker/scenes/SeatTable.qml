@@ -23,6 +23,7 @@ Rectangle {
     SpriteArray { packName: "Avata"; folder: "Avata" }
     SpriteArray { packName: "Flag"; folder: "Flag" }
     SpriteArray { packName: "BB"; folder: "BB" }
+    SpriteArray { packName: "Number"; folder: "Number" }
     ObjectArray {
         packName: "WinFx"
         objects: [winFx]

@@ -1,6 +1,7 @@
 #include "SeatTable.h"
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
+#include "poker/betting/LnPreFoldButton.h"
 #include "poker/cards/LnCardCtrl.h"
 #include "poker/chips/LnPlayerChipCtrl.h"
 #include "poker/chips/PlayerChipRoot.h"
@@ -258,6 +259,12 @@ TEST_F(SeatHandTest, TheEndOfAHandAndTheNextHandsReset) {
     EXPECT_FALSE(Shown(6, "Panel/PanText"));
     EXPECT_EQ(Bursts(*stage), 0) << "the burst ends by itself";
 
+    // The win/loss figure of the side widgets, closed by the next hand.
+    s.EarnMoneyOutput();
+    EXPECT_TRUE(Shown(6, "Panel/EarnMoney/EarnPanel"));
+    EXPECT_EQ(Part(6, "Panel/EarnMoney/EarnPanel/EarnMark")->property("source").toUrl().fileName(), "4_gain.png");
+    ASSERT_TRUE(qobject_cast<LnPreFoldButton*>(s.GetPreFoldButton())) << "the betting menu finds its switch";
+
     // A reset in the middle of the timed displays ends them too.
     s.PutChip(800);
     s.SetBaloon(6, 0, 800);
@@ -269,7 +276,7 @@ TEST_F(SeatHandTest, TheEndOfAHandAndTheNextHandsReset) {
     d->Step();
     s.GameReset(true);
     for (const char* part : {"Panel/Bet", "Panel/BetMoney", "Mark/Blind", "Mark/Boss", "Fx/Fourcard", "Panel/Winner",
-                             "Panel/Trace", "Panel/BackCards", "Panel/OpenCards"})
+                             "Panel/EarnMoney/EarnPanel", "Panel/Trace", "Panel/BackCards", "Panel/OpenCards"})
         EXPECT_FALSE(Shown(6, part)) << part;
     EXPECT_EQ(TextOf(6, "Panel/Box/MoneyText"), "250,000");
     EXPECT_EQ(s.cards.cardNum, (std::array<int, 4>{-1, -1, -1, -1}));

@@ -1,4 +1,5 @@
 #include "SeatTable.h"
+#include "poker/betting/LnPreFoldButton.h"
 #include "poker/timer/BaTimer.h"
 
 #include <QFileInfo>
@@ -19,11 +20,8 @@ QList<QRectF> Parts(QQuickItem* item) {
     if (!item->isVisible() || item->opacity() <= 0) return out;
     const QString name = item->objectName();
     if (name == "Malpoong" || name == "Fx") return out;
-    const bool leaf = item->childItems().isEmpty() || name == "Box" || name == "BetMoney" || name == "Bet";
-    if (leaf && item->width() > 0 && item->height() > 0) {
+    if ((item->flags() & QQuickItem::ItemHasContents) && item->width() > 0 && item->height() > 0)
         out.append(item->mapRectToScene(item->boundingRect()));
-        return out;
-    }
     for (QQuickItem* c : item->childItems()) out += Parts(c);
     return out;
 }
@@ -74,6 +72,12 @@ void SeatSceneTest::PlayOut(int count, int mainSlot) {
         seats[(mainSlot + 3) % count]->SetChatText("좋은 패 들어왔으면 좋겠네요 다들 화이팅");
     }
     me.SetBaloon(6, 1, 98765432);
+    if (auto* prefold = qobject_cast<LnPreFoldButton*>(me.GetPreFoldButton())) prefold->SetActive(true);
+    if (count > 3) {
+        PlayerCtrl& last = *seats[(mainSlot + 4) % count];
+        last.earnMoney = 2500000;
+        last.EarnMoneyOutput();
+    }
     BaTimer* ring = seats[left]->GetTimer();
     ring->StartTimer(0);
     d->RunFor(1.2);
