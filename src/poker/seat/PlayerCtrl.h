@@ -132,8 +132,8 @@ public:
 #ifndef Q_MOC_RUN
     WriteJSONPackets writePackets;
 #endif
-    // The hole cards (the Part's `cardNum`, `die`, `open`, `preTrace`,
-    // `cardCtrl`, `openCardCtrl` and `cardTot` live here).
+    // The hole cards; the seat's card codes, fold and open state, hand name
+    // to show and card views are its fields.
     SeatCards cards;
 
     QPointer<QQuickItem> panel, boxObj, avataRoot, avataImg, betImg, flagImg, cardBackObj, cardOpenObj;
