@@ -238,6 +238,11 @@ void Table::AddChips(int seat, std::int64_t amount) {
     if (seat >= 0 && seat < config_.seats && seats_[seat].taken && amount > 0) seats_[seat].topUp += amount;
 }
 
+void Table::SetStack(int seat, std::int64_t stack) {
+    if (seat >= 0 && seat < config_.seats && seats_[seat].taken && !(inHand_ && seats_[seat].inHand))
+        seats_[seat].player.stack = std::max<std::int64_t>(stack, 0);
+}
+
 void Table::SetBlinds(std::int64_t smallBlind, std::int64_t ante) {
     nextSmallBlind_ = smallBlind;
     nextAnte_ = ante;

@@ -109,6 +109,8 @@ public:
     void OnSitReserve(int client, int seat);
     void OnShowCards(int client);
 
+    // A seat's chips, between hands (a scripted loss).
+    void SetStack(int seat, std::int64_t stack);
     // Chips added to a seat before the next hand (add chips, a re-buy).
     void AddChips(int seat, std::int64_t amount);
     // New blinds from the next hand on; the players are told then.
