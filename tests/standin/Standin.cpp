@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include <fstream>
-#include <random>
 #include <iterator>
+#include <random>
 
 namespace cardroom::standin {
 

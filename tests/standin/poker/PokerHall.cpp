@@ -12,7 +12,7 @@ namespace cardroom::standin::poker {
 namespace {
 
 // House players' nicks; none is an account's.
-const char* const kHouseNicks[] = {"포커왕", "에이스", "리버킹", "올인맨",    "블러퍼",   "하트퀸",
+const char* const kHouseNicks[] = {"포커왕", "에이스", "리버킹", "올인맨",     "블러퍼",   "하트퀸",
                                    "칩리더", "승부사", "행운아", "다이아몬드", "스페이드", "클로버"};
 constexpr int kHouseNickCount = static_cast<int>(std::size(kHouseNicks));
 
@@ -45,8 +45,7 @@ int TableKind(int tournamentKind) {
 
 }  // namespace
 
-PokerHall::PokerHall(Standin& server, HallOptions options)
-    : server_(server), options_(options), seeds_(options.seed) {
+PokerHall::PokerHall(Standin& server, HallOptions options) : server_(server), options_(options), seeds_(options.seed) {
     const auto ms = [](int n) { return milliseconds(n); };
     if (options_.quick) {
         pacing_ = {.houseThink = ms(40), .deal = ms(150), .street = ms(150), .handPause = ms(400), .grace = ms(500)};
@@ -164,7 +163,7 @@ Table& PokerHall::CashTable(Room& room) {
         std::set<int> people;
         for (const auto& [client, seat] : room.clientSeats) people.insert(seat);
         for (const auto& [seat, money] : room.seated) {
-            if (!people.contains(seat)) table->Sit(seat, HousePlayer(room.row * 3 + seat, money));
+            if (!people.contains(seat)) table->Sit(seat, HousePlayer((room.row * 3 + seat) % kHouseNickCount, money));
         }
     }
     return *table;
@@ -206,8 +205,8 @@ void PokerHall::SitAndGoArrived(Client& from, int room) {
     SitAndGo* sitAndGo = server_.lobby().FindSitAndGo(index);
     Account* account = server_.accounts().Find(from.userId);
     if (!sitAndGo || index != room || !account || sitAndGos_.contains(index)) {
-        server_.Log("poker: Sit&Go arrival of client " + std::to_string(from.id) + " for room " +
-                    std::to_string(room) + " refused");
+        server_.Log("poker: Sit&Go arrival of client " + std::to_string(from.id) + " for room " + std::to_string(room) +
+                    " refused");
         return;
     }
     TourneyRules rules = BaseRules();
@@ -329,8 +328,8 @@ void PokerHall::Tick() {
         if (const Account* account = server_.accounts().Find(id)) tournament_->Enter(Person(*account, 0, 0));
     }
     tournament_->Start();
-    server_.Log("poker: tournament " + std::to_string(next.seq) + " started with " +
-                std::to_string(next.Entrants()) + " entrants");
+    server_.Log("poker: tournament " + std::to_string(next.seq) + " started with " + std::to_string(next.Entrants()) +
+                " entrants");
 }
 
 bool PokerHall::TournamentSeat(Client& from, int& room, int& seat) {
@@ -372,6 +371,9 @@ std::string PokerHall::Control(const std::string& action, std::optional<int> cli
     Tourney* game = TourneyOf(*client);
     if (action == "deck") {
         Table* table = AnyTableOf(*client);
+        // A player who has joined a room but not yet reached its table: that room's table.
+        Room* room = table ? nullptr : server_.lobby().RoomOfClient(*client);
+        if (room && room->kind != kGoStop) table = &CashTable(*room);
         if (!table) return "the client sits at no table";
         std::vector<Card> cards;
         std::istringstream in(body);

@@ -32,8 +32,8 @@ public:
     ~PokerHall() override;
 
     // The table's packets, from a signed-in client.
-    void JoinDone(Client& from);                 // 45: the cash or Sit&Go table is built
-    void ReadGame(Client& from);                 // 511: the snapshot
+    void JoinDone(Client& from);                   // 45: the cash or Sit&Go table is built
+    void ReadGame(Client& from);                   // 511: the snapshot
     void SitAndGoArrived(Client& from, int room);  // 1107
     void Action(Client& from, int raceAttrib, std::int64_t betMoney);
     void Away(Client& from, bool on);
@@ -76,7 +76,7 @@ private:
     HallOptions options_;
     Pacing pacing_;
     std::mt19937_64 seeds_;
-    QObject context_;  // owns the timers
+    QObject context_;                                    // owns the timers
     std::map<int, std::unique_ptr<Table>> cash_;         // by room number
     std::map<int, std::unique_ptr<Tourney>> sitAndGos_;  // by Sit&Go table index
     std::unique_ptr<Tourney> tournament_;
