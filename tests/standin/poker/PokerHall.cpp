@@ -300,7 +300,7 @@ void PokerHall::AddChips(Client& from, std::int64_t amount) {
 TourneyRules PokerHall::BaseRules() const {
     TourneyRules rules;
     if (options_.quick) {
-        rules.handsPerLevel = 2;
+        rules.handsPerLevel = 1;
         rules.breakLength = milliseconds(2000);
         rules.rebuyWait = milliseconds(3000);
     }

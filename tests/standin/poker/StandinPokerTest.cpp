@@ -124,10 +124,29 @@ TEST_F(StandinPokerTest, APlayerEntersARoomAndPlaysAHandToTheShowdown) {
     socket->Send(R"({"protocol":54,"money":0,"save":0})");
     ASSERT_TRUE(Play(*socket, seat, [](const ordered_json& p) { return p["protocol"] == 50; }));
     EXPECT_EQ(Seen(50).back()["money"].get<std::int64_t>(), 1'000'000 + mine);
-    // Leaving between hands: the exit is answered at once and the seat is free again.
+    // Chat goes to the table with the sender's own seat.
+    socket->Send(R"({"protocol":65,"slot":0,"str":"안녕 \"하세요\""})");
+    ASSERT_TRUE(Play(*socket, seat, [](const ordered_json& p) { return p["protocol"] == 65; }));
+    EXPECT_EQ(Seen(65).back()["slot"], seat);
+    EXPECT_EQ(Seen(65).back()["str"], "안녕 \"하세요\"");
+    // Add chips: the limits, then the chips with the next hand.
+    const std::int64_t stack = 50'000 + mine;
+    socket->Send(R"({"protocol":18,"user_money":0,"room_index":0,"room_div":0})");
+    ASSERT_TRUE(Play(*socket, seat, [](const ordered_json& p) { return p["protocol"] == 50; }));
+    EXPECT_EQ(Seen(50).back()["save"].get<std::int64_t>(), stack);
+    EXPECT_EQ(Seen(50).back()["money"].get<std::int64_t>(), 1'000'000 + mine - stack);
+    socket->Send(R"({"protocol":19,"money":10000})");
+    ASSERT_TRUE(Play(*socket, seat, [](const ordered_json& p) { return p["protocol"] == 216; }));
+    ASSERT_TRUE(
+        Play(*socket, seat, [seat](const ordered_json& p) { return p["protocol"] == 608 && p["slot"] == seat; }));
+    EXPECT_EQ(Seen(608).back()["money"].get<std::int64_t>(), stack + 10'000);
+    // Leaving in a hand: reserved now, done when the hand ends.
     socket->Send(R"({"protocol":214,"slot":1,"exit":1})");
+    ASSERT_TRUE(Play(*socket, seat, [](const ordered_json& p) { return p["protocol"] == 71; }));
+    EXPECT_EQ(Seen(71).back()["hold"], 1);
     ASSERT_TRUE(Play(*socket, seat, [](const ordered_json& p) { return p["protocol"] == 215; }));
     EXPECT_EQ(Seen(215).back()["slot"], seat);
+    EXPECT_GE(Seen(612).size(), 2u);  // after the second hand's end
 }
 
 TEST_F(StandinPokerTest, ASitAndGoFillsWithHousePlayersAndEndsForTheLoser) {
