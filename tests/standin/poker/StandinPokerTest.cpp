@@ -8,7 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTimer>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 
 namespace cardroom::standin {
@@ -200,6 +203,107 @@ TEST_F(StandinPokerTest, TheTournamentIsEnteredOnItsChannelAndWon) {
         tourna, seat, [](const ordered_json& p) { return p["protocol"] == 709; }, 30));
     EXPECT_EQ(Seen(709).back()["reward"], 50'000);  // half of the 100,000 guaranteed
     EXPECT_EQ(standin.Get("/TournaTabInfo.aspx?seq=1207")->body.substr(0, 19), "1,50000,테스터3#");
+}
+
+// Eight players that only check and call play the tournament with its house
+// players until one of them, or a house player, has won it.
+TEST(StandinTournamentTest, EightCallingPlayersPlayTheTournamentToItsEnd) {
+    StandinProcess standin({.tournaStart = 3, .extraArgs = {"--seed", "9", "--quick"}});
+    ASSERT_TRUE(standin.Started()) << standin.Error();
+    struct Player {
+        std::string id;
+        std::unique_ptr<QWebSocket> socket = std::make_unique<QWebSocket>();
+        std::deque<ordered_json> inbox;
+        int seat = -1;
+        bool won = false, out = false;
+    };
+    std::vector<Player> players(8);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        Player& p = players[i];
+        p.id = "caller" + std::to_string(i + 1);
+        const std::string nick = "콜러" + std::to_string(i + 1);
+        ASSERT_EQ(standin
+                      .Get("/Registeruser.aspx?action=10&id=" + p.id +
+                           "&nick=" + QUrl::toPercentEncoding(QString::fromStdString(nick)).toStdString() +
+                           "&pass=test1234&codestr=Default")
+                      ->body,
+                  "1");
+        ASSERT_EQ(standin.Get("/TournaRegister.aspx?seq=1207&user_id=" + p.id)->body.substr(0, 2), "1,");
+        QObject::connect(p.socket.get(), &QWebSocket::textMessageReceived,
+                         [&p](const QString& text) { p.inbox.push_back(ordered_json::parse(text.toStdString())); });
+        p.socket->open(QUrl(standin.WsUrl()));
+    }
+    const auto send = [](Player& p, const std::string& text) {
+        p.socket->sendTextMessage(QString::fromStdString(text));
+    };
+    const QDeadlineTimer deadline(120'000);
+    bool loggedIn = false;
+    int entered = 0;
+    QDeadlineTimer nextCheck(0);
+    QDeadlineTimer nextPoll(0);
+    QDeadlineTimer finished(QDeadlineTimer::Forever);
+    QTimer wake;  // the loop below sleeps until a packet or this
+    wake.start(50);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (!loggedIn && std::all_of(players.begin(), players.end(), [](const Player& p) {
+                return p.socket->state() == QAbstractSocket::ConnectedState;
+            })) {
+            for (Player& p : players) send(p, LoginText(p.id, "test1234"));
+            loggedIn = true;
+        }
+        // Until the start the entry check says -4; then each one enters.
+        if (loggedIn && entered < 8 && nextCheck.hasExpired()) {
+            for (Player& p : players)
+                if (p.seat < 0) send(p, R"({"protocol":702,"result":1207,"flag":1,"holdemtype":0})");
+            nextCheck.setRemainingTime(500);
+        }
+        for (Player& p : players) {
+            while (!p.inbox.empty()) {
+                const ordered_json packet = std::move(p.inbox.front());
+                p.inbox.pop_front();
+                const int id = packet["protocol"];
+                if (id == 702 && packet["result"] == 1 && p.seat < 0) {
+                    send(p, R"({"protocol":705,"roomindex":0,"slot":0,"holdemtype":0})");
+                } else if (id == 701 && packet["flag"] == 10) {
+                    p.seat = packet["slot"];
+                    ++entered;
+                    send(p, R"({"protocol":703,"flag":0,"roomindex":0,"slot":0,"holdemtype":0})");
+                } else if (id == 704) {
+                    p.seat = packet["slot"];
+                    send(p, R"({"protocol":706,"roomindex":)" + packet["roomindex"].dump() + R"(,"slot":)" +
+                                packet["slot"].dump() + R"(,"holdemtype":0})");
+                } else if (id == 600 && packet["slot"] == p.seat && !p.out) {
+                    const bool check = packet["check_enable"] == 1;
+                    send(p, R"({"protocol":601,"slot":)" + std::to_string(p.seat) + R"(,"race_attrib":)" +
+                                (check ? "0" : "6") + R"(,"allin":0,"bet_money":0,"call_money":)" +
+                                packet["call_money"].dump() + "}");
+                } else if (id == 709) {
+                    p.won = true;
+                } else if ((id == 714 && packet["type"] == 1) || (id == 718 && packet["slot"] == -1)) {
+                    p.out = true;
+                }
+            }
+        }
+        // The ranking page fills when it is over; the last packets are still read after it.
+        if (!finished.isForever() && finished.hasExpired()) break;
+        if (finished.isForever() && nextPoll.hasExpired()) {
+            const auto over = standin.Get("/TournaTabInfo.aspx?seq=1207");
+            if (over && !over->body.empty()) finished.setRemainingTime(1000);
+            nextPoll.setRemainingTime(500);
+        }
+    }
+    ASSERT_EQ(entered, 8);
+    const std::string ranking = standin.Get("/TournaTabInfo.aspx?seq=1207")->body;
+    ASSERT_FALSE(ranking.empty()) << "the tournament did not end in time";
+    // Fourteen places: eight callers, tester3 (absent) and five house players.
+    EXPECT_EQ(std::count(ranking.begin(), ranking.end(), '#'), 14);
+    const int winners =
+        static_cast<int>(std::count_if(players.begin(), players.end(), [](const Player& p) { return p.won; }));
+    EXPECT_LE(winners, 1);
+    for (const Player& p : players) {
+        EXPECT_TRUE(p.won || p.out) << p.id;
+    }
 }
 
 }  // namespace

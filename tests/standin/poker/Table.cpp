@@ -263,7 +263,7 @@ void Table::ScriptDeck(std::vector<Card> cards) {
 }
 
 void Table::Kick() {
-    if (inHand_ || paused_ || startPending_) return;
+    if (inHand_ || paused_ || startPending_ || resting_) return;
     int ready = 0;
     for (const SeatState& s : seats_) ready += s.taken && s.player.stack + s.topUp > 0 ? 1 : 0;
     // A cash table waits for a person; tournament tables play on regardless.
@@ -792,12 +792,14 @@ void Table::FinishHand() {
         Leave(static_cast<int>(i));
         if (client > 0) host_.Left(*this, client);
     }
+    resting_ = true;
     host_.HandEnded(*this);
     Later(pacing_.handPause, [this] { AfterHand(); });
 }
 
 void Table::AfterHand() {
     showCards_ = false;
+    resting_ = false;
     ApplyMoves();
     Kick();
 }

@@ -193,6 +193,7 @@ private:
     bool inHand_ = false;
     bool paused_ = false;
     bool startPending_ = false;
+    bool resting_ = false;    // the pause after a hand: the players see its end
     bool showCards_ = false;  // after the results: a player may show his cards
     bool blindsChanged_ = false;
     std::int64_t nextSmallBlind_ = 0;
