@@ -844,7 +844,10 @@ void Table::OnChat(int client, const std::string& text) {
     if (seat < 0 || text.empty()) return;
     Json chat = NewPacket(PT_GAME_CHAT_ROOM);
     chat["slot"] = seat;  // the sender's own seat, whatever the packet said
-    chat["str"] = text.substr(0, 200);
+    // At most 200 bytes, cut before a character rather than inside one.
+    std::size_t length = std::min<std::size_t>(text.size(), 200);
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    chat["str"] = text.substr(0, length);
     Broadcast(chat);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace cardroom::standin::poker {
@@ -137,14 +138,38 @@ TEST_F(TableTest, TimeOutsFoldToABetAndCheckWhenFreeAndTheButtonMoves) {
     EXPECT_EQ(host.Last(1, PT_HM_RACEMENU_RESULT_DONE)["race_attrib"], kCheck);
 }
 
-TEST_F(TableTest, OmahaDealsFourCardsAndCapsARaiseAtThePot) {
+TEST_F(TableTest, EachGameDealsItsOwnCards) {
+    struct Case {
+        int kind, seats, deal, cards, lowestRank;
+    };
+    for (const Case& c : {Case{0, 9, PT_HM_CARD_GIVE, 2, 2}, Case{1, 6, PT_HM_OMAHA_CARD_GIVE, 4, 2},
+                          Case{8, 3, PT_HM_CARD_GIVE, 2, 6}}) {
+        FakeHost games;
+        Table table(TableConfig{.kind = c.kind, .seats = c.seats}, Quick(), games, 21);
+        for (int seat = 0; seat < c.seats; ++seat) table.Sit(seat, Human(seat + 1, 10000));
+        games.Run(milliseconds(100));
+        // Every player is dealt its own cards, all different, from the game's deck.
+        std::set<Card> seen;
+        for (int seat = 0; seat < c.seats; ++seat) {
+            const Json deal = games.Last(seat + 1, c.deal);
+            ASSERT_FALSE(deal.is_null()) << "kind " << c.kind;
+            EXPECT_EQ(deal.contains("card3"), c.cards == 4);
+            for (int k = 1; k <= c.cards; ++k) {
+                const Card card = deal["card" + std::to_string(k)][0];
+                ASSERT_TRUE(ValidCard(card));
+                EXPECT_GE(Rank(card), c.lowestRank) << "kind " << c.kind;
+                seen.insert(card);
+            }
+        }
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.seats * c.cards)) << "kind " << c.kind;
+    }
+}
+
+TEST_F(TableTest, OmahaCapsARaiseAtThePot) {
     auto table = Make(1, 6);
     table->Sit(0, Human(1, 10000));
     table->Sit(3, Human(2, 10000));
     host.Run(milliseconds(100));
-    const Json deal = host.Last(1, PT_HM_OMAHA_CARD_GIVE);
-    ASSERT_FALSE(deal.is_null());
-    EXPECT_TRUE(ValidCard(deal["card4"][0]));
     // Call 50 into a pot of 150, then raise by the pot of 200: to 300 at most.
     table->OnAction(1, kRaise, 5000);
     EXPECT_EQ(host.Last(2, PT_HM_RACEMENU_RESULT_DONE)["bet_money"], 250);
