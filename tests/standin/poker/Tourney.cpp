@@ -323,7 +323,7 @@ void Tourney::HandEnded(Table& table) {
         if (Remaining() == 1) winPending_ = false;
     }
 
-    // Blind levels, counted in hands of the busiest table.
+    // Blind levels: a rise after so many hands per open table.
     int open = 0;
     for (const auto& tbl : tables_) open += tbl ? 1 : 0;
     if (++hands_ >= rules_.handsPerLevel * std::max(open, 1)) {

@@ -27,7 +27,7 @@ struct TourneyRules {
     int seats = 9;  // per table
     std::int64_t stack = 1500;
     std::vector<std::int64_t> blinds = {25, 50, 100, 200, 400, 800, 1600, 3200, 6400, 12800, 25600, 51200};
-    int handsPerLevel = 3;    // hands of the busiest table between blind rises
+    int handsPerLevel = 3;    // hands per open table between blind rises
     int breakAfterLevel = 3;  // one break when this level ends; 0 for none
     milliseconds breakLength{20000};
     int rebuyLevels = 3;  // re-buys are offered up to this level
@@ -124,7 +124,7 @@ private:
     bool started_ = false;
     bool over_ = false;
     int level_ = 1;
-    int hands_ = 0;  // hands ended since the last rise, at the busiest table
+    int hands_ = 0;  // hands ended at all tables since the last rise
     bool breakPending_ = false;
     bool breakDone_ = false;
     bool onBreak_ = false;
