@@ -4,6 +4,7 @@
 
 #include "Tourney.h"
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -27,7 +28,10 @@ class FakeHost : public TourneyHost {
 public:
     void Send(int client, const Json& packet) override { sent[client].push_back(packet); }
     void After(milliseconds delay, std::function<void()> run) override { timers.emplace(now + delay, std::move(run)); }
-    void HandEnded(Table&) override { ++handsEnded; }
+    void HandEnded(Table& table) override {
+        ++handsEnded;
+        if (onHandEnded) onHandEnded(table);
+    }
     bool Charge(const std::string& userId, std::int64_t amount) override {
         charged[userId] += amount;
         return true;
@@ -63,6 +67,7 @@ public:
     std::multimap<milliseconds, std::function<void()>> timers;
     milliseconds now{0};
     int handsEnded = 0;
+    std::function<void(Table&)> onHandEnded;
     std::map<std::string, std::int64_t> charged, paid;
     std::vector<std::string> ranking;
 };

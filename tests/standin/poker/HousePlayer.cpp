@@ -16,7 +16,9 @@ int HandStrength(const TurnView& view) {
             suited = suited && Suit(card) == Suit(view.hole[0]);
         }
         std::sort(ranks.rbegin(), ranks.rend());
-        int strength = (ranks[0] - 2) / 3;  // a high card counts a little
+        // A high card counts a little, measured from the deck's lowest rank.
+        const int lowest = view.game == Game::ShortDeck ? 6 : 2;
+        int strength = (ranks[0] - lowest) / 3;
         for (std::size_t i = 0; i + 1 < ranks.size(); ++i) {
             if (ranks[i] == ranks[i + 1]) strength += 3 + ranks[i] / 5;  // a pair
             if (ranks[i] - ranks[i + 1] == 1) strength += 1;             // connected
@@ -50,7 +52,9 @@ Decision HouseDecide(const TurnView& view, std::mt19937_64& random) {
     const bool preflop = view.board.size() < 3;
     const int made = preflop ? 5 : 4;  // a pair or better after the flop
 
-    if (view.canRaise && strength >= 7 && roll < 35 + 5 * (strength - 7)) {
+    // Raising into a raise takes a stronger hand: the betting does not climb to all in on a pair.
+    const bool reRaise = view.toCall > std::max(view.pot / 2, 2 * view.bigBlind);
+    if (view.canRaise && strength >= (reRaise ? 9 : 7) && roll < 35 + 5 * (strength - 7)) {
         // A raise of about half the pot, at least the minimum.
         std::int64_t to = view.minRaiseTo + view.pot / 2;
         if (view.bigBlind > 0) to = to / view.bigBlind * view.bigBlind;

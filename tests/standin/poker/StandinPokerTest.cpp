@@ -180,7 +180,15 @@ TEST_F(StandinPokerTest, TheTournamentIsEnteredOnItsChannelAndWon) {
     tourna.Send(R"({"protocol":16,"user_id":"tester3","user_nick":"테스터3","user_ip":"127.0.0.1","money":0,)"
                 R"("avata":0,"nation":0})");
     ASSERT_EQ(tourna.NextPacket().value("result", 0), 1);
-    ASSERT_TRUE(Play(tourna, -1, [](const ordered_json& p) { return p["protocol"] == 701 && p["flag"] == 2; }));
+    // The entry check says -4 until the start, then 1.
+    for (int tries = 0; tries < 50; ++tries) {
+        tourna.Send(R"({"protocol":702,"result":1207,"flag":1,"holdemtype":0})");
+        ASSERT_TRUE(Play(tourna, -1, [](const ordered_json& p) { return p["protocol"] == 702; }));
+        if (Seen(702).back()["result"] == 1) break;
+        QDeadlineTimer pause(200);
+        while (!pause.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(Seen(702).back()["result"], 1);
     tourna.Send(R"({"protocol":705,"roomindex":0,"slot":0,"holdemtype":0})");
     ASSERT_TRUE(Play(tourna, -1, [](const ordered_json& p) { return p["protocol"] == 701; }));
     const ordered_json ready = Seen(701).back();

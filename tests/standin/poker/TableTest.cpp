@@ -225,5 +225,34 @@ TEST_F(TableTest, AJoinGetsTheSeatListAndTheSnapshotOfTheRunningHand) {
     EXPECT_EQ(host.Last(1, PT_HM_READ_GAME)["card1"][0], Parse("As")[0]);
 }
 
+TEST_F(TableTest, HousePlayersKeepEveryChipThroughHundredsOfHands) {
+    // Nine house players of unequal stacks at a table that plays without a person: after every
+    // hand the chips add up to what they brought, and the results add up to nothing.
+    for (const int kind : {0, 1, 8}) {
+        FakeHost games;
+        Table table(TableConfig{.kind = kind, .seats = 9, .smallBlind = 25, .mode = TableMode::Tournament}, Quick(),
+                    games, 100 + kind);
+        std::int64_t total = 0;
+        for (int seat = 0; seat < 9; ++seat) {
+            Player house;
+            house.nick = std::string("h").append(std::to_string(seat));
+            house.house = true;
+            house.stack = 500 + 350 * seat;
+            total += house.stack;
+            table.Sit(seat, house);
+        }
+        int broken = 0;
+        games.onHandEnded = [&](Table& t) {
+            std::int64_t chips = 0, earned = 0;
+            for (int seat = 0; seat < 9; ++seat) chips += t.At(seat) ? t.At(seat)->stack : 0;
+            for (const SeatResult& r : t.LastResults()) earned += r.earned;
+            if (chips != total || earned != 0) ++broken;
+        };
+        games.Run(std::chrono::hours(2));
+        EXPECT_GT(games.handsEnded, 100) << "kind " << kind;
+        EXPECT_EQ(broken, 0) << "kind " << kind;
+    }
+}
+
 }  // namespace
 }  // namespace cardroom::standin::poker
