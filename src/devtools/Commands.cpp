@@ -370,7 +370,8 @@ int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
     FrameClock& clock = FrameClock::Instance();
     const bool wasRealtime = clock.IsRealtime();
     clock.RunManual();
-    FrameTimes frames;
+    FrameTimes frames;     // the work of each frame
+    FrameTimes intervals;  // from one frame to the next: the work, the drawing and the rest of the loop
     QElapsedTimer wall;
     wall.start();
     double last = 0;
@@ -380,6 +381,7 @@ int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
     QObject::connect(&ticker, &QTimer::timeout, &window, [&] {
         const double now = double(wall.nsecsElapsed()) / 1e9;
         const double dt = std::clamp(now - last, 0.0, 0.25);
+        if (last > 0) intervals.Add((now - last) * 1000);
         last = now;
         QElapsedTimer work;
         work.start();
@@ -393,17 +395,24 @@ int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
     });
     ticker.start(1000 / 60);
-    if (seconds > 0) QTimer::singleShot(int(seconds * 1000), &window, [] { QCoreApplication::exit(0); });
+    // The bots are counted before the quit closes their sockets.
+    BotTally atEnd;
+    auto finish = [&] {
+        atEnd = CountBots(*screen);
+        QCoreApplication::exit(0);
+    };
+    if (seconds > 0) QTimer::singleShot(int(seconds * 1000), &window, finish);
     const QMetaObject::Connection closed =
-        QObject::connect(&window, &QQuickWindow::visibleChanged, &window, [](bool shown) {
-            if (!shown) QCoreApplication::exit(0);
+        QObject::connect(&window, &QQuickWindow::visibleChanged, &window, [&](bool shown) {
+            if (!shown) finish();
         });
     QCoreApplication::exec();
     QObject::disconnect(closed);
     ticker.stop();
 
-    out << Progress(CountBots(*screen)) << '\n';
+    out << Progress(atEnd) << '\n';
     out << "per-frame work: " << frames.Summary() << '\n';
+    out << "frame interval: " << intervals.Summary() << '\n';
     out << "memory: " << MemoryText(ResidentMemory()) << '\n';
     int code = 0;
     const QString shot = o.values.value(QStringLiteral("shot"));

@@ -1,6 +1,7 @@
 // The tournament load-test screen: the bots' rules, and the screen against
 // the stand-in over loopback, its accounts and pages real, the packets that
 // steer a bot at its table sent through the stand-in's test hook.
+#include "devtools/Commands.h"
 #include "devtools/loadtest/TournaCtrl.h"
 #include "devtools/loadtest/TournaCtrlMain.h"
 #include "engine/ItemPath.h"
@@ -10,6 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <limits>
@@ -351,6 +355,66 @@ TEST_F(LoadTestScreenTest, SeatedBotPlaysItsOwnTurnsOnly) {
               Json::parse(R"({"protocol":601,"slot":2,"race_attrib":7,"allin":0,"bet_money":0,"call_money":0})"));
     EXPECT_EQ(bot->answered, 3);
     EXPECT_EQ(answers.size(), 4u);
+}
+
+// The command against the stand-in: a profile names where the bots go, the
+// run is bounded and ends with its figures.
+TEST(LoadTestCommand, RunsBoundedAndReportsTheBotsFrameWorkAndMemory) {
+    StandinProcess server;
+    ASSERT_TRUE(server.Started()) << server.Error();
+    QTemporaryDir dir;
+    const QString profile = dir.filePath(QStringLiteral("profile.json"));
+    QFile f(profile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral(R"({"loadTestServer": "%1", "loadTestWWWRoot": "%2", "loadTestPassword": "bot1234"})")
+                .arg(server.WsUrl(), server.WebRoot())
+                .toUtf8());
+    f.close();
+    const QString shot = dir.filePath(QStringLiteral("shot.png"));
+
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    EXPECT_EQ(devtools::Run({QStringLiteral("load-test"), QStringLiteral("--profile"), profile,
+                             QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--seconds"),
+                             QStringLiteral("4"), QStringLiteral("--shot"), shot},
+                            out, err),
+              0)
+        << errText.toStdString();
+    EXPECT_TRUE(outText.contains(QStringLiteral("\nbots 3, connected 3, signed in 3, entered 0, turns answered 0\n")))
+        << outText.toStdString();
+    EXPECT_TRUE(outText.contains(QStringLiteral("per-frame work: frames "))) << outText.toStdString();
+    EXPECT_TRUE(outText.contains(QStringLiteral("memory: resident "))) << outText.toStdString();
+    EXPECT_FALSE(QImage(shot).isNull());
+    EXPECT_TRUE(errText.isEmpty()) << errText.toStdString();
+    std::vector<std::string> logins;
+    for (const auto& e : server.Received()) {
+        if (e.value("kind", std::string()) != "text") continue;
+        const Json packet = Json::parse(e.value("text", std::string()), nullptr, false);
+        if (packet.is_object() && packet.value("protocol", 0) == 11) logins.push_back(packet.value("user_id", ""));
+    }
+    EXPECT_EQ(logins, (std::vector<std::string>{"bot01", "bot02", "bot03"}));
+}
+
+TEST(LoadTestCommand, RefusesBadArgumentsAndACountThatMakesNoBots) {
+    const QList<QStringList> cases = {
+        {QStringLiteral("--seconds"), QStringLiteral("soon")},
+        {QStringLiteral("--seconds"), QStringLiteral("-1")},
+        {QStringLiteral("--bots"), QStringLiteral("3")},
+        {QStringLiteral("extra")},
+        {QStringLiteral("--count"), QStringLiteral("0"), QStringLiteral("--seconds"), QStringLiteral("1")},
+        {QStringLiteral("--count"), QStringLiteral("many"), QStringLiteral("--seconds"), QStringLiteral("1")},
+    };
+    for (const QStringList& c : cases) {
+        QString outText, errText;
+        QTextStream out(&outText), err(&errText);
+        EXPECT_EQ(devtools::Run(QStringList{QStringLiteral("load-test")} + c, out, err), 2)
+            << c.join(u' ').toStdString();
+        EXPECT_FALSE(errText.isEmpty()) << c.join(u' ').toStdString();
+        if (c.first() == QLatin1String("--count")) {
+            EXPECT_TRUE(errText.contains(QStringLiteral("the count must be a positive number")))
+                << errText.toStdString();
+        }
+    }
 }
 
 }  // namespace
