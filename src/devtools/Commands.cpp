@@ -372,6 +372,7 @@ int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
     clock.RunManual();
     FrameTimes frames;     // the work of each frame
     FrameTimes intervals;  // from one frame to the next: the work, the drawing and the rest of the loop
+    FrameTimes recent;     // the work since the last progress line
     QElapsedTimer wall;
     wall.start();
     double last = 0;
@@ -386,11 +387,16 @@ int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
         QElapsedTimer work;
         work.start();
         clock.Step(dt);
-        frames.Add(double(work.nsecsElapsed()) / 1e6);
+        const double ms = double(work.nsecsElapsed()) / 1e6;
+        frames.Add(ms);
+        recent.Add(ms);
         if (now >= nextReport) {
-            out << QStringLiteral("%1 s: ").arg(int(now)) << Progress(CountBots(*screen)) << "; "
-                << MemoryText(ResidentMemory()) << '\n';
+            out << QStringLiteral("%1 s: ").arg(int(now)) << Progress(CountBots(*screen)) << "; work "
+                << QString::number(recent.Mean(), 'f', 3) << " ms a frame, p95 "
+                << QString::number(recent.Quantile(0.95), 'f', 3) << ", max " << QString::number(recent.Max(), 'f', 3)
+                << "; " << MemoryText(ResidentMemory()) << '\n';
             out.flush();
+            recent = FrameTimes();
             nextReport += 10;
         }
     });

@@ -8,7 +8,11 @@ import Cardroom.Devtools
 // its state.
 WebSocketClient {
     id: client
-    width: 292
+
+    // As many columns as rows of the narrowest width fit.
+    readonly property int columns: parent ? Math.max(1, Math.floor((parent.width + Theme.spacing) / (236 + Theme.spacing))) : 1
+
+    width: parent ? Math.floor((parent.width - Theme.spacing * (columns - 1)) / columns) : 236
     height: Theme.touchTarget + Theme.spacing
 
     TournaCtrl {
@@ -51,7 +55,7 @@ WebSocketClient {
             anchors.left: mark.right
             anchors.leftMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            width: 38
+            width: 34
             text: client.objectName.replace("Bot", "#")
             color: Theme.textDim
             font.pixelSize: Theme.fontSmall
@@ -60,7 +64,7 @@ WebSocketClient {
         Label {
             id: idLabel
             objectName: "Text1"
-            x: Theme.spacing * 3 + 38
+            x: Theme.spacing * 3 + 34
             anchors.verticalCenter: parent.verticalCenter
             width: rowButton.x - x - Theme.spacing
             elide: Text.ElideRight
@@ -72,7 +76,7 @@ WebSocketClient {
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacing / 2
             anchors.verticalCenter: parent.verticalCenter
-            width: 118
+            width: 104
             height: Theme.touchTarget - Theme.spacing / 2
             accent: bot.caption === "신청하기" || bot.caption === "게임입장"
             font.pixelSize: Theme.fontSmall
