@@ -3,6 +3,7 @@ import Cardroom.Ui
 import Cardroom.Shell
 import Cardroom.Lobby
 import Cardroom.Account
+import Cardroom.Gostop
 
 // Screen 1, the lobby.
 Item {
@@ -57,4 +58,20 @@ Item {
     MyChildrenDlgPanel {}
     GameLogDlgPanel {}
     SelfCareDlgPanel {}
+
+    // The stored Go-Stop games, for developers: a row opens one in the viewer.
+    KMatgoDebugListPanel {
+        id: gameLogs
+        z: 12
+    }
+    Button {
+        objectName: "GostopLogButton"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spacing
+        z: 6
+        text: "고스톱 기록"
+        visible: gameLogs.developer
+        onClicked: gameLogs.WindowOpen()
+    }
 }

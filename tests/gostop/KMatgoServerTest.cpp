@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -302,6 +303,34 @@ TEST(KMatgoServerTest, FourOfAMonthInHandOffersTotongThenShakesThreeOfThem) {
         EXPECT_EQ(t.sent.Has("SELECT_MSG", [](const Sent& s) { return s.n[1] == 11; }), answer == 1);
         EXPECT_FALSE(t.Seat(0).HoldsInHand(0));  // the card is played either way
     }
+}
+
+// A second bomb while the first pair of placeholders is still held takes the
+// next pair; once a pair is played out its numbers are free again.
+TEST(KMatgoServerTest, EachBombHandsOutPlaceholdersTheHandDoesNotHold) {
+    Table t("");
+    KMatgoServer& e = t.engine;
+    e.users[0].myPae = {12, 13, 14, 20, 21, 22, 36, 37, 38};
+    e.floors[0].cards.emplace_back(15);
+    e.floors[1].cards.emplace_back(23);
+    e.floors[2].cards.emplace_back(39);
+    for (int c : {2, 3, 6, 7}) e.users[1].AddEatCard(c);
+    auto bombs = [](KMatgoServer* e) -> Routine {
+        co_await e->CheckPlayerShake(12);
+        co_await e->CheckPlayerShake(20);
+        e->users[0].RemoveCard(50);
+        e->users[0].RemoveCard(51);
+        co_await e->CheckPlayerShake(36);
+    };
+    FrameClock::Instance().Start(&e, bombs(&e));
+    FrameClock::Instance().Advance(10, 0.1);
+    std::vector<int> pairs;
+    for (const Sent& s : t.sent.Named("BOMB_ADDCARD")) pairs.push_back(s.n[4]);
+    EXPECT_EQ(pairs, (std::vector<int>{50, 52, 50}));
+    std::vector<int> hand = e.users[0].myPae;
+    std::sort(hand.begin(), hand.end());
+    EXPECT_EQ(hand, (std::vector<int>{50, 51, 52, 53}));
+    EXPECT_EQ(e.users[0].shakeCount, 3);
 }
 
 TEST(KMatgoServerTest, ThirdBuckEndsTheGame) {

@@ -328,7 +328,8 @@ int Lobby::Join(Room& room, int clientId, std::int64_t money) {
 std::string Lobby::SitAndGoList() const {
     std::string data;
     for (const SitAndGo& t : sitAndGos_) {
-        const auto players = static_cast<std::int64_t>(t.standinPlayers + t.clientSeats.size());
+        const auto players =
+            t.playing ? std::int64_t{t.seats} : static_cast<std::int64_t>(t.standinPlayers + t.clientSeats.size());
         data += Str(players) + "," + Str(t.seats) + "," + Str(t.buyIn) + "," + Str(t.buyIn * t.seats) + "," +
                 Str(t.stack) + ",0," + t.shares + ",0,1^";
     }
@@ -341,6 +342,7 @@ SitAndGo* Lobby::FindSitAndGo(int index) {
 }
 
 int Lobby::Join(SitAndGo& table, int clientId) {
+    if (table.playing) return -1;
     std::set<int> taken;
     for (int seat = 0; seat < table.standinPlayers; ++seat) taken.insert(seat);
     for (const auto& [client, seat] : table.clientSeats) taken.insert(seat);
@@ -387,6 +389,20 @@ void Lobby::Leave(int clientId) {
         }
     }
     for (SitAndGo& table : sitAndGos_) table.clientSeats.erase(clientId);
+}
+
+Room* Lobby::RoomOfClient(int clientId) {
+    for (Room& room : rooms_) {
+        if (room.clientSeats.contains(clientId)) return &room;
+    }
+    return nullptr;
+}
+
+int Lobby::SitAndGoOfClient(int clientId) const {
+    for (std::size_t i = 0; i < sitAndGos_.size(); ++i) {
+        if (sitAndGos_[i].clientSeats.contains(clientId)) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace cardroom::standin

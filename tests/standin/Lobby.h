@@ -39,6 +39,7 @@ struct SitAndGo {
     std::string shares;      // prize shares of places 1 to 3, percent, "#"-separated
     int standinPlayers = 0;  // seats 0.. taken by stand-in players
     std::map<int, int> clientSeats;
+    bool playing = false;  // started: no more joins until it ends
 };
 
 struct Tournament {
@@ -93,6 +94,10 @@ public:
 
     // Frees every seat of the client (its socket closed).
     void Leave(int clientId);
+    // The cash room the client sits in; nullptr when none.
+    Room* RoomOfClient(int clientId);
+    // The index of the Sit&Go table the client joined; -1 when none.
+    int SitAndGoOfClient(int clientId) const;
 
 private:
     std::vector<Room> rooms_;

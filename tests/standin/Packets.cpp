@@ -1,5 +1,8 @@
 // The game channel's packet handlers, one per packet number.
 #include "Handlers.h"
+#include "gostop/GostopHost.h"
+#include "poker/PokerHall.h"
+#include "poker/PokerPackets.h"
 
 #include <chrono>
 #include <cstdio>
@@ -261,29 +264,111 @@ void TournaCheck(Standin& server, Client& from, const Packet& packet) {
 }
 
 // Entering the player's running tournament: its table is ready at once (701
-// flag 10), nine entrants to a table in the order they applied.
+// flag 10) with the room and seat the tournament gave the player.
 void TournaRoomIn(Standin& server, Client& from, const Packet&) {
     const Account* account = SignedInAccount(server, from, "tournament room-in");
     if (!account) return;
     const Tournament& t = server.lobby().NextTournament();
     Json answer = NewPacket(PT_HM_TOUR_USER_READY);
-    const auto it = t.applied.find(account->id);
-    if (it == t.applied.end() || std::chrono::system_clock::now() < t.starts) {
+    int room = 0;
+    int seat = 0;
+    if (server.poker().TournamentSeat(from, room, seat)) {
+        answer["flag"] = kTournaTableReady;
+        answer["room_index"] = room;
+        answer["slot"] = seat;
+    } else {
         answer["flag"] = kTournaEntryFailed;
         answer["room_index"] = 0;
         answer["slot"] = 0;
-    } else {
-        const int place = t.otherEntrants + static_cast<int>(std::distance(t.applied.begin(), it));
-        answer["flag"] = kTournaTableReady;
-        answer["room_index"] = 1 + place / 9;
-        answer["slot"] = place % 9;
     }
     answer["holdemtype"] = t.kind;
     server.Send(from, answer);
 }
 
+// The poker table's packets go to its dealer.
+void TableReadGame(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "game snapshot request")) server.poker().ReadGame(from);
+}
+
+void SitAndGoJoinDone(Standin& server, Client& from, const Packet& packet) {
+    if (SignedInAccount(server, from, "Sit&Go join done"))
+        server.poker().SitAndGoArrived(from, static_cast<int>(packet.Int("room_num", -1)));
+}
+
+void TableAction(Standin& server, Client& from, const Packet& packet) {
+    if (SignedInAccount(server, from, "table action"))
+        server.poker().Action(from, static_cast<int>(packet.Int("race_attrib", -1)), packet.Int("bet_money"));
+}
+
+void TableAway(Standin& server, Client& from, const Packet& packet) {
+    if (SignedInAccount(server, from, "away")) server.poker().Away(from, packet.Int("on") == 1);
+}
+
+void TableChat(Standin& server, Client& from, const Packet& packet) {
+    if (SignedInAccount(server, from, "chat")) server.poker().Chat(from, packet.Text("str"));
+}
+
+void ExitReserve(Standin& server, Client& from, const Packet& packet) {
+    if (SignedInAccount(server, from, "exit reservation")) server.poker().ExitReserve(from, packet.Int("exit") != 0);
+}
+
+void SitReserve(Standin& server, Client& from, const Packet& packet) {
+    if (SignedInAccount(server, from, "seat reservation"))
+        server.poker().SitReserve(from, static_cast<int>(packet.Int("sit_index", -1)));
+}
+
+// 642 from a player: show my cards after the hand (the boss-shot number the other way).
+void ShowCards(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "show cards")) server.poker().ShowCards(from);
+}
+
+void AddChipsAsk(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "add chips request")) server.poker().AddChipsAsk(from);
+}
+
+void AddChips(Standin& server, Client& from, const Packet& packet) {
+    if (SignedInAccount(server, from, "add chips")) server.poker().AddChips(from, packet.Int("money"));
+}
+
+void TournaJoinDone(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "tournament join done")) server.poker().TournaJoinDone(from);
+}
+
+void TournaMoveIn(Standin& server, Client& from, const Packet& packet) {
+    if (SignedInAccount(server, from, "tournament move"))
+        server.poker().TournaMoveIn(from, static_cast<int>(packet.Int("roomindex", -1)),
+                                    static_cast<int>(packet.Int("slot", -1)));
+}
+
+void TournaRanking(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "tournament ranking")) server.poker().Ranking(from);
+}
+
+void TournaRankLine(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "tournament information")) server.poker().RankLine(from);
+}
+
+void TournaRebuy(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "re-buy")) server.poker().Rebuy(from);
+}
+
+// The poker table's join: its dealer sends the seats.
+void PokerJoinDone(Standin& server, Client& from, const Packet&) {
+    if (SignedInAccount(server, from, "room join done")) server.poker().JoinDone(from);
+}
+
+// 45 after room entry: the table of the room's game takes it.
+void RoomJoinDone(Standin& server, Client& from, const Packet& packet) {
+    if (packet.Int("gametype", -1) == gostop::kGameTypeGostop)
+        gostop::JoinDone(server, from, packet);
+    else
+        PokerJoinDone(server, from, packet);
+}
+
 // Packets that need no answer: the heartbeat, the lobby's style notice, the
-// jackpot poll, and the tournament application that follows the web registration.
+// jackpot poll, the tournament application that follows the web registration,
+// and the table's own notices (tournament table ready, tournament away, the
+// test server's game mark).
 void Accept(Standin&, Client&, const Packet&) {}
 
 }  // namespace
@@ -310,6 +395,35 @@ const std::map<int, PacketHandler>& PacketHandlers() {
         {PT_JOIN_ROOM, SitAndGoJoin},
         {PT_JACKPOT_REQ, Accept},
         {PT_PRESENT_COUNT, Attendance},
+        {gostop::PT_ROOM_JOIN_DONE, RoomJoinDone},
+        {gostop::PT_MATGO_SELECT_MSG_RET, gostop::TablePacket},
+        {gostop::PT_MATGO_SELECT_MYPAE_RET, gostop::TablePacket},
+        {gostop::PT_MATGO_ACTION_DONE, gostop::TablePacket},
+        {gostop::PT_MATGO_GAME_FINISH, gostop::TablePacket},
+        {gostop::PT_MATGO_GUKJIN_MOVE, gostop::TablePacket},
+        {gostop::PT_MATGO_REQUEST_SCOREINFO, gostop::TablePacket},
+        {gostop::PT_MATGO_FIRST_SELECT_DONE, gostop::TablePacket},
+        {gostop::PT_MATGO_CPU_GAME, gostop::TablePacket},
+        {gostop::PT_MATGO_GIVE_CARD_DONE, gostop::TablePacket},
+        {gostop::PT_STILL_ALIVE, gostop::TablePacket},
+        {poker::PT_TABLE_READ_GAME, TableReadGame},
+        {poker::PT_SITGO_JOIN_DONE, SitAndGoJoinDone},
+        {poker::PT_HM_RACEMENU_RESULT_DONE, TableAction},
+        {poker::PT_HM_GAME_AWAY, TableAway},
+        {poker::PT_GAME_CHAT_ROOM, TableChat},
+        {poker::PT_EXIT_PLAYER_NOTIFY, ExitReserve},
+        {poker::PT_HM_REQ_SIT_RESERVE, SitReserve},
+        {poker::PT_HM_SHOW_CARDS, ShowCards},
+        {poker::PT_USER_ADD_ROOM_MONEY_REQ, AddChipsAsk},
+        {poker::PT_USER_ADD_ROOM_MONEY, AddChips},
+        {poker::PT_HM_TOUR_ROOM_JOIN_DONE, TournaJoinDone},
+        {poker::PT_HM_TOUR_MOVE_ROOM_IN, TournaMoveIn},
+        {poker::PT_HM_TOUR_REALTIME_RANKING_REQ, TournaRanking},
+        {poker::PT_HM_TOUR_RANK_LINE, TournaRankLine},
+        {poker::PT_HM_TOUR_REBUYIN_REQ, TournaRebuy},
+        {poker::PT_HM_TOUR_TABLE_READY, Accept},
+        {poker::PT_HM_TOUR_USER_ABSENT, Accept},
+        {poker::PT_MARK_GAME, Accept},
     };
     return handlers;
 }

@@ -1,6 +1,7 @@
 // The web site's page handlers, one per page name, and the static files
 // (banners, popup, terms page) under site/.
 #include "Handlers.h"
+#include "gostop/GostopHost.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -547,6 +548,8 @@ const std::map<std::string, PageHandler>& PageHandlers() {
         {"GameIDLog.aspx", GameIdLog},
         {"Secret/FreeCharge.aspx", FreeCharge},
         {"InappLog.aspx", InappLog},
+        {"GameLogs.aspx", gostop::GameLogs},
+        {"GameLogList.aspx", gostop::GameLogList},
     };
     return handlers;
 }

@@ -2,6 +2,7 @@
 
 #include "Handlers.h"
 #include "WebSite.h"
+#include "poker/PokerHall.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -9,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace cardroom::standin {
 
@@ -59,6 +61,11 @@ bool Standin::Start(const Options& options, std::string& error) {
     }
     if (!options.scriptFile.empty() && !LoadScript(options.scriptFile, error)) return false;
     lobby_ = std::make_unique<Lobby>(std::chrono::system_clock::now(), options.tournaStart);
+    // The shuffle is seeded from the system's entropy unless a test names a seed.
+    std::random_device entropy;
+    const std::uint64_t seed = options.seed ? *options.seed : (std::uint64_t{entropy()} << 32) ^ entropy();
+    poker::HallOptions hall{.seed = seed, .quick = options.quick, .turnSeconds = options.turnSeconds};
+    poker_ = std::make_unique<poker::PokerHall>(*this, hall);
     // Notices whose time passed before start-up are not sent.
     const auto untilStart = lobby_->NextTournament().starts - std::chrono::system_clock::now();
     for (const StartNotice& notice : kStartNotices) noticesSent_ += untilStart <= notice.before ? 1 : 0;
@@ -157,6 +164,7 @@ void Standin::OnGone(int clientId) {
     const auto it = clients_.find(clientId);
     if (it == clients_.end()) return;
     if (it->second.socket) it->second.socket->deleteLater();
+    poker_->ClientGone(clientId);
     lobby_->Leave(clientId);
     const int code = it->second.socket ? int(it->second.socket->closeCode()) : 0;
     Record({{"kind", "close"}, {"client", clientId}, {"channel", ChannelName(it->second.channel)}, {"code", code}});
@@ -201,6 +209,17 @@ void Standin::Send(Client& to, const Json& packet) {
     if (!to.socket) return;
     to.socket->sendTextMessage(QString::fromStdString(text));
     Log("-> " + std::to_string(to.id) + " " + text);
+}
+
+bool Standin::SendToClient(int clientId, const Json& packet) {
+    const auto it = clients_.find(clientId);
+    if (it == clients_.end()) return false;
+    Send(it->second, packet);
+    return true;
+}
+
+std::string Standin::PokerControl(const std::string& action, std::optional<int> clientId, const std::string& body) {
+    return poker_->Control(action, clientId, body);
 }
 
 Client* Standin::SignedIn(const std::string& userId, Channel channel, const Client* except) {

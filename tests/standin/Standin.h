@@ -24,6 +24,9 @@
 
 namespace cardroom::standin {
 
+namespace poker {
+class PokerHall;
+}
 class WebSite;
 
 enum class Channel { Main, Tourna };
@@ -61,6 +64,11 @@ struct Options {
     std::string scriptFile;
     std::string logFile;
     std::chrono::seconds tournaStart{20 * 60};  // from start-up to the next tournament's start
+    // The poker dealer: the shuffle's seed (random when absent), short pauses for
+    // tests, and a player's turn before the table acts for it.
+    std::optional<std::uint64_t> seed;
+    bool quick = false;
+    int turnSeconds = 20;
 };
 
 class Standin : public QObject {
@@ -78,9 +86,12 @@ public:
 
     Accounts& accounts() { return accounts_; }
     Lobby& lobby() { return *lobby_; }
+    poker::PokerHall& poker() { return *poker_; }
 
     // For packet handlers.
     void Send(Client& to, const Json& packet);
+    // The same by client id; false when that socket is gone.
+    bool SendToClient(int clientId, const Json& packet);
     // The account signed in on `channel` under `userId` other than `except`.
     Client* SignedIn(const std::string& userId, Channel channel, const Client* except);
     // The channel that carries tournament packets: its own when open, else the main one.
@@ -93,6 +104,8 @@ public:
     void ScriptPage(const std::string& page, PageReply reply);
     bool SendText(std::optional<int> clientId, const std::string& text);
     bool CloseClient(std::optional<int> clientId, int code);
+    // A rare path of the poker tables ("deck", "move", "break", "blindup", "bust", "win"): "ok" or why not.
+    std::string PokerControl(const std::string& action, std::optional<int> clientId, const std::string& body);
     Json Clients() const;
     Json Received() const;
 
@@ -113,6 +126,7 @@ private:
 
     Accounts accounts_;
     std::unique_ptr<Lobby> lobby_;
+    std::unique_ptr<poker::PokerHall> poker_;
     int noticesSent_ = 0;  // how many of the start notices went out
     QWebSocketServer main_;
     QWebSocketServer tourna_;

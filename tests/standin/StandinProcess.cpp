@@ -38,6 +38,7 @@ StandinProcess::StandinProcess(Setup setup) {
     if (setup.tourna) args << QStringLiteral("--tourna-port") << QStringLiteral("free");
     if (!setup.scriptFile.empty()) args << QStringLiteral("--script") << QString::fromStdString(setup.scriptFile);
     if (setup.tournaStart >= 0) args << QStringLiteral("--tourna-start") << QString::number(setup.tournaStart);
+    for (const std::string& arg : setup.extraArgs) args << QString::fromStdString(arg);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The server ends with the test even when the test dies first: an orphan
     // would hold the test's output open and stall the test runner.
@@ -159,6 +160,10 @@ bool StandinProcess::Close(std::optional<int> client, int code) const {
     std::string path = "/control/close?code=" + std::to_string(code);
     if (client) path += "&client=" + std::to_string(*client);
     return Post(path, {});
+}
+
+bool StandinProcess::Poker(const std::string& action, int client, const std::string& body) const {
+    return Post(WithQuery("/control/poker?client=" + std::to_string(client), "action", action), body);
 }
 
 }  // namespace cardroom::standin

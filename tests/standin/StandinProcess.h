@@ -17,9 +17,10 @@ namespace cardroom::standin {
 class StandinProcess {
 public:
     struct Setup {
-        bool tourna = false;     // also open the second game channel
-        std::string scriptFile;  // replies loaded at start; empty for none
-        int tournaStart = -1;    // seconds to the next tournament's start; -1 for the default
+        bool tourna = false;                 // also open the second game channel
+        std::string scriptFile;              // replies loaded at start; empty for none
+        int tournaStart = -1;                // seconds to the next tournament's start; -1 for the default
+        std::vector<std::string> extraArgs;  // more options, e.g. "--seed", "7", "--quick"
     };
     explicit StandinProcess(Setup setup);
     StandinProcess() : StandinProcess(Setup{}) {}
@@ -61,6 +62,8 @@ public:
     bool Send(const std::string& text, std::optional<int> client = std::nullopt) const;
     // Closes a client's socket from the server side.
     bool Close(std::optional<int> client = std::nullopt, int code = 1001) const;
+    // A rare path of the poker tables for a client ("deck", "move", "break", "blindup", "bust", "win").
+    bool Poker(const std::string& action, int client, const std::string& body = {}) const;
 
 private:
     bool Post(const std::string& path, const std::string& body) const;

@@ -183,6 +183,18 @@ void WebSite::Route() {
             return Reply(res, 503, "stopping");
         *closed ? Reply(res, 200, "ok") : Reply(res, 404, "no such client");
     });
+    server_->Post("/control/poker", [this](const Request& req, Response& res) {
+        bool bad = false;
+        const std::optional<int> client = IntParam(req, "client", bad);
+        const std::string action = req.get_param_value("action");
+        if (bad || action.empty()) return Reply(res, 400, "needs ?action=NAME&client=N");
+        auto answer = std::make_shared<std::string>();
+        if (!OnMain([this, action, client, body = req.body, answer] {
+                *answer = standin_.PokerControl(action, client, body);
+            }))
+            return Reply(res, 503, "stopping");
+        *answer == "ok" ? Reply(res, 200, "ok") : Reply(res, 404, *answer);
+    });
 
     // Every other path is a page of the operator's site.
     const auto page = [this](const Request& req, Response& res) {

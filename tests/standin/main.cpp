@@ -18,9 +18,13 @@ using cardroom::standin::Options;
 constexpr const char* kUsage =
     "usage: cardroom-standin [--ws-port N] [--tourna-port N] [--http-port N]\n"
     "                        [--port-file F] [--script F] [--log F] [--tourna-start S]\n"
+    "                        [--seed N] [--turn-seconds S] [--quick]\n"
     "  a port N of \"free\" takes any free port; so does 0, except that\n"
     "  --tourna-port 0 (the default) opens no second channel;\n"
-    "  the next tournament starts S seconds after start-up (default 1200)\n";
+    "  the next tournament starts S seconds after start-up (default 1200);\n"
+    "  --seed seeds the poker shuffle and house players (default: random),\n"
+    "  --turn-seconds is a player's turn before the table acts (default 20),\n"
+    "  --quick shortens the poker tables' pauses, for tests\n";
 
 int signalPipe[2] = {-1, -1};
 
@@ -47,6 +51,10 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
             help = true;
             continue;
         }
+        if (arg == "--quick") {
+            options.quick = true;
+            continue;
+        }
         if (i + 1 >= argc) return std::string(arg) + " needs a value";
         const std::string_view value = argv[++i];
         if (arg == "--ws-port" || arg == "--tourna-port" || arg == "--http-port") {
@@ -66,6 +74,18 @@ std::string ParseArguments(int argc, char** argv, Options& options, bool& help) 
             if (ec != std::errc{} || end != value.data() + value.size() || seconds < 0)
                 return "--tourna-start takes a number of seconds, not " + std::string(value);
             options.tournaStart = std::chrono::seconds(seconds);
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc{} || end != value.data() + value.size())
+                return "--seed takes a whole number, not " + std::string(value);
+            options.seed = seed;
+        } else if (arg == "--turn-seconds") {
+            int seconds = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (ec != std::errc{} || end != value.data() + value.size() || seconds < 1 || seconds > 600)
+                return "--turn-seconds takes 1 to 600, not " + std::string(value);
+            options.turnSeconds = seconds;
         } else {
             return "unknown option " + std::string(arg);
         }

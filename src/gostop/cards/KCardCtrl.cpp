@@ -1,6 +1,7 @@
 #include "gostop/cards/KCardCtrl.h"
 
 #include "engine/Random.h"
+#include "gostop/rules/MatgoCard.h"
 #include "gostop/table/KMatgoHost.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
@@ -62,9 +63,11 @@ void KCardCtrl::SetCardNum(int c) {
 
 void KCardCtrl::UpsetFast() {
     QUrl url;
+    // Every bomb placeholder (50 and up, a pair per bomb) shows the placeholder picture.
+    const int sprite = Matgo::IsPlaceholder(cardNum) ? Matgo::kBombPlaceholder + cardNum % 2 : cardNum;
     if (const ResourcePack* pack = ResourcePackManager::Instance().GetByName(QStringLiteral("Cards")))
-        if (cardNum >= 0 && cardNum < pack->GetCountSprite())
-            if (auto e = pack->GetByHandleSprite(cardNum)) url = e->url;
+        if (sprite >= 0 && sprite < pack->GetCountSprite())
+            if (auto e = pack->GetByHandleSprite(sprite)) url = e->url;
     face_ = url;
     emit faceChanged();
 }

@@ -126,6 +126,9 @@ public:
     // Lookups of the turn.
     std::vector<int> CheckFloorCard(int cardnum) const;
     int CheckFloorEmptySlot() const;
+    // The first placeholder of a bomb's pair: 50, or the next even number
+    // whose pair the seat does not hold.
+    static int FreePlaceholderPair(const MUser& u);
     int CheckFloorEmptySlotSub() const;
     int IsFloorSameDiv(int tot) const;
     int IsPlayerSameDiv(int tot) const;

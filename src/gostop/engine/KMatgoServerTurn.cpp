@@ -63,7 +63,7 @@ Routine KMatgoServer::SelectMyPae() {
     co_await ActionRetWait();
 
     const int c = selectMyPaeRet.cardnum;
-    if (c < kBombPlaceholder) {
+    if (!IsPlaceholder(c)) {
         co_await CheckPlayerShake(c);
     } else {
         // A bomb placeholder: the turn is the deck flip alone.
@@ -131,11 +131,10 @@ Routine KMatgoServer::CheckPlayerShake(int c) {
         std::vector<int> others;
         for (int h : same)
             if (h != c) others.push_back(h);
-        u.myPae.push_back(kBombPlaceholder);
-        u.myPae.push_back(kBombPlaceholder + 1);
-        Emit([&](KMatgoOutput& o) {
-            o.PT_MATGO_BOMB_ADDCARD(seat, others[0], others[1], matches.front(), kBombPlaceholder);
-        });
+        const int pair = FreePlaceholderPair(u);
+        u.myPae.push_back(pair);
+        u.myPae.push_back(pair + 1);
+        Emit([&](KMatgoOutput& o) { o.PT_MATGO_BOMB_ADDCARD(seat, others[0], others[1], matches.front(), pair); });
         Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventKind::폭탄), "폭탄", 0); });
         SteelPi();
         co_await Seconds{0.5};
@@ -207,6 +206,14 @@ Routine KMatgoServer::PlayerPaeHitFloor(int c) {
     ClearActionDone();
     Emit([&](KMatgoOutput& o) { o.PT_MATGO_HIT_FLOOR(seat, kHitFromHand, c, target); });
     co_await Seconds{hitAniTime};
+}
+
+int KMatgoServer::FreePlaceholderPair(const MUser& u) {
+    // A second bomb while the first pair is held must not repeat its numbers:
+    // the hand, the table's slots and the answers tell placeholders apart by number.
+    int pair = kBombPlaceholder;
+    while (u.HoldsInHand(pair) || u.HoldsInHand(pair + 1)) pair += 2;
+    return pair;
 }
 
 std::vector<int> KMatgoServer::CheckFloorCard(int cardnum) const {

@@ -1,6 +1,7 @@
 // One Go-Stop card of the rules model and the four piles a capture goes to.
 // Card numbers: 0..47 are 4 x month + k (month 0 is January), 48 and 49 the
-// bonus pi, 50 and 51 the placeholders that a bomb leaves in a hand.
+// bonus pi, 50 and up the placeholders that a bomb leaves in a hand (a pair
+// per bomb: 50 and 51, then 52 and 53 while the first pair is still held).
 #pragma once
 
 namespace cardroom::Matgo {
@@ -9,7 +10,7 @@ namespace cardroom::Matgo {
 enum class EatPae : int { 광 = 0, 열끗 = 1, 띠 = 2, 피 = 3 };
 
 constexpr int kCardCount = 50;        // real cards, bonus pi included
-constexpr int kBombPlaceholder = 50;  // the first placeholder; the second is 51
+constexpr int kBombPlaceholder = 50;  // the first placeholder; a bomb's pair is n, n + 1
 constexpr int kGukjinCard = 32;
 
 // The month of a card number; 48..51 give 12, the month of no real card.
@@ -18,6 +19,9 @@ constexpr int MonthOf(int cardnum) {
 }
 constexpr bool IsBonusCard(int cardnum) {
     return cardnum == 48 || cardnum == 49;
+}
+constexpr bool IsPlaceholder(int cardnum) {
+    return cardnum >= kBombPlaceholder;
 }
 constexpr bool IsRealCard(int cardnum) {
     return cardnum >= 0 && cardnum < kCardCount;

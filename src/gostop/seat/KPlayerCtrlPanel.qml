@@ -34,8 +34,15 @@ KPlayerCtrl {
         width: 2
         height: 2
     }
-    component Pile: Anchor {
+    // A pile is also a card area of the game log (its `title`, this seat).
+    component Pile: KMatgoTransformCards {
+        required property point at
         required property point spread
+        index: seat.index
+        x: at.x - 1
+        y: at.y - 1
+        width: 2
+        height: 2
     }
     readonly property point pileSpread: Qt.point(portrait ? 11 : 12, 0)
 
@@ -108,8 +115,10 @@ KPlayerCtrl {
         }
     }
 
-    Item {
+    KMatgoTransformCards {
         objectName: "MyRoot"
+        title: "mypae"
+        index: seat.index
         property point spread: Qt.point(seat.portrait ? (seat.upper ? 46 : 66) : (seat.upper ? 48 : 62), 0)
         property bool centred: true
         x: seat.handAt.x - 1
@@ -160,22 +169,26 @@ KPlayerCtrl {
 
     Pile {
         objectName: "KwangRoot" + seat.index
+        title: "K"
         at: Qt.point(seat.pileX[0], seat.pileY)
-
         spread: seat.pileSpread
     }
     Pile {
         objectName: "10Root" + seat.index
+        title: "T"
         at: Qt.point(seat.pileX[1], seat.pileY)
         spread: seat.pileSpread
     }
     Pile {
         objectName: "5Root" + seat.index
+        title: "F"
         at: Qt.point(seat.pileX[2], seat.pileY)
         spread: seat.pileSpread
     }
-    Item {
+    KMatgoTransformCards {
         objectName: "PiRoot"
+        title: "P"
+        index: seat.index
         Pile {
             objectName: "1_" + seat.index
             at: Qt.point(seat.piX[0], seat.piY)

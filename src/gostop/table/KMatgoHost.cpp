@@ -7,6 +7,7 @@ namespace cardroom {
 
 void KMatgoHost::Awake() {
     engine.SetDirectGame(ProjectInfo::Instance().directGame);
+    emit directChanged();
     RefreshStart();
 }
 

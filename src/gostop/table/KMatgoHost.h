@@ -14,6 +14,7 @@ class KMatgoHost : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool startShown READ StartShown NOTIFY startShownChanged)
+    Q_PROPERTY(bool direct READ Direct NOTIFY directChanged)
 public:
     using Component::Component;
 
@@ -34,9 +35,14 @@ public:
     bool StartShown() const {
         return startShown_;
     }
+    // The direct game: the engine plays the server's part.
+    bool Direct() const {
+        return engine.IsDirectGame();
+    }
 
 signals:
     void startShownChanged();
+    void directChanged();
 
 private:
     void RefreshStart();

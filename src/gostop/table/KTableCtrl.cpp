@@ -519,7 +519,7 @@ void KTableCtrl::OnSelectMsg(const JsonObject& json) {
     if (!p) return;
     constexpr int kGameID = 15, kRematch = 12, kSelectGukjin = 3, kShakeDone = 11;
     if (p->type == kGameID) {
-        WithView<KMatgoDebug>([&](KMatgoDebug& d) { d.gameID = Q(p->data); });
+        WithView<KMatgoDebug>([&](KMatgoDebug& d) { d.SetGameID(Q(p->data)); });
         return;
     }
     if (p->type == kRematch) {
@@ -586,6 +586,7 @@ void KTableCtrl::GameReset() {
 
 void KTableCtrl::RoomOut() {
     qCDebug(lcTable) << "RoomOut";
+    WithView<KMatgoDebug>([](KMatgoDebug& d) { d.LeaveTable(); });
     // The scene manager outlives this screen, so the fade runs on it.
     if (SceneMgr* mgr = SceneMgr::Instance) mgr->StartRoutine(mgr->ChangeScene(1, true));
 }

@@ -244,52 +244,70 @@ KTableCtrl {
         readonly property point deckAt: table.portrait ? Qt.point(360, 600) : Qt.point(640, 362)
 
         FloorSlot {
+            id: floor0
             objectName: "Floor0"
             at: layout.floorAt[0]
         }
         FloorSlot {
+            id: floor1
             objectName: "Floor1"
             at: layout.floorAt[1]
         }
         FloorSlot {
+            id: floor2
             objectName: "Floor2"
             at: layout.floorAt[2]
         }
         FloorSlot {
+            id: floor3
             objectName: "Floor3"
             at: layout.floorAt[3]
         }
         FloorSlot {
+            id: floor4
             objectName: "Floor4"
             at: layout.floorAt[4]
         }
         FloorSlot {
+            id: floor5
             objectName: "Floor5"
             at: layout.floorAt[5]
         }
         FloorSlot {
+            id: floor6
             objectName: "Floor6"
             at: layout.floorAt[6]
         }
         FloorSlot {
+            id: floor7
             objectName: "Floor7"
             at: layout.floorAt[7]
         }
         FloorSlot {
+            id: floor8
             objectName: "Floor8"
             at: layout.floorAt[8]
         }
         FloorSlot {
+            id: floor9
             objectName: "Floor9"
             at: layout.floorAt[9]
         }
         FloorSlot {
+            id: floor10
             objectName: "Floor10"
             at: layout.floorAt[10]
         }
         FloorSlot {
+            id: floor11
             objectName: "Floor11"
             at: layout.floorAt[11]
+        }
+
+        // The floor as the game log records it.
+        KMatgoTransformCards {
+            title: "floor"
+            bufferRoots: [floor0, floor1, floor2, floor3, floor4, floor5, floor6, floor7, floor8, floor9, floor10, floor11]
         }
 
         KDecCtrl {
@@ -319,6 +337,14 @@ KTableCtrl {
         Anchor {
             objectName: "HighRoot1"
             at: table.portrait ? Qt.point(360, 330) : Qt.point(640, 210)
+        }
+
+        KMatgoBoardViewPanel {
+            x: table.portrait ? 8 : 16
+            y: table.portrait ? 330 : 232
+            scale: table.portrait ? 0.75 : 1
+            transformOrigin: Item.TopLeft
+            visible: host.direct
         }
 
         KPlayerCtrlPanel {
@@ -380,6 +406,7 @@ KTableCtrl {
     KFirstSelectPanel {}
     KMatgoScorePanel {}
     KMessageBoxPanel {}
+    KMatgoDebugPanel {}
 
     MainMenuPanel {
         width: parent.width

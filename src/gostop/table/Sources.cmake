@@ -5,5 +5,6 @@ list(APPEND GOSTOP_SOURCES
   table/KTableCtrl.cpp table/KTableCtrl.h
   table/KTablePostions.cpp table/KTablePostions.h
   table/KMatgoHost.cpp table/KMatgoHost.h
+  table/KMatgoBoardView.cpp table/KMatgoBoardView.h
   table/TableKind.cpp table/TableKind.h)
-list(APPEND GOSTOP_QML table/KTableCtrlPanel.qml)
+list(APPEND GOSTOP_QML table/KTableCtrlPanel.qml table/KMatgoBoardViewPanel.qml)

@@ -45,7 +45,7 @@ TEST_F(TableDispatchTest, DealFliesToTheOtherSeatFirstYetFillsMyHandFromTheFirst
     EXPECT_EQ(Layout()->GetFloorCards(2).at(1)->cardNum, 13) << "slot 5's card is gathered first";
     EXPECT_EQ(Layout()->GetFloorCardsCount(5) + Layout()->GetFloorCardsCount(7), 0);
     EXPECT_EQ(Layout()->GetFloorCardsCount(1) + Layout()->GetFloorCardsCount(6), 2) << "two of a month stay apart";
-    EXPECT_EQ(debug.deals, 1);
+    EXPECT_EQ(Frames(FrameAction::카드나눠주기), 1);
     d->Screenshot("gostop_deal_network");
 
     // The other player plays from the hand: a back leaves it; the waiting box closes.
@@ -86,7 +86,8 @@ TEST_F(TableDispatchTest, DecisionsOpenTheirDialogForWhoeverDecides) {
     LoadTable(false);
     d->RunFor(1.5);
     Receive(w.WRITE_PT_MATGO_SELECT_MSG(0, 15, "g-123"));
-    EXPECT_EQ(debug.gameID, "g-123");
+    ASSERT_TRUE(Debug());
+    EXPECT_EQ(Debug()->gameID, "g-123");
     KMessageBox* box = KMessageBox::Instance();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->Active(), 0) << "the game id opens nothing";

@@ -10,7 +10,6 @@
 namespace cardroom::test {
 
 void TableTest::SetUp() {
-    KMatgoDebug::current = &debug;
     ClipPlayer::SetCurrent(&clips);
     slot = std::make_unique<GameSlot>();
     slot->sitCount = 2;
@@ -25,7 +24,6 @@ void TableTest::SetUp() {
 
 void TableTest::TearDown() {
     d.reset();
-    KMatgoDebug::current = nullptr;
     ClipPlayer::SetCurrent(nullptr);
     TableChannel::Reset();
     ProjectInfo::Instance().directGame = false;
@@ -70,6 +68,17 @@ int TableTest::LooseCards() const {
     for (QQuickItem* k : Layout()->childItems())
         if (qobject_cast<KCardCtrl*>(k)) ++n;
     return n;
+}
+
+KMatgoDebug* TableTest::Debug() const {
+    return qobject_cast<KMatgoDebug*>(d->Find("GostopTable/GameLog"));
+}
+
+int TableTest::Frames(FrameAction action) const {
+    KMatgoDebug* log = Debug();
+    if (!log) return -1;
+    return int(std::count_if(log->frameDatas.begin(), log->frameDatas.end(),
+                             [&](const KMatgoDebug::FrameData& f) { return f.action == int(action); }));
 }
 
 }  // namespace cardroom::test

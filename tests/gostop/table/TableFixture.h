@@ -1,6 +1,5 @@
-// What the table tests share: a stand-in for the game log that records what
-// the table tells it, a fake channel 0 behind the table's seam, and the table screen loaded
-// offscreen as the client loads it.
+// What the table tests share: a fake channel 0 behind the table's seam, and
+// the table screen loaded offscreen as the client loads it.
 #pragma once
 
 #include "gostop/cards/KCardCtrl.h"
@@ -27,18 +26,6 @@ public:
     QStringList played;
 };
 
-class FakeDebug : public KMatgoDebug {
-public:
-    void GiveCards() override { ++deals; }
-    void PaeFloorHit(int) override {}
-    void DecFloorHit(int) override {}
-    void DecToPlayer(int) override {}
-    void FloorToFloor() override {}
-    void EatMyPae() override {}
-    void SteelPi(int) override {}
-    int deals = 0;
-};
-
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -53,9 +40,11 @@ protected:
     // Card numbers shown in a seat's pile (or hand for -1), sorted.
     static std::vector<int> Numbers(const QList<KCardCtrl*>& cards);
     int LooseCards() const;
+    // The table's game log, and how many of its frames record `action`.
+    KMatgoDebug* Debug() const;
+    int Frames(FrameAction action) const;
 
     std::unique_ptr<SceneDriver> d;
-    FakeDebug debug;
     ClipLog clips;
     QStringList sent;
     std::unique_ptr<GameSlot> slot;
