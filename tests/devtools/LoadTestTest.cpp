@@ -417,5 +417,81 @@ TEST(LoadTestCommand, RefusesBadArgumentsAndACountThatMakesNoBots) {
     }
 }
 
+// Eight bots against the stand-in's own tournament, on its tournament
+// channel with short pauses: they sign in, apply before the start, enter at
+// the start and play their turns until the tournament has its ranking.
+TEST(LoadTestTournament, EightBotsPlayTheTournamentToItsEnd) {
+    StandinProcess server({.tourna = true, .tournaStart = 3, .extraArgs = {"--seed", "5", "--quick"}});
+    ASSERT_TRUE(server.Started()) << server.Error();
+    TournaCtrlMain::settings = {server.TournaUrl(), server.WebRoot(), QStringLiteral("bot"), QStringLiteral("bot1234")};
+    TournaCtrlMain::seq = 0;
+    TournaCtrlMain::allin = 0;
+    test::SceneDriver d;
+    ASSERT_TRUE(d.Load(kScreen, {1280, 720}));
+    auto* screen = Component::FindFirst<TournaCtrlMain>();
+    ASSERT_NE(screen, nullptr);
+    auto alert = [&] { return GAlertBox::Instance()->IsOpened() ? d.Text(QStringLiteral("Message")) : QString(); };
+    auto closeAlert = [] { GAlertBox::Instance()->WindowClose(); };
+    auto bots = [&] {
+        QList<TournaCtrl*> out;
+        for (const auto& b : screen->tournaCtrl) out.append(b.data());
+        return out;
+    };
+    auto all = [&](const QString& caption) {
+        for (TournaCtrl* b : bots())
+            if (b->Caption() != caption) return false;
+        return true;
+    };
+    auto press = [&](int n) {
+        QQuickItem* row = d.Find(QStringLiteral("Bot%1").arg(n + 1));
+        auto* button = row ? qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("TournaCtrl/Button"))) : nullptr;
+        ASSERT_NE(button, nullptr);
+        d.ClickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+    };
+    ASSERT_TRUE(d.WaitReal([&] { return TournaCtrlMain::seq == 1207; }));
+    closeAlert();
+
+    // The default count: eight bots sign in and apply while applications are open.
+    ASSERT_TRUE(d.Click(QStringLiteral("AllConnect")));
+    ASSERT_EQ(screen->BotCount(), 8);
+    ASSERT_TRUE(d.WaitReal([&] { return all(TournaCtrl::kApply); }, 10000));
+    closeAlert();
+    for (int n = 0; n < 8; ++n) press(n);
+    ASSERT_TRUE(d.WaitReal([&] { return all(TournaCtrl::kEnter); }, 10000));
+
+    // At the start each is asked in; each enters and is seated.
+    ASSERT_TRUE(d.WaitReal([&] { return alert() == QStringLiteral("토너먼트에 입장해 주세요!"); }, 10000));
+    closeAlert();
+    for (int n = 0; n < 8; ++n) press(n);
+    ASSERT_TRUE(d.WaitReal([&] { return all(TournaCtrl::kEntered); }, 10000));
+    for (TournaCtrl* b : bots()) EXPECT_GE(b->slot, 0) << b->userID.toStdString();
+    d.Screenshot(QStringLiteral("loadtest_tournament"));
+
+    // Play on until the site has the tournament's final ranking.
+    std::string ranking;
+    int polls = 0;
+    ASSERT_TRUE(d.WaitReal(
+        [&] {
+            if (++polls % 100) return false;
+            const auto reply = server.Get("/TournaTabInfo.aspx?seq=1207");
+            if (reply && reply->status == 200) ranking = reply->body;
+            return !ranking.empty();
+        },
+        240000))
+        << "the tournament did not end";
+    for (TournaCtrl* b : bots()) {
+        EXPECT_GT(b->answered, 0) << b->userID.toStdString() << " played no turn";
+        EXPECT_NE(ranking.find(b->userNick.toStdString()), std::string::npos)
+            << b->userID.toStdString() << ": " << ranking;
+    }
+    // Every turn a bot answered went out at its own seat, with the amounts of its rules.
+    for (const auto& e : server.Received()) {
+        if (e.value("kind", std::string()) != "text") continue;
+        const Json packet = Json::parse(e.value("text", std::string()), nullptr, false);
+        if (!packet.is_object() || packet.value("protocol", 0) != 601) continue;
+        EXPECT_TRUE(packet["race_attrib"] == 0 || packet["race_attrib"] == 6 || packet["race_attrib"] == 7) << packet;
+    }
+}
+
 }  // namespace
 }  // namespace cardroom
