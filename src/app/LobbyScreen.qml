@@ -17,6 +17,7 @@ Item {
     LobbyMainPanel {
         anchors.fill: parent
         resolutionChooser: resolution
+        selfCareDialog: selfCare
     }
 
     WindowResolutionPanel {
@@ -57,7 +58,8 @@ Item {
     MyMessageDlgPanel {}
     MyChildrenDlgPanel {}
     GameLogDlgPanel {}
-    SelfCareDlgPanel {}
+    HallOfFameDlgPanel {}
+    SelfCareDlgPanel { id: selfCare }
 
     // The stored Go-Stop games, for developers: a row opens one in the viewer.
     KMatgoDebugListPanel {

@@ -37,7 +37,7 @@ const char* kScene = R"(
     import Cardroom.Lobby
     import Cardroom.Account
     Item {
-        LobbyMainPanel { anchors.fill: parent }
+        LobbyMainPanel { anchors.fill: parent; selfCareDialog: selfCare }
         ChargeDlgPanel {}
         OutcomeDlgPanel {}
         PointChangePanel {}
@@ -50,7 +50,8 @@ const char* kScene = R"(
         MyMessageDlgPanel {}
         MyChildrenDlgPanel {}
         GameLogDlgPanel {}
-        SelfCareDlgPanel { objectName: "SelfCareDlg" }
+        HallOfFameDlgPanel {}
+        SelfCareDlgPanel { id: selfCare; objectName: "SelfCareDlg" }
         GAlertBoxPanel { anchors.fill: parent; z: 1000 }
     })";
 

@@ -3,6 +3,7 @@
 // opened on the same channel still lists the rooms.
 #include "ChaosPackets.h"
 #include "LobbyFixture.h"
+#include "ScriptErrors.h"
 #include "StandinProcess.h"
 #include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/WindowPopupImg.h"
@@ -24,17 +25,6 @@
 
 namespace cardroom {
 namespace {
-
-// A QML error (a property of an undefined value, a broken binding) is a
-// fault; the components' own lines about dropped packets are not.
-QStringList ScriptErrors(const QStringList& warnings) {
-    QStringList out;
-    for (const QString& w : warnings)
-        if (w.contains(QLatin1String(".qml:")) || w.contains(QLatin1String("TypeError")) ||
-            w.contains(QLatin1String("ReferenceError")))
-            out << w;
-    return out;
-}
 
 class LobbyChaosTest : public test::LobbyTest {
 protected:
@@ -137,13 +127,18 @@ TEST_F(LobbyChaosTest, ThousandsOfBrokenPacketsLeaveAClientThatStillListsRooms) 
     Pump([] { return false; }, 1500);
     d.RunFor(5.0);
     EXPECT_TRUE(channel->Connected.load()) << "the noise closed nothing";
-    const QStringList errors = ScriptErrors(d.TakeWarnings());
+    const QStringList errors = test::ScriptErrors(d.TakeWarnings());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 
     // The lobby opens again, as after a table, and still lists the rooms.
     CloseAlerts();
     loader->setProperty("active", false);
     d.Step(2);
+    // The first lobby is gone once its objects are deleted.
+    ASSERT_TRUE(Pump([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Component::FindAll<WindowHoldem>().isEmpty();
+    }));
     loader->setProperty("active", true);
     d.Step(3);
     ASSERT_TRUE(Pump([&] { return d.Find("Money") != nullptr; }));
@@ -154,11 +149,13 @@ TEST_F(LobbyChaosTest, ThousandsOfBrokenPacketsLeaveAClientThatStillListsRooms) 
     ASSERT_TRUE(Pump([&] { return ArrivedCount(27) > listsBefore; })) << "the room list is asked for again";
     auto* holdem = Component::FindFirst<WindowHoldem>();
     ASSERT_TRUE(holdem);
-    ASSERT_TRUE(Pump([&] {
+    const bool listed = Pump([&] {
         for (QQuickItem* row : holdem->RowOrder())
             if (row->isVisible()) return true;
         return false;
-    })) << "rooms are listed";
+    });
+    if (!listed) d.Screenshot("lobby_after_noise_unlisted");
+    ASSERT_TRUE(listed) << "rooms are listed";
     d.Screenshot("lobby_after_noise");
     d.TakeWarnings();
 }

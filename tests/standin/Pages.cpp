@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -201,14 +202,112 @@ PageReply TournaRegister(Standin& server, const PageRequest& request) {
     return Text("1," + std::to_string(account->money));
 }
 
+std::optional<std::int64_t> Amount(const std::string& text);
+
+// Tournaments finished before the lobby's own: number, winner and first prize.
+struct PastTournament {
+    int seq;
+    const char* winner;
+    std::int64_t prize;
+};
+const PastTournament kPastTournaments[] = {
+    {1205, "포커왕", 96'000},   {1204, "에이스", 120'000}, {1203, "테스터3", 88'000}, {1202, "리버킹", 150'000},
+    {1201, "바람돌이", 72'000}, {1200, "별빛", 210'000},   {1199, "해오름", 64'000},  {1198, "포커왕", 99'000},
+    {1197, "올인맨", 132'000},  {1196, "에이스", 80'000},  {1195, "푸른솔", 54'000},  {1194, "하늘별", 117'000},
+    {1193, "리버킹", 91'000},   {1192, "포커왕", 143'000}, {1191, "포커왕", 87'000},  {1190, "달빛", 66'000},
+};
+const char* const kRunnersUp[] = {"테스터2", "에이스", "푸른솔", "하늘별", "올인맨", "별빛"};
+
+// A past tournament's ranking: its winner, then runners-up with falling prizes.
+std::vector<std::string> PastRanking(const PastTournament& t) {
+    std::vector<std::string> ranking = {"1," + std::to_string(t.prize) + "," + t.winner};
+    const std::int64_t shares[] = {t.prize * 2 / 3, t.prize / 3, t.prize / 5};
+    int place = 2;
+    for (size_t i = static_cast<size_t>(t.seq) % std::size(kRunnersUp); place <= 4; ++i) {
+        const char* name = kRunnersUp[i % std::size(kRunnersUp)];
+        if (std::string(name) == t.winner) continue;
+        ranking.push_back(std::to_string(place) + "," + std::to_string(shares[place - 2]) + "," + name);
+        ++place;
+    }
+    return ranking;
+}
+
 // The final ranking of a finished tournament: "place,amount,nick" records, each closed by "#".
 PageReply TournaTabInfo(Standin& server, const PageRequest& request) {
-    const Tournament* t = server.lobby().FindTournament(WholeNumber(request.Param("seq")).value_or(0));
+    const int seq = WholeNumber(request.Param("seq")).value_or(0);
+    const Tournament* t = server.lobby().FindTournament(seq);
     std::string body;
     if (t && t->finished) {
         for (const std::string& record : t->ranking) body += record + "#";
     }
+    for (const PastTournament& past : kPastTournaments)
+        if (past.seq == seq)
+            for (const std::string& record : PastRanking(past)) body += record + "#";
     return Text(body);
+}
+
+// The hall of fame, ten records a page, each closed by ":", then "#" and the
+// record and page counts joined by "_". what=0: the winners ("number,nick,prize");
+// 1 and 2: the all-time prize and wins rankings ("place,amount,nick"); 3: the
+// prize ranking of `year` and `month`, all at once, none for a month to come.
+PageReply TournaHallOfFame(Standin& server, const PageRequest& request) {
+    constexpr int kPageRows = 10;
+    const auto what = WholeNumber(request.Param("what"));
+    if (!what || *what < 0 || *what > 3) return BadRequest("what");
+    struct Winner {
+        int seq;
+        std::string nick;
+        std::int64_t prize;
+    };
+    std::vector<Winner> winners;
+    // The lobby's finished tournament first: its ranking's first record is "1,prize,nick".
+    if (const Tournament* t = server.lobby().FindTournament(1206); t && t->finished && !t->ranking.empty()) {
+        const std::string& first = t->ranking.front();
+        const size_t a = first.find(','), b = first.find(',', a + 1);
+        if (b != std::string::npos)
+            winners.push_back({t->seq, first.substr(b + 1), Amount(first.substr(a + 1, b - a - 1)).value_or(0)});
+    }
+    for (const PastTournament& past : kPastTournaments) winners.push_back({past.seq, past.winner, past.prize});
+
+    std::vector<std::string> records;
+    if (*what == 0) {
+        for (const Winner& t : winners)
+            records.push_back(std::to_string(t.seq) + "," + t.nick + "," + std::to_string(t.prize));
+    } else if (*what == 1 || *what == 2) {
+        std::map<std::string, std::int64_t> totals;
+        for (const Winner& t : winners) totals[t.nick] += *what == 1 ? t.prize : 1;
+        std::vector<std::pair<std::string, std::int64_t>> order(totals.begin(), totals.end());
+        std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+        int place = 0;
+        for (const auto& [nick, amount] : order)
+            records.push_back(std::to_string(++place) + "," + std::to_string(amount) + "," + nick);
+    } else {
+        const auto year = WholeNumber(request.Param("year")), month = WholeNumber(request.Param("month"));
+        if (!year || !month || *month < 1 || *month > 12) return BadRequest("year and month");
+        const std::time_t now = std::time(nullptr);
+        std::tm today{};
+        localtime_r(&now, &today);
+        const int asked = *year * 12 + *month - 1, current = (today.tm_year + 1900) * 12 + today.tm_mon;
+        const int count = asked > current ? 0 : asked == current ? 25 : 8 + asked % 15;
+        static const char* const kNames[] = {"포커왕", "에이스", "리버킹", "테스터3",  "별빛",    "해오름",
+                                             "올인맨", "푸른솔", "하늘별", "바람돌이", "테스터2", "달빛"};
+        for (int i = 0; i < count; ++i) {
+            const std::string nick = std::string(kNames[(asked + i) % std::size(kNames)]) +
+                                     (i < static_cast<int>(std::size(kNames)) ? "" : std::to_string(i));
+            records.push_back(std::to_string(i + 1) + "," + std::to_string(500'000 / (i + 1) / 100 * 100) + "," + nick);
+        }
+    }
+    const int total = static_cast<int>(records.size());
+    const int pages = (total + kPageRows - 1) / kPageRows;
+    size_t from = 0, to = records.size();
+    if (*what != 3) {
+        const int page = WholeNumber(request.Param("page")).value_or(1);
+        from = std::min(records.size(), static_cast<size_t>(std::max(0, page - 1) * kPageRows));
+        to = std::min(records.size(), from + kPageRows);
+    }
+    std::string body;
+    for (size_t i = from; i < to; ++i) body += records[i] + ":";
+    return Text(body + "#" + std::to_string(total) + "_" + std::to_string(pages));
 }
 
 // --- The cashier pages -------------------------------------------------------
@@ -537,6 +636,7 @@ const std::map<std::string, PageHandler>& PageHandlers() {
         {"TournaApplyInfo.aspx", TournaApplyInfo},
         {"TournaRegister.aspx", TournaRegister},
         {"TournaTabInfo.aspx", TournaTabInfo},
+        {"TournaHallOfFame.aspx", TournaHallOfFame},
         {"ChargePage.aspx", ChargePage},
         {"CHMsg.aspx", ChargeNotice},
         {"OutcomPage.aspx", OutcomPage},

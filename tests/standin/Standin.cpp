@@ -321,8 +321,16 @@ PageReply Standin::ServePage(const PageRequest& request) {
         scripted != scriptedPages_.end() && !scripted->second.empty()) {
         PageReply reply = std::move(scripted->second.front());
         scripted->second.pop_front();
+        if (!reply.handled) return reply;
+        const auto delay = reply.delay;
+        reply = Handle(request);
+        reply.delay = delay;
         return reply;
     }
+    return Handle(request);
+}
+
+PageReply Standin::Handle(const PageRequest& request) {
     const auto& handlers = PageHandlers();
     const auto handler = handlers.find(request.page);
     if (handler != handlers.end()) return handler->second(*this, request);

@@ -53,6 +53,9 @@ struct PageReply {
     std::string body;
     std::chrono::milliseconds delay{0};
     std::string type = "text/plain; charset=utf-8";
+    // A scripted reply that lets the page's own handler answer, `delay` late:
+    // the site does its work while the caller may have given up waiting.
+    bool handled = false;
 };
 
 struct Options {
@@ -113,6 +116,8 @@ public:
     PageReply ServePage(const PageRequest& request);
 
 private:
+    // The page's handler or static file, unscripted.
+    PageReply Handle(const PageRequest& request);
     bool Listen(QWebSocketServer& server, int port, std::string& error);
     bool LoadScript(const std::string& path, std::string& error);
     void OnConnection(QWebSocketServer* server, Channel channel);

@@ -152,6 +152,10 @@ bool StandinProcess::ScriptPage(const std::string& page, const std::string& body
     return Post(path, body);
 }
 
+bool StandinProcess::DelayPage(const std::string& page, int delayMs) const {
+    return Post(WithQuery("/control/page", "name", page) + "&delay_ms=" + std::to_string(delayMs) + "&handled=1", "");
+}
+
 bool StandinProcess::Send(const std::string& text, std::optional<int> client) const {
     return Post(client ? "/control/send?client=" + std::to_string(*client) : "/control/send", text);
 }

@@ -58,6 +58,8 @@ public:
     bool ScriptReply(int protocol, const std::string& text) const;
     // The next request of `page` gets this reply.
     bool ScriptPage(const std::string& page, const std::string& body, int status = 200, int delayMs = 0) const;
+    // The next request of `page` is answered by the page itself, `delayMs` late.
+    bool DelayPage(const std::string& page, int delayMs) const;
     // Sends a text to a client (the newest main-channel client when none is named).
     bool Send(const std::string& text, std::optional<int> client = std::nullopt) const;
     // Closes a client's socket from the server side.

@@ -161,6 +161,7 @@ void WebSite::Route() {
         if (name.empty() || bad || status.value_or(200) < 100 || status.value_or(200) > 599 || delay.value_or(0) < 0)
             return Reply(res, 400, "needs ?name=PAGE[&status=N][&delay_ms=N]");
         PageReply reply{status.value_or(200), req.body, std::chrono::milliseconds(delay.value_or(0))};
+        reply.handled = req.get_param_value("handled") == "1";
         if (!OnMain([this, name, reply] { standin_.ScriptPage(name, reply); })) return Reply(res, 503, "stopping");
         Reply(res, 200, "ok");
     });

@@ -5,6 +5,7 @@
 #include "account/cashier/MyReceiptDlg.h"
 #include "account/cashier/OutcomeDlg.h"
 #include "account/cashier/PointChange.h"
+#include "account/fame/HallOfFameDlg.h"
 #include "account/history/GameLogDlg.h"
 #include "account/members/MyChildrenDlg.h"
 #include "account/messages/MyMessageDlg.h"
@@ -51,6 +52,8 @@ bool OpenAccountDialog(int dialogSelect, GameSlot* gameSlot) {
             return false;
         case AccountDialog::QnA:
             return OpenFirst<QnAListDlg>();
+        case AccountDialog::HallOfFame:
+            return OpenFirst<HallOfFameDlg>();
         case AccountDialog::Notice:
             return OpenBoards(false);
         case AccountDialog::MyMessage:

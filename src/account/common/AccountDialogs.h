@@ -14,6 +14,7 @@ enum class AccountDialog {
     QnA = 5,
     Notice = 6,
     GiftTo = 7,
+    HallOfFame = 8,
     MyChildren = 9,
     MyMessage = 10,
     GameLog = 11,

@@ -45,5 +45,17 @@ Rectangle {
         MenuEntry { objectName: "MenuShop"; text: "상점"; dlg: 13; width: grid.cellWidth; onChosen: menu.lobby.PressDialog(dlg) }
         MenuEntry { objectName: "MenuBanner"; text: "배너"; dlg: 14; width: grid.cellWidth; onChosen: menu.lobby.PressDialog(dlg) }
         MenuEntry { objectName: "MenuReceipt"; text: "구매내역"; dlg: 15; width: grid.cellWidth; onChosen: menu.lobby.PressDialog(dlg) }
+        // The self-care dialog fills itself whenever it is enabled; it is the public edition's.
+        MenuEntry {
+            objectName: "MenuSelfCare"
+            text: "자기관리"
+            dlg: 0
+            width: grid.cellWidth
+            visible: menu.lobby.isPublic && menu.lobby.selfCareDialog !== null
+            onChosen: {
+                menu.visible = false
+                menu.lobby.selfCareDialog.enabled = true
+            }
+        }
     }
 }

@@ -31,6 +31,10 @@ void Show(QQuickItem* text, const QString& t) {
 
 LobbyMain::LobbyMain(QQuickItem* parent) : WebSocketPacket(parent) {}
 
+bool LobbyMain::IsPublic() {
+    return ProjectInfo::Instance().isPublic;
+}
+
 void LobbyMain::Send(const std::string& text) const {
     LobbyNet::Instance().send(FromStd(text), index);
 }

@@ -38,6 +38,7 @@ class LobbyMain : public cardroom::WebSocketPacket {
     Q_PROPERTY(QString userInfoAttrib MEMBER userInfoAttrib)
     Q_PROPERTY(int index MEMBER index)
     Q_PROPERTY(bool useAvatarFlag MEMBER useAvatarFlag CONSTANT)
+    Q_PROPERTY(bool isPublic READ IsPublic CONSTANT)
 public:
     enum class DialogSelect {
         None = 0,
@@ -87,6 +88,7 @@ public:
     int counter = 0;
     bool useAvatarFlag = profileUseAvatarFlag;
 
+    static bool IsPublic();
     QQmlListProperty<WindowBase> SelectorWindows() { return {this, &selectorWindow}; }
     QQmlListProperty<QQuickItem> JackpotTexts() { return {this, &jackpotText}; }
 

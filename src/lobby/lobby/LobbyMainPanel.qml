@@ -13,6 +13,8 @@ LobbyMain {
     readonly property bool portrait: height > width
     // The screen's resolution chooser; its button shows where the chooser is offered.
     property WindowResolution resolutionChooser: null
+    // The public edition's self-care limits: the dialogs menu enables it.
+    property Item selfCareDialog: null
 
     anchors.fill: parent
     userNickText: nick

@@ -231,6 +231,7 @@ TEST_F(ReceiptTest, ListsTheSitesRecordsAndReloadsWithoutOldRows) {
     ASSERT_TRUE(ClickMenu("MenuReceipt"));
     EXPECT_TRUE(Shown("ReceiptPanel"));
     ASSERT_TRUE(Await([&] { return Rows(d, "ReceiptRows") == 2; }));
+    EXPECT_EQ(Requests("MyReceiptLogs.aspx").back(), (nlohmann::ordered_json{{"userid", "tester"}}));
     EXPECT_EQ(CellText(d, "ReceiptRows", 0, "Amount"), "100,000");
     EXPECT_EQ(CellText(d, "ReceiptRows", 0, "Type"), "충전");
     d.Screenshot("receipt_dialog");

@@ -1,1 +1,1 @@
-list(APPEND ACCOUNT_TESTS ${CMAKE_CURRENT_LIST_DIR}/CashierTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ConversionGiftTest.cpp)
+list(APPEND ACCOUNT_TESTS ${CMAKE_CURRENT_LIST_DIR}/CashierTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ConversionGiftTest.cpp ${CMAKE_CURRENT_LIST_DIR}/AtMostOnceTest.cpp)

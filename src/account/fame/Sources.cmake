@@ -1,0 +1,4 @@
+list(APPEND ACCOUNT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FameRecords.cpp ${CMAKE_CURRENT_LIST_DIR}/FameRecords.h
+  ${CMAKE_CURRENT_LIST_DIR}/HallOfFameDlg.cpp ${CMAKE_CURRENT_LIST_DIR}/HallOfFameDlg.h)
+list(APPEND ACCOUNT_QML fame/HallOfFameDlgPanel.qml)

@@ -1,0 +1,1 @@
+list(APPEND ACCOUNT_TESTS ${CMAKE_CURRENT_LIST_DIR}/FameRecordsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/HallOfFameTest.cpp)
