@@ -22,6 +22,13 @@ const std::vector<ProfileKey>& Profile::Keys() {
         {"localServerURL", K::Text, QStringLiteral("127.0.0.1:8088"), {}},
         // the developer program's connection test screen: host and port, no scheme
         {"socketTestServer", K::Text, QStringLiteral("127.0.0.1:8088"), {}},
+        // the developer program's load-test bots: their game server, the web
+        // root of the tournament pages, the id prefix of their test accounts
+        // and their shared password (no built-in value)
+        {"loadTestServer", K::Text, QStringLiteral("ws://127.0.0.1:8088"), {}},
+        {"loadTestWWWRoot", K::Text, QStringLiteral("http://127.0.0.1:8089/"), {}},
+        {"loadTestIdPrefix", K::Text, QStringLiteral("bot"), {}},
+        {"loadTestPassword", K::Text, QString(), {}},
         {"orientation", K::Enum, 0, {QStringLiteral("Landscape"), QStringLiteral("Potrait")}},
         {"connection",
          K::Enum,

@@ -4,8 +4,12 @@
 #include "devtools/authoring/AllStartSetting.h"
 #include "devtools/authoring/SceneWalk.h"
 #include "devtools/build/BuildTools.h"
+#include "devtools/loadtest/LoadRun.h"
+#include "devtools/loadtest/TournaCtrlMain.h"
 #include "devtools/net/WebSocketDemo.h"
 #include "engine/FrameClock.h"
+#include "shell/scene/ItemLook.h"
+#include "shell/state/MyInfo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -98,6 +103,12 @@ QString HelpText() {
         "      shows the connection test screen: a socket of its own to the profile's\n"
         "      socketTestServer, the stream-id probe every 3 s, the last text received;\n"
         "      ends when the window closes or after N seconds, saving the picture\n"
+        "  load-test [--profile FILE] [--count N] [--seconds S] [--shot OUT.png]\n"
+        "      shows the tournament load-test screen: bots sign in to the profile's\n"
+        "      loadTestServer as loadTestIdPrefix01, 02, ... with loadTestPassword, apply\n"
+        "      to the tournament on loadTestWWWRoot and play it; with a count, that many\n"
+        "      connect at once. Ends when the window closes or after S seconds, printing\n"
+        "      the bots' progress, the per-frame work and the resident memory\n"
         "  build scene-names NAME        the scene names listed in the text resource Scenes/NAME\n"
         "  build copy SOURCE DEST        copy a folder tree, overwriting files\n"
         "  build delete FOLDER           delete a folder tree, read-only entries too\n"
@@ -124,6 +135,7 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (command == QLatin1String("author")) return Author(rest, out, err);
     if (command == QLatin1String("build")) return Build(rest, out, err);
     if (command == QLatin1String("connection-test")) return ConnectionTest(rest, out, err);
+    if (command == QLatin1String("load-test")) return LoadTest(rest, out, err);
     err << "cardroom-devtools: unknown command " << command << " (see --help)\n";
     return 2;
 }
@@ -274,6 +286,152 @@ int ConnectionTest(const QStringList& args, QTextStream& out, QTextStream& err) 
     while (demo && demo->StateName() == QLatin1String("Closing") && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!wasRealtime) clock.RunManual();
+    return code;
+}
+
+namespace {
+
+QString Progress(const BotTally& t) {
+    return QStringLiteral("bots %1, connected %2, signed in %3, entered %4, turns answered %5")
+        .arg(t.bots)
+        .arg(t.connected)
+        .arg(t.signedIn)
+        .arg(t.entered)
+        .arg(t.answered);
+}
+
+QString MemoryText(const Memory& m) {
+    return QStringLiteral("resident %1 MiB, peak %2 MiB")
+        .arg(QString::number(double(m.residentKiB) / 1024, 'f', 1), QString::number(double(m.peakKiB) / 1024, 'f', 1));
+}
+
+}  // namespace
+
+int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const Options o = Parse(
+        args, {QStringLiteral("profile"), QStringLiteral("count"), QStringLiteral("seconds"), QStringLiteral("shot")});
+    bool number = true;
+    const double seconds =
+        o.values.contains(QStringLiteral("seconds")) ? o.values.value(QStringLiteral("seconds")).toDouble(&number) : 0;
+    if (!o.error.isEmpty() || !o.positional.isEmpty() || !number || seconds < 0) {
+        err << "usage: cardroom-devtools load-test [--profile FILE] [--count N] [--seconds S] [--shot OUT.png]"
+            << (o.error.isEmpty() ? QString() : QStringLiteral(": ") + o.error) << '\n';
+        return 2;
+    }
+    Profile profile = Profile::Defaults();
+    if (o.values.contains(QStringLiteral("profile"))) {
+        QString error;
+        std::optional<Profile> loaded = Profile::Load(o.values.value(QStringLiteral("profile")), &error);
+        if (!loaded) {
+            err << "cardroom-devtools: " << error << '\n';
+            return 2;
+        }
+        profile = *loaded;
+    }
+    TournaCtrlMain::settings = {profile.Text("loadTestServer"), profile.Text("loadTestWWWRoot"),
+                                profile.Text("loadTestIdPrefix"), profile.Text("loadTestPassword")};
+    ProjectInfo::Instance().isPublic = profile.Bool("isPublic");
+    if (TournaCtrlMain::settings.password.isEmpty())
+        err << "cardroom-devtools: the profile gives no loadTestPassword; the bots sign in without one\n";
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Cardroom/Devtools/loadtest/LoadTest.qml")));
+    std::unique_ptr<QObject> created(component.create());
+    auto* root = qobject_cast<QQuickItem*>(created.get());
+    auto* screen = root ? root->findChild<TournaCtrlMain*>() : nullptr;
+    if (!screen) {
+        err << "cardroom-devtools: " << component.errorString().trimmed() << '\n';
+        return 1;
+    }
+    QQuickWindow window;
+    window.setTitle(QStringLiteral("cardroom-devtools load-test"));
+    window.resize(int(root->width()), int(root->height()));
+    root->setParentItem(window.contentItem());
+    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setWidth(window.width()); });
+    QObject::connect(&window, &QQuickWindow::heightChanged, root, [&] { root->setHeight(window.height()); });
+    window.show();
+    out << "bots connect to " << TournaCtrlMain::settings.webURL << ", pages from " << TournaCtrlMain::settings.wwwURL
+        << '\n';
+    out.flush();
+
+    if (o.values.contains(QStringLiteral("count"))) {
+        SetText(screen->userCount, o.values.value(QStringLiteral("count")));
+        screen->PressAllConnect();
+        if (screen->BotCount() == 0) {
+            err << "cardroom-devtools: no bots: the count must be a positive number\n";
+            return 2;
+        }
+    }
+
+    // The frame clock is stepped here rather than by its own ticker, so that
+    // each frame's work (every bot's packets, routines and the screen's
+    // callbacks; not the drawing) is timed.
+    FrameClock& clock = FrameClock::Instance();
+    const bool wasRealtime = clock.IsRealtime();
+    clock.RunManual();
+    FrameTimes frames;     // the work of each frame
+    FrameTimes intervals;  // from one frame to the next: the work, the drawing and the rest of the loop
+    FrameTimes recent;     // the work since the last progress line
+    QElapsedTimer wall;
+    wall.start();
+    double last = 0;
+    double nextReport = 10;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, &window, [&] {
+        const double now = double(wall.nsecsElapsed()) / 1e9;
+        const double dt = std::clamp(now - last, 0.0, 0.25);
+        if (last > 0) intervals.Add((now - last) * 1000);
+        last = now;
+        QElapsedTimer work;
+        work.start();
+        clock.Step(dt);
+        const double ms = double(work.nsecsElapsed()) / 1e6;
+        frames.Add(ms);
+        recent.Add(ms);
+        if (now >= nextReport) {
+            out << QStringLiteral("%1 s: ").arg(int(now)) << Progress(CountBots(*screen)) << "; work "
+                << QString::number(recent.Mean(), 'f', 3) << " ms a frame, p95 "
+                << QString::number(recent.Quantile(0.95), 'f', 3) << ", max " << QString::number(recent.Max(), 'f', 3)
+                << "; " << MemoryText(ResidentMemory()) << '\n';
+            out.flush();
+            recent = FrameTimes();
+            nextReport += 10;
+        }
+    });
+    ticker.start(1000 / 60);
+    // The bots are counted before the quit closes their sockets.
+    BotTally atEnd;
+    auto finish = [&] {
+        atEnd = CountBots(*screen);
+        QCoreApplication::exit(0);
+    };
+    if (seconds > 0) QTimer::singleShot(int(seconds * 1000), &window, finish);
+    const QMetaObject::Connection closed =
+        QObject::connect(&window, &QQuickWindow::visibleChanged, &window, [&](bool shown) {
+            if (!shown) finish();
+        });
+    QCoreApplication::exec();
+    QObject::disconnect(closed);
+    ticker.stop();
+
+    out << Progress(atEnd) << '\n';
+    out << "per-frame work: " << frames.Summary() << '\n';
+    out << "frame interval: " << intervals.Summary() << '\n';
+    out << "memory: " << MemoryText(ResidentMemory()) << '\n';
+    int code = 0;
+    const QString shot = o.values.value(QStringLiteral("shot"));
+    if (!shot.isEmpty()) {
+        const QImage image = window.grabWindow();
+        if (image.isNull() || !image.save(shot)) {
+            err << "cardroom-devtools: cannot save " << shot << '\n';
+            code = 1;
+        } else {
+            out << "picture: " << shot << '\n';
+        }
+    }
+    if (wasRealtime) clock.RunRealtime();
     return code;
 }
 

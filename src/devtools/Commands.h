@@ -17,6 +17,12 @@ int Author(const QStringList& args, QTextStream& out, QTextStream& err);
 // Needs a QGuiApplication; shows the connection test screen until its window
 // closes or N seconds pass, then closes the socket and saves the picture.
 int ConnectionTest(const QStringList& args, QTextStream& out, QTextStream& err);
+// load-test [--profile FILE] [--count N] [--seconds S] [--shot OUT.png]
+// Needs a QGuiApplication; shows the tournament load-test screen, with N
+// bots connecting at once when a count is given, until its window closes or
+// S seconds pass; then prints the bots' progress, the frame clock's
+// per-frame work and the resident memory.
+int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err);
 // build <tool> ARGS...
 int Build(const QStringList& args, QTextStream& out, QTextStream& err);
 

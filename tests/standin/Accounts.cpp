@@ -16,7 +16,7 @@ std::string Lower(std::string text) {
 }  // namespace
 
 Accounts::Accounts() {
-    // Every fixed account has the password "test1234".
+    // Every fixed account but the bots has the password "test1234".
     const std::string pass = "test1234";
     Create({.id = "tester",
             .password = pass,
@@ -61,6 +61,16 @@ Accounts::Accounts() {
             .attendance = 10});
     Create({.id = "manager", .password = pass, .nick = "운영자", .manager = 1, .degree = 9, .money = 5'000'000});
     Create({.id = "blocked", .password = pass, .nick = "정지회원", .approved = false});
+    // The load-test bots: bot01..bot09, then bot10..bot200, one shared password.
+    for (int n = 1; n <= kBots; ++n) {
+        std::string number = std::to_string(n);
+        if (n < 10) number.insert(number.begin(), '0');
+        std::string id = "bot";
+        id.append(number);
+        std::string nick = "봇";
+        nick.append(number);
+        Create({.id = std::move(id), .password = "bot1234", .nick = std::move(nick), .money = 1'000'000});
+    }
 }
 
 Account* Accounts::Find(const std::string& id) {

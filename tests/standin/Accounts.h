@@ -51,6 +51,8 @@ struct Account {
 
 class Accounts {
 public:
+    static constexpr int kBots = 200;  // load-test accounts
+
     // Starts with the fixed accounts that tests/standin/README.md names.
     Accounts();
 
