@@ -16,6 +16,7 @@ Item {
     }
 
     LobbyMainPanel {
+        id: lobbyPanel
         anchors.fill: parent
         resolutionChooser: resolution
         selfCareDialog: selfCare
@@ -35,6 +36,7 @@ Item {
     // The notice line: beside the game tabs in landscape (tabs 4 x 180 wide
     // under a 92-high user bar), along the bottom edge in portrait.
     WindowTopGongjiBar {
+        parent: lobbyPanel.barLayer
         readonly property bool portrait: screen.height > screen.width
         x: portrait ? Theme.padding : Theme.padding + 4 * 180 + 4 * Theme.spacing
         y: portrait ? screen.height - height - Theme.spacing : 92 + Theme.spacing
@@ -73,9 +75,9 @@ Item {
     // In the user bar, between the money and the bar's own buttons.
     Button {
         objectName: "GostopLogButton"
+        parent: lobbyPanel.barLayer
         x: screen.width / 2 + 60
         y: (92 - height) / 2
-        z: 6
         text: "고스톱 기록"
         visible: gameLogs.developer
         onClicked: gameLogs.WindowOpen()

@@ -15,6 +15,9 @@ LobbyMain {
     property WindowResolution resolutionChooser: null
     // The public edition's self-care limits: the dialogs menu enables it.
     property Item selfCareDialog: null
+    // Where the screen puts its own pieces of the lobby (the notice line,
+    // developer buttons): above the lists, below the lobby's windows.
+    readonly property Item barLayer: barLayer
 
     anchors.fill: parent
     userNickText: nick
@@ -271,6 +274,13 @@ LobbyMain {
                 anchors.centerIn: parent
                 text: "토너먼트 서버에 다시 접속하고 있습니다…"
             }
+        }
+
+        Item {
+            id: barLayer
+            objectName: "BarLayer"
+            anchors.fill: parent
+            z: 4
         }
 
         Item {
