@@ -32,8 +32,10 @@ WindowBuyin {
                 columns: 2
                 columnSpacing: Theme.padding
                 rowSpacing: Theme.spacing
-                Label { text: "게임"; color: Theme.textDim }
-                Label { id: kindText; objectName: "BuyinKind" }
+                // A room without a game kind (Go-Stop) shows no kind row; a
+                // positioner skips an empty text, so the pair goes together.
+                Label { text: "게임"; color: Theme.textDim; visible: kindText.text !== "" }
+                Label { id: kindText; objectName: "BuyinKind"; visible: text !== "" }
                 Label { text: "속도"; color: Theme.textDim }
                 Label { id: speedText; objectName: "BuyinSpeed" }
                 Label { text: "블라인드"; color: Theme.textDim }

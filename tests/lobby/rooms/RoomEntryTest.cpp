@@ -284,6 +284,14 @@ TEST_F(RoomEntryTest, AGoStopRoomAsksForTheMoneyFirstAndSeatsThePlayerAtItsSeat)
     EXPECT_EQ(slot0->sBlind, 100);
 
     Receive(R"({"protocol":59,"roomindex":200,"result":1,"roomdiv":0})");
+    // A Go-Stop room has no game kind: its row goes, and speed and blinds keep their labels beside them.
+    d.RunFor(0.3);
+    if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
+    EXPECT_FALSE(d.Visible("BuyinKind"));
+    QQuickItem* speed = d.Find("BuyinSpeed");
+    QQuickItem* blind = d.Find("BuyinBlind");
+    EXPECT_GT(speed->x(), 0) << "the speed stands in the value column";
+    EXPECT_LT(speed->mapToScene({0, 0}).y(), blind->mapToScene({0, 0}).y());
     buyin->PressOK();
     Receive(R"({"protocol":59,"roomindex":200,"result":1,"roomdiv":0})");
     Receive(R"({"protocol":26,"slot":1,"roomindex":200,"roomdiv":0,"result":1})");
