@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Cardroom.App
 import Cardroom.Ui
 import Cardroom.Shell
 
@@ -8,8 +9,10 @@ import Cardroom.Shell
 Window {
     id: window
     objectName: "MainWindow"
-    width: 1280
-    height: 720
+    // A portrait profile opens an upright window that fits a desktop screen.
+    readonly property bool upright: RunProfile.values.orientation === 1
+    width: upright ? 450 : 1280
+    height: upright ? 800 : 720
     visible: true
     color: Theme.background
     title: "카드룸"
