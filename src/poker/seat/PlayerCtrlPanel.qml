@@ -276,8 +276,10 @@ PlayerCtrl {
             width: Math.min(seat.boxWidth + 20, traceLabel.implicitWidth + 16)
             height: 22
             radius: 11
-            color: "#f2f4e9c8"
+            // A seat shown with no hand name yet draws no empty badge.
+            color: traceLabel.text === "" ? "transparent" : "#f2f4e9c8"
             border.color: Theme.accentPressed
+            border.width: traceLabel.text === "" ? 0 : 1
             visible: false
             SeatText {
                 id: traceLabel
