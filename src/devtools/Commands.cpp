@@ -88,6 +88,39 @@ int Print(const build::Outcome& outcome, QTextStream& out, QTextStream& err) {
     return outcome.ok ? 0 : 1;
 }
 
+// The options of a command that runs a screen for a while: --seconds (a
+// number, 0 or more) and --profile (loaded, or the defaults). On a bad
+// option, prints `usage` with the reason and gives nullopt.
+struct ScreenRun {
+    Options options;
+    double seconds = 0;
+    Profile profile = Profile::Defaults();
+};
+std::optional<ScreenRun> ParseScreenRun(const QStringList& args, const QStringList& known, const char* usage,
+                                        QTextStream& err) {
+    ScreenRun run;
+    run.options = Parse(args, known);
+    const Options& o = run.options;
+    bool number = true;
+    if (o.values.contains(QStringLiteral("seconds")))
+        run.seconds = o.values.value(QStringLiteral("seconds")).toDouble(&number);
+    if (!o.error.isEmpty() || !o.positional.isEmpty() || !number || run.seconds < 0) {
+        err << "usage: cardroom-devtools " << usage << (o.error.isEmpty() ? QString() : QStringLiteral(": ") + o.error)
+            << '\n';
+        return std::nullopt;
+    }
+    if (o.values.contains(QStringLiteral("profile"))) {
+        QString error;
+        std::optional<Profile> loaded = Profile::Load(o.values.value(QStringLiteral("profile")), &error);
+        if (!loaded) {
+            err << "cardroom-devtools: " << error << '\n';
+            return std::nullopt;
+        }
+        run.profile = *loaded;
+    }
+    return run;
+}
+
 }  // namespace
 
 QString HelpText() {
@@ -216,25 +249,13 @@ int Author(const QStringList& args, QTextStream& out, QTextStream& err) {
 }
 
 int ConnectionTest(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const Options o = Parse(args, {QStringLiteral("profile"), QStringLiteral("seconds"), QStringLiteral("shot")});
-    bool number = true;
-    const double seconds =
-        o.values.contains(QStringLiteral("seconds")) ? o.values.value(QStringLiteral("seconds")).toDouble(&number) : 0;
-    if (!o.error.isEmpty() || !o.positional.isEmpty() || !number || seconds < 0) {
-        err << "usage: cardroom-devtools connection-test [--profile FILE] [--seconds N] [--shot OUT.png]"
-            << (o.error.isEmpty() ? QString() : QStringLiteral(": ") + o.error) << '\n';
-        return 2;
-    }
-    Profile profile = Profile::Defaults();
-    if (o.values.contains(QStringLiteral("profile"))) {
-        QString error;
-        std::optional<Profile> loaded = Profile::Load(o.values.value(QStringLiteral("profile")), &error);
-        if (!loaded) {
-            err << "cardroom-devtools: " << error << '\n';
-            return 2;
-        }
-        profile = *loaded;
-    }
+    const std::optional<ScreenRun> run =
+        ParseScreenRun(args, {QStringLiteral("profile"), QStringLiteral("seconds"), QStringLiteral("shot")},
+                       "connection-test [--profile FILE] [--seconds N] [--shot OUT.png]", err);
+    if (!run) return 2;
+    const Options& o = run->options;
+    const double seconds = run->seconds;
+    const Profile& profile = run->profile;
     WebSocketDemo::serverAddress = profile.Text("socketTestServer");
 
     QQmlEngine engine;
@@ -308,26 +329,13 @@ QString MemoryText(const Memory& m) {
 }  // namespace
 
 int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const Options o = Parse(
-        args, {QStringLiteral("profile"), QStringLiteral("count"), QStringLiteral("seconds"), QStringLiteral("shot")});
-    bool number = true;
-    const double seconds =
-        o.values.contains(QStringLiteral("seconds")) ? o.values.value(QStringLiteral("seconds")).toDouble(&number) : 0;
-    if (!o.error.isEmpty() || !o.positional.isEmpty() || !number || seconds < 0) {
-        err << "usage: cardroom-devtools load-test [--profile FILE] [--count N] [--seconds S] [--shot OUT.png]"
-            << (o.error.isEmpty() ? QString() : QStringLiteral(": ") + o.error) << '\n';
-        return 2;
-    }
-    Profile profile = Profile::Defaults();
-    if (o.values.contains(QStringLiteral("profile"))) {
-        QString error;
-        std::optional<Profile> loaded = Profile::Load(o.values.value(QStringLiteral("profile")), &error);
-        if (!loaded) {
-            err << "cardroom-devtools: " << error << '\n';
-            return 2;
-        }
-        profile = *loaded;
-    }
+    const std::optional<ScreenRun> run = ParseScreenRun(
+        args, {QStringLiteral("profile"), QStringLiteral("count"), QStringLiteral("seconds"), QStringLiteral("shot")},
+        "load-test [--profile FILE] [--count N] [--seconds S] [--shot OUT.png]", err);
+    if (!run) return 2;
+    const Options& o = run->options;
+    const double seconds = run->seconds;
+    const Profile& profile = run->profile;
     TournaCtrlMain::settings = {profile.Text("loadTestServer"), profile.Text("loadTestWWWRoot"),
                                 profile.Text("loadTestIdPrefix"), profile.Text("loadTestPassword")};
     ProjectInfo::Instance().isPublic = profile.Bool("isPublic");
