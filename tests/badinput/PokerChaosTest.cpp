@@ -19,7 +19,8 @@
 namespace cardroom::test {
 namespace {
 
-const char* const kNicks[] = {"한강러버", "달빛포커_kr", "A", "테스터", "포커왕중왕123", "바다", "ALLINMASTER99", "초보", "별빛"};
+const char* const kNicks[] = {"한강러버", "달빛포커_kr",   "A",    "테스터", "포커왕중왕123",
+                              "바다",     "ALLINMASTER99", "초보", "별빛"};
 constexpr int kMe = 3;
 
 class PokerChaosTest : public PokerTest {
@@ -49,7 +50,8 @@ protected:
     }
     PlayerCtrl* SeatNamed(const char* nick) const {
         for (int i = 0; i < 9; ++i)
-            if (auto* p = qobject_cast<PlayerCtrl*>(game->SeatItem(i)); p && p->GetUserName() == QString::fromUtf8(nick))
+            if (auto* p = qobject_cast<PlayerCtrl*>(game->SeatItem(i));
+                p && p->GetUserName() == QString::fromUtf8(nick))
                 return p;
         return nullptr;
     }
@@ -90,7 +92,7 @@ TEST_F(PokerChaosTest, BrokenPacketsLeaveATableThatPlaysAWholeHand) {
         if (i % 500 == 250) {
             Packet(w.WRITE_PT_GAME_RESET(0));
             Seat();
-            Packet(R"({"protocol":606,"first":0,"dealer":"3","slot":[1,1,1,1,1,1,1,1,1],"card1":[0],"card2":[12],)"
+            Packet(R"({"protocol":606,"first":0,"dealer":"3","slot":[1,2,3,4,5,6,7,8,9],"card1":[0],"card2":[12],)"
                    R"("addmoney":[0,0,0,0,0,0,0,0,0],"potmoney":0,"flipcard":[0,0,0,0,0]})");
             d.RunFor(0.5);
         }
@@ -109,12 +111,13 @@ TEST_F(PokerChaosTest, BrokenPacketsLeaveATableThatPlaysAWholeHand) {
     // of the board and a showdown that seat 5 wins.
     Packet(w.WRITE_PT_HM_START_BLIND(2, 0, 50));
     Packet(w.WRITE_PT_HM_START_BLIND(5, 1, 100));
-    Packet(R"({"protocol":606,"first":0,"dealer":"5","slot":[0,0,1,1,0,1,0,0,0],"card1":[0],"card2":[12],)"
+    Packet(R"({"protocol":606,"first":0,"dealer":"5","slot":[3,4,6,0,0,0,0,0,0],"card1":[0],"card2":[12],)"
            R"("addmoney":[0,0,0,0,0,0,0,0,0],"potmoney":0,"flipcard":[0,0,0,0,0]})");
     d.RunFor(1.6);
     auto* mine = SeatNamed(kNicks[kMe]);
     ASSERT_TRUE(mine);
-    EXPECT_TRUE(mine->ready && mine->cards.open) << "the own hand is dealt face up";
+    EXPECT_TRUE(mine->ready) << "the own seat is in the hand";
+    EXPECT_TRUE(mine->cards.open) << "the own hand is dealt face up";
     Packet(w.WRITE_PT_HM_SEQUENCE(kMe, 0));
     Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(kMe, 6, 0, 100, 100));
     Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(2, 6, 0, 50, 100));
