@@ -89,8 +89,9 @@ public:
         slot_.sBlind = 50;
 
         window_.resize(1280, 720);
+        engine_.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine_);
-        component.setData("import Cardroom.Poker\nGameCtrlPanel {}\n", QUrl());
+        component.setData("import Cardroom.Poker\nGameCtrlPanel {}\n", QUrl(QStringLiteral("qrc:/bench/Table.qml")));
         root_ = qobject_cast<QQuickItem*>(component.create());
         if (!root_) {
             std::fprintf(stderr, "poker_bench: %s\n", qPrintable(component.errorString()));
@@ -141,7 +142,7 @@ public:
     void Packet(const std::string& text) { dealer_->ReadPacketUpdate(QString::fromStdString(text), 0); }
 
     void SitDown() {
-        const char* nicks[kSeats] = {"한강러버", "달빛포커_kr", "A", "포커왕중왕123", "테스터",
+        const char* nicks[kSeats] = {"한강러버", "달빛포커_kr",   "A",    "포커왕중왕123", "테스터",
                                      "바다",     "ALLINMASTER99", "초보", "별빛"};
         for (int s = 0; s < kSeats; ++s)
             Packet(w_.WRITE_PT_GAME_ADDPLAYER(std::int16_t(s), nicks[s], 100000, s % 8, 0));
@@ -153,7 +154,7 @@ public:
         Packet(w_.WRITE_PT_GAME_RESET(0));
         Packet(w_.WRITE_PT_HM_START_BLIND(0, 0, 50));
         Packet(w_.WRITE_PT_HM_START_BLIND(1, 1, 100));
-        Packet(R"({"protocol":606,"first":0,"dealer":"8","slot":[1,1,1,1,1,1,1,1,1],"card1":[3],"card2":[16],)"
+        Packet(R"({"protocol":606,"first":0,"dealer":"8","slot":[1,2,3,4,5,6,7,8,9],"card1":[3],"card2":[16],)"
                R"("addmoney":[0,0,0,0,0,0,0,0,0],"potmoney":0,"flipcard":[0,0,0,0,0]})");
         RunFor(1600);
         double pot = 0;
@@ -246,9 +247,12 @@ int main(int argc, char** argv) {
         const double cpu = CpuSeconds();
         QElapsedTimer t;
         t.start();
+        recording = true;
         table.RunFor(10000);
-        std::printf("poker table at rest: %.2f%% of one core over %.1f s (limit 2%%)\n",
-                    100.0 * (CpuSeconds() - cpu) / (double(t.elapsed()) / 1000.0), double(t.elapsed()) / 1000.0);
+        recording = false;
+        std::printf("poker table at rest: %.2f%% of one core over %.1f s (limit 2%%); %zu frames drawn\n",
+                    100.0 * (CpuSeconds() - cpu) / (double(t.elapsed()) / 1000.0), double(t.elapsed()) / 1000.0,
+                    intervals.size());
         return 0;
     }
     if (mode == QLatin1String("allin")) {
@@ -257,11 +261,12 @@ int main(int argc, char** argv) {
         lastSwap = -1;
         table.PlayAllIn(1);
         recording = false;
-        const double within = intervals.empty() ? 0
-                                                : 100.0 *
-                                                      double(std::count_if(intervals.begin(), intervals.end(),
-                                                                           [](double v) { return v <= 16.7; })) /
-                                                      double(intervals.size());
+        const double within =
+            intervals.empty()
+                ? 0
+                : 100.0 *
+                      double(std::count_if(intervals.begin(), intervals.end(), [](double v) { return v <= 16.7; })) /
+                      double(intervals.size());
         std::printf(
             "nine-way all-in: %zu frames; interval p50 %.1f ms, p99 %.1f ms, max %.1f ms; %.1f%% within 16.7 ms "
             "(limit 99%%); our share p50 %.2f ms, p99 %.2f ms, max %.2f ms (limit 4 ms)\n",
