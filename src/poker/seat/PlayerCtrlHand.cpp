@@ -15,6 +15,8 @@
 #include "shell/state/MyInfo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace cardroom {
 
@@ -224,7 +226,10 @@ QString PlayerCtrl::SetBaloon(int attr, int allinFlag, double chipmoney) {
     for (const QString& clip : look.sounds) SoundOutput(clip);
     SetBaloon(look.sprite);
     betting = look.sprite;
-    bettingMoney += int(chipmoney);
+    // The wire's amounts may be of any size; the running total stays an int.
+    if (std::isfinite(chipmoney))
+        bettingMoney = int(std::clamp(double(bettingMoney) + chipmoney, double(std::numeric_limits<int>::min()),
+                                      double(std::numeric_limits<int>::max())));
     QString amount = MyInfo::GetMoneyString(chipmoney);
     if (betImg && !betImg->childItems().isEmpty()) {
         SetText(Child(u"Panel/Bet/1"), look.word);

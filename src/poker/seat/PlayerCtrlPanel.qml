@@ -72,6 +72,7 @@ PlayerCtrl {
         visible: false
 
         Image {
+            id: winnerPulse
             objectName: "Winner"
             x: -width / 2
             y: -height / 2
@@ -80,8 +81,9 @@ PlayerCtrl {
             source: seat.Asset("SeatFx/0_winner.png")
             smooth: true
             visible: false
+            // Pulses only while shown: a running animation redraws the window every frame.
             SequentialAnimation on opacity {
-                running: true
+                running: winnerPulse.visible
                 loops: Animation.Infinite
                 NumberAnimation { from: 1; to: 0.55; duration: 600 }
                 NumberAnimation { from: 0.55; to: 1; duration: 600 }
