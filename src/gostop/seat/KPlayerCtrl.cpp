@@ -130,12 +130,9 @@ void KPlayerCtrl::SetMarkSprite(QQuickItem* mark, const QString& name) {
 
 void KPlayerCtrl::SetScore(const Matgo::S_PT_MATGO_SCORE_INFO& s) {
     if (s.score > 0) SetText(scoreText, QString::number(s.score) + QStringLiteral("점"));
-    if (s.buckCount == 1)
-        SetMarkSprite(buckMark, QStringLiteral("똥1"));
-    else if (s.buckCount >= 2)
-        SetMarkSprite(buckMark, QStringLiteral("똥2"));
-    if (s.shakeCount >= 1) SetMarkSprite(shakeMark, QStringLiteral("흔들기%1").arg(std::min(s.shakeCount, 3)));
-    if (s.goCount >= 1 && s.goCount <= 6) SetMarkSprite(goMark, QStringLiteral("%1고").arg(s.goCount));
+    SetBuckCount(s.buckCount);
+    SetShakeCount(s.shakeCount);
+    SetGoCount(s.goCount);
     Show(piBakMark, false);
     Show(kwangBakMark, false);
     Show(mungBakMark, false);
@@ -147,6 +144,21 @@ void KPlayerCtrl::SetScore(const Matgo::S_PT_MATGO_SCORE_INFO& s) {
         gukjinMoveEnable = false;
         Show(gukjinMoveButton, false);
     }
+}
+
+void KPlayerCtrl::SetBuckCount(int buckCount) {
+    if (buckCount == 1)
+        SetMarkSprite(buckMark, QStringLiteral("똥1"));
+    else if (buckCount >= 2)
+        SetMarkSprite(buckMark, QStringLiteral("똥2"));
+}
+
+void KPlayerCtrl::SetShakeCount(int shakeCount) {
+    if (shakeCount >= 1) SetMarkSprite(shakeMark, QStringLiteral("흔들기%1").arg(std::min(shakeCount, 3)));
+}
+
+void KPlayerCtrl::SetGoCount(int goCount) {
+    if (goCount >= 1 && goCount <= 6) SetMarkSprite(goMark, QStringLiteral("%1고").arg(goCount));
 }
 
 void KPlayerCtrl::ClearMark() {

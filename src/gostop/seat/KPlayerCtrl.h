@@ -87,6 +87,11 @@ public:
 #ifndef Q_MOC_RUN
     void SetScore(const Matgo::S_PT_MATGO_SCORE_INFO& info);
 #endif
+    // The score's marks, fully opaque once set; a count they do not show
+    // (0, or a go count beyond 6) leaves the mark as it was.
+    void SetBuckCount(int buckCount);
+    void SetShakeCount(int shakeCount);
+    void SetGoCount(int goCount);
     void ClearMark();
     void GameReset();
 

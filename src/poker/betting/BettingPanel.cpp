@@ -452,6 +452,13 @@ void BettingPanel::PressMinus() {
     ChipAmount();
 }
 
+void BettingPanel::DownCallback(const QString& name) {
+    if (name == u"plus")
+        PressPlus();
+    else if (name == u"minus")
+        PressMinus();
+}
+
 void BettingPanel::SliderChangeValue() {
     if (!bettingElement) return;
     SetMoney(BetLimits::SliderBet(bettingElement->SliderValue(), raiseInfo.bet_money, fixBlind, maxMoney));
@@ -550,10 +557,9 @@ void BettingPanel::Update(double dt) {
         DragBar();
         const double wheel = Input::Instance().Wheel();
         const int notches = int(std::max(1.0, std::round(std::fabs(wheel))));
-        if (wheel > 0)
-            for (int i = 0; i < notches; ++i) PressPlus();
-        else if (wheel < 0)
-            for (int i = 0; i < notches; ++i) PressMinus();
+        if (wheel != 0)
+            for (int i = 0; i < notches; ++i)
+                DownCallback(wheel > 0 ? QStringLiteral("plus") : QStringLiteral("minus"));
     });
 }
 

@@ -97,6 +97,8 @@ public:
     void PressAllin();
     void PressPlus();
     void PressMinus();
+    // The mouse wheel's step: "plus" or "minus"; any other name does nothing.
+    void DownCallback(const QString& name);
     void PressPot(double mul);
     void PressBet(double mul);
     void PressCardOpen();

@@ -64,7 +64,8 @@ void CardDeal::Start(DealInfo info) {
         qCWarning(lcDeal) << "deal dropped: a listed seat is beyond the table";
         return;
     }
-    FrameClock::Instance().Start(this, GiveCard(std::move(info)));
+    const bool four = info.cards.size() > 2;
+    FrameClock::Instance().Start(this, four ? GiveCardOmaha(std::move(info)) : GiveCardNoraml(std::move(info)));
 }
 
 void CardDeal::Reset() {
@@ -73,8 +74,17 @@ void CardDeal::Reset() {
     dealt.clear();
 }
 
-Routine CardDeal::GiveCard(DealInfo info) {
+Routine CardDeal::GiveCardNoraml(DealInfo info) {
+    return GiveCard(std::move(info), 2);
+}
+
+Routine CardDeal::GiveCardOmaha(DealInfo info) {
+    return GiveCard(std::move(info), 4);
+}
+
+Routine CardDeal::GiveCard(DealInfo info, std::size_t cards) {
     if (!gameSlot) co_return;
+    info.cards.resize(std::min(info.cards.size(), cards));
     cardGive = true;
     const int sitCount = std::min(gameSlot->sitCount, 9);
     const int me = mySlot ? mySlot() : gameSlot->slot;

@@ -59,8 +59,12 @@ public:
     int firstNum = 0;
     std::vector<QPointer<LnCardCtrl>> dealt;
 
-    Routine GiveCard(DealInfo info);
-    // Starts the deal; a deal that lists a seat beyond the table is dropped.
+    // The two-card and the four-card deal; each deals as many cards as it
+    // names, of the rows the packet carries.
+    Routine GiveCardNoraml(DealInfo info);
+    Routine GiveCardOmaha(DealInfo info);
+    // Starts the deal of as many cards as `info` carries; a deal that lists a
+    // seat beyond the table is dropped.
     void Start(DealInfo info);
     bool SeatsInRange(const DealInfo& info) const;
     // The hand reset: stops a deal half-way and clears `cardGive`, so that
@@ -71,6 +75,7 @@ public:
     static float RestHeight(int k, int n);
 
 private:
+    Routine GiveCard(DealInfo info, std::size_t cards);
     DealSeat* SeatOfServer(int server) const;
     int ScreenOf(int server) const;
 };

@@ -100,6 +100,9 @@ public:
     Q_INVOKABLE void RoomOut();
     void SetPotMoney(double m);
     void SetRound(int r);
+    // Takes the four open cards and shows nothing: the seats show the hands
+    // (SeatCards) and the board shows its own cards.
+    void SetCardOpen(int /*card1*/, int /*card2*/, int /*card3*/, int /*card4*/) {}
     void SoundOutput(const QString& aname);
     void SoundOutput2(const QString& aname);
     int GetPlayerCtrlFromName(const QString& name) const;

@@ -10,6 +10,9 @@
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/chips/PotChips.h"
 
+#include <array>
+#include <limits>
+
 namespace cardroom::test {
 namespace {
 
@@ -33,6 +36,38 @@ TEST(ChipFacesTest, AnAmountBecomesItsDigitsInChipsSmallestFirst) {
     EXPECT_EQ(pack.ConvertToSpriteCasino(1500).last(), pack.totalChip[3]);
     for (auto [m, e] : std::vector<std::pair<int, int>>{{0, 0}, {10, 1}, {100, 2}, {1000, 3}, {10000, 4}, {5, 5}})
         EXPECT_EQ(pack.GetToSprite(m), pack.totalChip[e]) << m;
+}
+
+TEST(ChipFacesTest, TheThreeColourSetShowsOneStackPerDigit) {
+    BaChipPack pack;
+    auto faces = [](const QString& colour) {
+        QList<QUrl> f;
+        for (int d = 1; d <= 9; ++d) f.append(QUrl(QStringLiteral("file:///%1%2.png").arg(colour).arg(d)));
+        return f;
+    };
+    pack.yellowChip = faces(QStringLiteral("y"));
+    pack.greenChip = faces(QStringLiteral("g"));
+    pack.redChip = faces(QStringLiteral("r"));
+    const QList<QUrl> shown = pack.ConvertToSprite(30407.9);
+    EXPECT_EQ(shown, (QList<QUrl>{pack.yellowChip[6], pack.redChip[3], pack.redChip[2]}))
+        << "the fraction and the zero digits show nothing; places above the tens are red";
+    EXPECT_TRUE(pack.ConvertToSprite(0).isEmpty());
+    EXPECT_TRUE(pack.ConvertToSprite(std::numeric_limits<double>::infinity()).isEmpty());
+
+    struct Case {
+        double money;
+        std::array<int, 4> digits;
+    };
+    for (const Case& c : std::vector<Case>{{54321, {1, 2, 3, 4}},
+                                           {7.9, {7, 0, 0, 0}},
+                                           {-250, {0, 5, 2, 0}},
+                                           {std::numeric_limits<double>::quiet_NaN(), {0, 0, 0, 0}}}) {
+        std::array<int, 4> b{-1, -1, -1, -1};
+        BaChipPack::ConvertTo(c.money, b[0], b[1], b[2], b[3]);
+        EXPECT_EQ(b, c.digits) << c.money;
+    }
+    EXPECT_EQ(BaChipPack::ConvertToChar('7'), 7);
+    EXPECT_EQ(BaChipPack::ConvertToChar('.'), 0);
 }
 
 class ChipStackTest : public CardTableTest {
