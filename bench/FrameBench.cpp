@@ -1,8 +1,10 @@
 // Frame times of the client's own window in real time: the frame clock is
 // stepped by this program's 60 Hz ticker exactly as the client's is, and each
 // step (packet dispatch, routines, physics, animations) is timed as our
-// share; the window's swaps give the frame intervals. Run it under Xvfb so
-// that the window draws through Mesa.
+// share; the window's swaps give the frame intervals (a window whose scene
+// does not change swaps nothing, so a long interval can be a pause of the
+// game; the longest gap between ticks is what a stall of the main thread
+// shows). Run it under Xvfb so that the window draws through Mesa.
 //
 //   frame_bench gostop-deal    the Go-Stop deal of the direct game
 //   frame_bench gostop-rest    CPU use of a Go-Stop table waiting for its start
@@ -42,6 +44,7 @@ struct Recorder {
     QElapsedTimer wall;
     std::vector<double> steps;      // ms of each frame-clock step
     std::vector<double> intervals;  // ms between swaps
+    double longestTick = 0;         // ms between two ticks: a stall of the main thread
     qint64 lastSwap = -1;
     bool recording = false;
 };
@@ -89,10 +92,10 @@ void Report(const char* what, const Recorder& r, double limitMs) {
                                                     double(r.intervals.size());
     std::printf(
         "%s: %zu frames; interval p50 %.1f ms, p99 %.1f ms, max %.1f ms; %.1f%% within %.1f ms; "
-        "our share p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+        "our share p50 %.2f ms, p99 %.2f ms, max %.2f ms; longest gap between ticks %.1f ms\n",
         what, r.intervals.size(), Percentile(r.intervals, 0.5), Percentile(r.intervals, 0.99),
         Percentile(r.intervals, 1.0), within, limitMs, Percentile(r.steps, 0.5), Percentile(r.steps, 0.99),
-        Percentile(r.steps, 1.0));
+        Percentile(r.steps, 1.0), r.longestTick);
 }
 
 }  // namespace
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
         const qint64 now = rec.wall.nsecsElapsed();
         const double dt = double(now - lastTick) / 1e9;
         lastTick = now;
+        if (rec.recording) rec.longestTick = std::max(rec.longestTick, dt * 1000);
         QElapsedTimer step;
         step.start();
         clock.Step(std::min(dt, 0.1));
