@@ -113,7 +113,7 @@ protected:
         return out;
     }
 
-    // The betting menu's parts and every seat's bet stacks lie clear of every seat.
+    // The seats lie apart, and the betting menu's parts and the bet stacks clear of them.
     void ExpectClear(int seats, const std::string& where) {
         const QList<QRectF> menu = SeatParts(d->Find("BettingPanel"));
         EXPECT_FALSE(menu.isEmpty()) << where << " the menu is open";
@@ -122,9 +122,14 @@ protected:
         EXPECT_EQ(chips.size(), 5 * seats) << where;
         for (int i = 0; i < seats; ++i) {
             QQuickItem* seat = game->SeatItem(i);
-            for (const QRectF& a : SeatParts(seat))
+            for (const QRectF& a : SeatParts(seat)) {
                 for (const QRectF& b : menu)
                     EXPECT_FALSE(a.intersects(b)) << where << " menu over seat " << i << RectText(a) << RectText(b);
+                for (int j = i + 1; j < seats; ++j)
+                    for (const QRectF& b : SeatParts(game->SeatItem(j)))
+                        EXPECT_FALSE(a.intersects(b))
+                            << where << " seats " << i << ", " << j << RectText(a) << RectText(b);
+            }
             // The stacks stand on the felt in front of the name and money.
             QQuickItem* box = seat->findChild<QQuickItem*>("Box");
             ASSERT_TRUE(box);
