@@ -10,15 +10,18 @@ KMission {
     id: mission
     objectName: "Mission"
 
-    readonly property real cardWidth: Math.min(44, (width - 4 * Theme.padding) / 8)
+    readonly property bool portrait: height > width
+    readonly property real cardWidth: Math.min(portrait ? 40 : 44, (width - 4 * Theme.padding) / 8)
 
     anchors.fill: parent
     z: 61
 
     Rectangle {
         objectName: "Panel"
+        // Wide, on the right between the two seats' piles; upright, at the top
+        // right beside the upper hand.
         x: mission.width - width - Theme.padding
-        y: 80
+        y: mission.portrait ? 76 : 232
         width: Math.max(content.width, cards.width) + 2 * Theme.spacing
         height: cards.y + cards.height + Theme.spacing
         radius: Theme.radius

@@ -16,7 +16,8 @@ KPlayerCtrl {
     readonly property bool upper: index === 1
 
     // Centre points of the seat's parts in table units, wide and upright.
-    readonly property point handAt: portrait ? (upper ? Qt.point(440, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(600, 636))
+    // Upright, the upper hand keeps left of the mission panel at the top right.
+    readonly property point handAt: portrait ? (upper ? Qt.point(362, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(600, 636))
     readonly property real pileY: portrait ? (upper ? 310 : 880) : (upper ? 100 : 560)
     readonly property real piY: portrait ? pileY : (upper ? 175 : 640)
     readonly property var pileX: portrait ? [40, 125, 255] : [920, 1000, 1128]
@@ -118,7 +119,7 @@ KPlayerCtrl {
         objectName: "MyRoot"
         title: "mypae"
         index: seat.index
-        property point spread: Qt.point(seat.portrait ? (seat.upper ? 46 : 66) : (seat.upper ? 48 : 62), 0)
+        property point spread: Qt.point(seat.portrait ? (seat.upper ? 28 : 66) : (seat.upper ? 48 : 62), 0)
         property bool centred: true
         x: seat.handAt.x - 1
         y: seat.handAt.y - 1

@@ -328,7 +328,7 @@ KTableCtrl {
         }
         Anchor {
             objectName: "PlayerRoot1"
-            at: table.portrait ? Qt.point(440, 160) : Qt.point(600, 122)
+            at: table.portrait ? Qt.point(362, 160) : Qt.point(600, 122)
         }
         Anchor {
             objectName: "HighRoot0"

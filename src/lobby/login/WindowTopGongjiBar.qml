@@ -12,8 +12,12 @@ WindowTopGongji {
     clip: true
     gonjiText: line
 
+    // Without a notice the strip is not drawn at all, rather than as an
+    // empty frame.
     Rectangle {
+        objectName: "NoticeFrame"
         anchors.fill: parent
+        visible: line.visible && line.text.length > 0
         color: Theme.surface
         border.color: Theme.panelBorder
         border.width: Theme.borderWidth

@@ -13,7 +13,7 @@ BettingElement {
     readonly property bool portrait: area.width < area.height
 
     readonly property int gap: touch ? Theme.spacing + 2 : Theme.spacing
-    readonly property int small: touch ? 60 : 46
+    readonly property int small: touch ? 60 : 40
 
     width: portrait ? area.width - 2 * Theme.dialogMargin : (touch ? 600 : 500)
     height: column.height

@@ -33,7 +33,7 @@ GameCtrl {
     sitAndGoTimerIndex: 1
     tournaTimerIndex: 3
     // Upright, the seats stand further from the middle: their chips go further in.
-    chipReach: portrait ? 0.42 : 0.38
+    chipReach: portrait ? 0.62 : 0.72
 
     SpriteArray { packName: "Cards1"; folder: "Cards1" }
     SpriteArray { packName: "Cards2"; folder: "Cards2" }

@@ -30,16 +30,21 @@ PlayerCtrl {
     // A seat in the top band of the table shows its passing texts below it.
     readonly property bool upper: parent ? seat.y < parent.height * 0.3 : false
     // Side seats keep their bet beside them, the others above or below.
-    readonly property bool sideways: Math.abs(towards.x) > 0.7
+    readonly property bool sideways: Math.abs(towards.x) > 0.9
     readonly property int avatarSize: own ? 76 : 66
     readonly property int ringSize: avatarSize + 18
     readonly property int boxWidth: 136
     // Below the ring and its seconds.
     readonly property int boxTop: ringSize / 2 + 8
     readonly property size faceCard: own ? Qt.size(58, 82) : Qt.size(44, 62)
-    // The own hand stands above the avatar, and the balloon above the hand.
-    readonly property real handTop: -avatarSize / 2 - faceCard.height * (own ? 0.8 : 0.4)
-    readonly property real balloonBottom: own ? handTop - 2 : -avatarSize / 2 - 4
+    // The own hand lies clear of the avatar: beside it on the left when the
+    // table is wide, above it (under the balloon) when upright. Other hands
+    // show face up over the avatar's upper half.
+    readonly property bool handBeside: own && parent !== null && parent.width > parent.height
+    readonly property real handTop: !own ? -avatarSize / 2 - faceCard.height * 0.4
+                                         : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
+    readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2 : 0
+    readonly property real balloonBottom: own && !handBeside ? handTop - 2 : -avatarSize / 2 - 4
 
     width: 0
     height: 0
@@ -188,8 +193,9 @@ PlayerCtrl {
             id: openRow
             objectName: "OpenCards"
             property real twoCardSpacing: 2
-            property real fourCardSpacing: -seat.faceCard.width * 0.45
-            x: -width / 2
+            // Upright, the own four cards fan tighter to stay clear of the side seats.
+            property real fourCardSpacing: -seat.faceCard.width * (seat.own && !seat.handBeside ? 0.7 : 0.45)
+            x: seat.handCentreX - width / 2
             y: seat.handTop
             z: 1
             visible: false
@@ -201,7 +207,7 @@ PlayerCtrl {
 
         Item {
             objectName: "HandFx"
-            x: -width / 2
+            x: seat.handCentreX - width / 2
             y: seat.handTop + seat.faceCard.height / 2 - height / 2
             width: 170
             height: 85
@@ -223,7 +229,7 @@ PlayerCtrl {
         component HandGlow: Image {
             required property int cards
             property color tint: "white"
-            x: -width / 2
+            x: seat.handCentreX - width / 2
             y: seat.handTop + seat.faceCard.height / 2 - height / 2
             width: seat.faceCard.width * (cards === 4 ? 2.6 : 2.3)
             height: seat.faceCard.height * 1.25
@@ -332,10 +338,12 @@ PlayerCtrl {
         // The bet of this round, on the table's side of the seat.
         Rectangle {
             objectName: "BetMoney"
-            x: seat.own ? -openRow.width / 2 - 10 - width
+            x: seat.handBeside ? seat.handCentreX - width / 2
+               : seat.own ? -openRow.width / 2 - 10 - width
                         : seat.sideways ? (seat.towards.x > 0 ? seat.avatarSize / 2 + 44 : -seat.avatarSize / 2 - 44 - width)
                                         : -width / 2
-            y: seat.own ? seat.handTop + seat.faceCard.height / 2 - height / 2
+            y: seat.handBeside ? seat.handTop - 6 - height
+               : seat.own ? seat.handTop + seat.faceCard.height / 2 - height / 2
                         : seat.sideways ? -height / 2
                                         : seat.towards.y > 0 ? seat.boxTop + 70 : seat.balloonBottom - 50 - height
             z: 3

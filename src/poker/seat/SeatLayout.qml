@@ -5,8 +5,9 @@ import QtQuick
 // from 1) round the felt, for 3, 6 or 9 seats, wide or upright. Each anchor
 // marks the centre of a seat's avatar. Screen seat `mainSlot` (the player's
 // own: 1 of 3, 3 of 6, 4 of 9) is at the bottom in the middle; the numbers
-// go on round the table to the right. The lowest row leaves the foot of an
-// upright screen to the betting menu.
+// go on round the table to the right. The betting menu keeps the bottom right
+// of a wide screen and the foot of an upright one: wide, the seats right of the
+// player's sit higher up the side; upright, the lowest row stands above it.
 Item {
     id: layout
 
@@ -16,15 +17,15 @@ Item {
     // Fractions of the layout's width and height, by screen seat.
     readonly property var points: {
         if (portrait) {
-            if (seats === 3) return [[0.20, 0.31], [0.50, 0.79], [0.80, 0.31]]
-            if (seats === 6) return [[0.50, 0.14], [0.16, 0.33], [0.16, 0.60], [0.50, 0.79], [0.84, 0.60], [0.84, 0.33]]
-            return [[0.33, 0.13], [0.12, 0.30], [0.12, 0.47], [0.17, 0.645], [0.50, 0.79], [0.83, 0.645], [0.88, 0.47],
-                    [0.88, 0.30], [0.67, 0.13]]
+            if (seats === 3) return [[0.20, 0.28], [0.50, 0.68], [0.80, 0.28]]
+            if (seats === 6) return [[0.50, 0.13], [0.16, 0.29], [0.16, 0.51], [0.50, 0.68], [0.84, 0.51], [0.84, 0.29]]
+            return [[0.33, 0.125], [0.12, 0.265], [0.12, 0.43], [0.105, 0.595], [0.50, 0.69], [0.895, 0.595], [0.88, 0.43],
+                    [0.88, 0.265], [0.67, 0.125]]
         }
         if (seats === 3) return [[0.17, 0.30], [0.50, 0.80], [0.83, 0.30]]
-        if (seats === 6) return [[0.50, 0.16], [0.16, 0.27], [0.11, 0.62], [0.50, 0.80], [0.89, 0.62], [0.84, 0.27]]
-        return [[0.36, 0.16], [0.12, 0.27], [0.07, 0.56], [0.25, 0.78], [0.50, 0.80], [0.75, 0.78], [0.93, 0.56],
-                [0.88, 0.27], [0.64, 0.16]]
+        if (seats === 6) return [[0.50, 0.14], [0.16, 0.27], [0.11, 0.62], [0.50, 0.80], [0.91, 0.48], [0.82, 0.13]]
+        return [[0.30, 0.14], [0.12, 0.27], [0.07, 0.56], [0.25, 0.78], [0.50, 0.80], [0.93, 0.48], [0.84, 0.13],
+                [0.70, 0.15], [0.50, 0.12]]
     }
 
     Repeater {

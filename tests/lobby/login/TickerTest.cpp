@@ -51,9 +51,11 @@ TEST_F(TickerTest, MarkupInANoticeShowsAsText) {
     QQuickItem* line = d.Find("NoticeLine");
     EXPECT_EQ(line->property("textFormat").toInt(), 0);  // Text.PlainText
     EXPECT_EQ(line->property("text").toString(), WindowTopGongji::noticeMsg);
+    EXPECT_TRUE(d.Find("NoticeFrame")->isVisible());
     WindowTopGongji::noticeMsg.clear();
     d.Step();
     EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(d.Find("NoticeFrame")->isVisible()) << "no empty frame without a notice";
 }
 
 TEST_F(TickerTest, ASecondTopMessageShowsForAFullThreeSeconds) {

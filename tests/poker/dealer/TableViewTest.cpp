@@ -2,10 +2,16 @@
 // wide and upright, with two and four cards, long nicks and large amounts.
 #include "PokerFixture.h"
 
+#include "engine/stage/Node3D.h"
+#include "engine/stage/Stage3D.h"
+#include "poker/betting/BettingPanel.h"
+#include "poker/chips/LnPlayerChipCtrl.h"
+#include "poker/chips/PlayerChipRoot.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "poker/dealer/GameCtrl.h"
 #include "poker/seat/PlayerCtrl.h"
 #include "protocol/WriteJSONPackets.h"
+#include "seat/SeatTable.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/state/MyInfo.h"
 #include "support/SceneDriver.h"
@@ -84,6 +90,56 @@ protected:
         d->RunFor(3);
     }
 
+    // Where each seat's bet stacks stand on the screen: the felt round each
+    // anchor as far as a chip reaches.
+    QList<QRectF> ChipSpots(int seat) const {
+        QList<QRectF> out;
+        auto* stage = qobject_cast<Stage3D*>(d->Find("Stage"));
+        auto* root = game->playerChipRoot.data();
+        if (!stage || !root) return out;
+        for (int k = 0; k < 5; ++k) {
+            LnPlayerChipCtrl* stack = root->GetChipCtrl(seat, k);
+            Node3D* anchor = stack ? stack->Anchor() : nullptr;
+            if (!anchor) continue;
+            const QVector3D at = anchor->worldPosition();
+            QRectF r(stage->project(at), QSizeF());
+            for (QVector3D off :
+                 {QVector3D(0.75f, 0, 0), QVector3D(-0.75f, 0, 0), QVector3D(0, 0, 0.75f), QVector3D(0, 0, -0.75f)}) {
+                const QPointF q = stage->project(at + off);
+                r |= QRectF(q, QSizeF(0.01, 0.01));
+            }
+            out.append(stage->mapRectToScene(r));
+        }
+        return out;
+    }
+
+    // The seats lie apart, and the betting menu's parts and the bet stacks clear of them.
+    void ExpectClear(int seats, const std::string& where) {
+        const QList<QRectF> menu = SeatParts(d->Find("BettingPanel"));
+        EXPECT_FALSE(menu.isEmpty()) << where << " the menu is open";
+        QList<QRectF> chips;
+        for (int s = 0; s < seats; ++s) chips += ChipSpots(s);
+        EXPECT_EQ(chips.size(), 5 * seats) << where;
+        for (int i = 0; i < seats; ++i) {
+            QQuickItem* seat = game->SeatItem(i);
+            for (const QRectF& a : SeatParts(seat)) {
+                for (const QRectF& b : menu)
+                    EXPECT_FALSE(a.intersects(b)) << where << " menu over seat " << i << RectText(a) << RectText(b);
+                for (int j = i + 1; j < seats; ++j)
+                    for (const QRectF& b : SeatParts(game->SeatItem(j)))
+                        EXPECT_FALSE(a.intersects(b))
+                            << where << " seats " << i << ", " << j << RectText(a) << RectText(b);
+            }
+            // The stacks stand on the felt in front of the name and money.
+            QQuickItem* box = seat->findChild<QQuickItem*>("Box");
+            ASSERT_TRUE(box);
+            const QRectF a = box->mapRectToScene(box->boundingRect());
+            for (const QRectF& b : chips)
+                EXPECT_FALSE(a.intersects(b))
+                    << where << " chips over the name of seat " << i << RectText(a) << RectText(b);
+        }
+    }
+
     std::unique_ptr<SceneDriver> d;
     QPointer<GameCtrl> game;
     QPointer<DealerCtrl> dealer;
@@ -118,6 +174,47 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUpright) {
         EXPECT_TRUE(QFileInfo(d->Screenshot(c.shot)).exists());
         d.reset();
     }
+}
+
+// The player's turn in each betting layout, its raise part open: the menu and
+// the bet stacks leave every seat clear.
+TEST_F(TableViewTest, TheBettingMenuAndTheBetStacksCoverNoSeat) {
+    using Type = BettingPanel::BettingType;
+    const std::pair<Type, const char*> types[] = {{Type::Base, "base"}, {Type::Point, "point"}, {Type::High1, "high1"}};
+    for (auto [type, typeName] : types) {
+        for (QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
+            for (int seats : {9, 6, 3}) {
+                const std::string where = QStringLiteral("%1 %2 seats %3x%4")
+                                              .arg(typeName)
+                                              .arg(seats)
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .toStdString();
+                SCOPED_TRACE(where);
+                BettingPanel::profileBetType = type;
+                Open(seats, HoldemType::Normal, size);
+                PlayToTheTurn(seats, 2);
+                const auto me = std::int16_t(Slot().slot);
+                auto* betting = qobject_cast<BettingPanel*>(d->Find("BettingPanel"));
+                ASSERT_TRUE(betting);
+                Packet(w.WRITE_PT_HM_SEQUENCE(me, 0));
+                betting->ReadPacketUpdate(
+                    QString::fromStdString(w.WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(
+                        me, 0, 0, 1, 0, 1500000, 3000000, 98765432100.0, 123456789012.0, 0, 1500000, 1, 0)),
+                    0);
+                if (type == Type::Base) betting->PressRaiseOpen();
+                d->RunFor(0.5);
+                ASSERT_TRUE(betting->Action()) << "the player's turn";
+                ExpectClear(seats, where);
+                if (seats == 9)
+                    d->Screenshot(QStringLiteral("table_menu_%1_%2")
+                                      .arg(typeName)
+                                      .arg(size.width() > size.height() ? "wide" : "upright"));
+                d.reset();
+            }
+        }
+    }
+    BettingPanel::profileBetType = Type::Base;
 }
 
 }  // namespace

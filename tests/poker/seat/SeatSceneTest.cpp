@@ -12,28 +12,10 @@ protected:
     void PlayOut(int count, int mainSlot);
 };
 
-// The parts of a seat that stay while a hand is played, each where it is
-// drawn; the passing chat balloon and jackpot banners may cover a neighbour
-// for a moment.
-QList<QRectF> Parts(QQuickItem* item) {
-    QList<QRectF> out;
-    if (!item->isVisible() || item->opacity() <= 0) return out;
-    const QString name = item->objectName();
-    if (name == "Malpoong" || name == "Fx") return out;
-    if ((item->flags() & QQuickItem::ItemHasContents) && item->width() > 0 && item->height() > 0)
-        out.append(item->mapRectToScene(item->boundingRect()));
-    for (QQuickItem* c : item->childItems()) out += Parts(c);
-    return out;
-}
-
 QRectF Bounds(const QList<QRectF>& parts) {
     QRectF r;
     for (const QRectF& p : parts) r |= p;
     return r;
-}
-
-std::string Str(const QRectF& r) {
-    return QStringLiteral(" (%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 // A hand in full swing: long nicks and large stacks, the own hand face up,
@@ -105,13 +87,14 @@ TEST_F(SeatSceneTest, SeatsOfEveryTableSizeAndShapeLieApartOnTheScreen) {
                 QStringLiteral("%1 seats at %2x%3").arg(table.seats).arg(size.width()).arg(size.height());
             const QRectF screen(QPointF(0, 0), QSizeF(size));
             for (int i = 0; i < table.seats; ++i) {
-                const QList<QRectF> mine = Parts(Seat(i));
-                EXPECT_TRUE(screen.contains(Bounds(mine))) << where.toStdString() << " seat " << i << Str(Bounds(mine));
+                const QList<QRectF> mine = SeatParts(Seat(i));
+                EXPECT_TRUE(screen.contains(Bounds(mine)))
+                    << where.toStdString() << " seat " << i << RectText(Bounds(mine));
                 for (int j = i + 1; j < table.seats; ++j)
                     for (const QRectF& a : mine)
-                        for (const QRectF& b : Parts(Seat(j)))
+                        for (const QRectF& b : SeatParts(Seat(j)))
                             EXPECT_FALSE(a.intersects(b))
-                                << where.toStdString() << " seats " << i << ", " << j << Str(a) << Str(b);
+                                << where.toStdString() << " seats " << i << ", " << j << RectText(a) << RectText(b);
             }
             // The long nick is cut, not spilled over the box.
             QQuickItem* nick = Part(0, "Panel/Box/NameText");

@@ -44,6 +44,21 @@ QVector3D OnFelt(const Stage3D& stage, QPointF screen) {
 }
 }  // namespace
 
+QList<QRectF> SeatParts(QQuickItem* item) {
+    QList<QRectF> out;
+    if (!item || !item->isVisible() || item->opacity() <= 0) return out;
+    const QString name = item->objectName();
+    if (name == "Malpoong" || name == "Fx") return out;
+    if ((item->flags() & QQuickItem::ItemHasContents) && item->width() > 0 && item->height() > 0)
+        out.append(item->mapRectToScene(item->boundingRect()));
+    for (QQuickItem* c : item->childItems()) out += SeatParts(c);
+    return out;
+}
+
+std::string RectText(const QRectF& r) {
+    return QStringLiteral(" (%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
 void SeatTableTest::SetUp() {
     PokerTest::SetUp();
     Random::Instance().Seed(11);

@@ -17,6 +17,14 @@ class Stage3D;
 
 namespace cardroom::test {
 
+// The parts of `item` that stay on screen while a hand is played, each where
+// it is drawn (scene coordinates): every visible item that paints. The passing
+// chat balloon and jackpot banners may cover a neighbour for a moment and are
+// left out.
+QList<QRectF> SeatParts(QQuickItem* item);
+// " (x,y wxh)", for failure messages.
+std::string RectText(const QRectF& r);
+
 class SeatTableTest : public PokerTest {
 protected:
     void SetUp() override;
