@@ -10,7 +10,8 @@ Window {
     id: window
     objectName: "MainWindow"
     // A portrait profile opens an upright window that fits a desktop screen.
-    readonly property bool upright: RunProfile.values.orientation === 1
+    readonly property var profileValues: RunProfile.values
+    readonly property bool upright: profileValues.orientation === 1
     width: upright ? 450 : 1280
     height: upright ? 800 : 720
     visible: true
