@@ -188,9 +188,28 @@ protected:
         if (!holdem) return -1;
         EXPECT_TRUE(Pump([&] { return !holdem->RowOrder().isEmpty() && holdem->RowOrder().first()->isVisible(); }));
         auto buyinOpen = [] { return Component::FindFirst<WindowBuyin>() && Component::FindFirst<WindowBuyin>()->open; };
+        // The list lays its rows out in a frame or two after they fill.
+        auto laidOut = [&] {
+            const QList<QQuickItem*> order = holdem->RowOrder();
+            return order.size() > 1 && order[0]->isVisible() && order[1]->isVisible() &&
+                   order[0]->mapToScene(QPointF(0, 0)).y() != order[1]->mapToScene(QPointF(0, 0)).y();
+        };
+        EXPECT_TRUE(Pump(laidOut)) << "the rows laid out";
+        Wait(0.6);  // the panel's slide
         for (QQuickItem* row : holdem->RowOrder()) {
             auto* enter = qobject_cast<QQuickItem*>(FindByPath(row, u"Enter"));
             if (!row->isVisible() || !enter || !holdem->isVisible()) continue;
+            // A table of 6 or 9 seats with players already at it, so that hands run.
+            QObject* seats = FindByName(row, QStringLiteral("Slot"));
+            auto* marks = qobject_cast<QQuickItem*>(FindByName(row, QStringLiteral("Player")));
+            const int seatCount = seats ? seats->property("text").toString().section(QChar(0xC778), 0, 0).toInt() : 0;
+            int users = 0;
+            for (QQuickItem* mark : marks ? marks->childItems() : QList<QQuickItem*>{}) users += mark->isVisible();
+            if (seatCount < 6 || users < 1 || users >= seatCount) continue;
+            // Hold'em: the two-card deals the scripted decks are written for.
+            const RoomBoard* board = holdem->Board(int(holdem->rows.indexOf(row)));
+            if (!board || board->GetGameType() != 0) continue;
+
             EXPECT_TRUE(d.ClickAt(enter->mapToScene(QPointF(enter->width() / 2, enter->height() / 2))));
             Pump([&] { return buyinOpen() || (GAlertBox::Instance() && GAlertBox::Instance()->IsOpened()); });
             if (buyinOpen()) break;
@@ -322,16 +341,29 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
     EXPECT_EQ(mine->GetUserName(), MyInfo::Instance().userNick);
     EXPECT_TRUE(slot->sitCount == 6 || slot->sitCount == 9) << slot->sitCount;
 
-    QStringList expected{W(w.WRITE_PT_PRE_ROOM_JOIN_CHECK(std::int16_t(room), "tester", 0, 0)),
+    // The row's check, the buy-in's own check of the same room, the join with
+    // the stake, the table's join as an onlooker, its away state and its read.
+    const QString check = W(w.WRITE_PT_PRE_ROOM_JOIN_CHECK(std::int16_t(room), "tester", 0, 0));
+    QStringList expected{check,
+                         check,
                          W(w.WRITE_PT_REQ_ROOM_JOIN(0, std::int16_t(room), 0, "", double(slot->enterMoney))),
-                         W(w.WRITE_PT_ROOM_JOIN_DONE(0, -1)), W(w.WRITE_PT_TABLE_READ_GAME(0))};
+                         W(w.WRITE_PT_ROOM_JOIN_DONE(0, -1)),
+                         W(w.WRITE_PT_HM_GAME_AWAY(std::int16_t(seat), 0)),
+                         W(w.WRITE_PT_TABLE_READ_GAME(0))};
     bool shot = false;
     ASSERT_TRUE(PlayUntilHandEnds(
         [&](const QJsonObject& offer) {
             if (!shot) shot = !d.Screenshot("poker_window_cash_turn").isEmpty();
             return CallOrCheck(offer);
         },
-        &expected));
+        &expected))
+        << "texts read " << listener->texts.size() << ", hands ended " << Count(612) << ", dealt "
+        << Count(606) << ", in a hand " << slot->ready << ", seat " << seat << " of " << slot->sitCount << "; read " << [&] {
+               QStringList ids;
+               for (const auto& [c, o] : listener->texts) ids << QString::number(o["protocol"].toInt());
+               for (int id : SentIds()) ids << QStringLiteral("s%1").arg(id);
+               return ids.join(' ').toStdString();
+           }() << " log " << standin.LogPath().toStdString();
     const QJsonObject winners = Got(612).last();
     d.RunFor(0.5);
     d.Screenshot("poker_window_cash_showdown");
@@ -355,7 +387,7 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
         const int id = QJsonDocument::fromJson(QByteArray::fromStdString(all[i])).object()["protocol"].toInt();
         if (kTable.contains(id)) sent.append(QString::fromStdString(all[i]));
     }
-    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(sent.join('\n').toStdString(), expected.join('\n').toStdString());
     d.Screenshot("poker_window_cash_lobby");
 }
 
