@@ -157,9 +157,9 @@ protected:
                !d.Visible(QStringLiteral("Cover"));
     }
     void TypeLogin() {
-        ASSERT_TRUE(
-            Pump([&] { return d.Visible(QStringLiteral("LoginButton")) && !d.Visible(QStringLiteral("Cover")); }))
-            << "the login window";
+        ASSERT_TRUE(Pump([&] {
+            return d.Visible(QStringLiteral("LoginButton")) && !d.Visible(QStringLiteral("Cover"));
+        })) << "the login window";
         Fill(QStringLiteral("IdField"), QStringLiteral("tester"));
         Fill(QStringLiteral("PassField"), QStringLiteral("test1234"));
         ASSERT_TRUE(d.Click(QStringLiteral("LoginButton")));
@@ -171,7 +171,8 @@ protected:
         ASSERT_TRUE(Pump([&] { return InLobby(); })) << "signed in";
     }
     GameSlot* Slot(int channel = 0) const {
-        WebSocketClient* c = WebSocketClientMgr::Instance ? WebSocketClientMgr::Instance->GetWebClient(channel) : nullptr;
+        WebSocketClient* c =
+            WebSocketClientMgr::Instance ? WebSocketClientMgr::Instance->GetWebClient(channel) : nullptr;
         return c ? c->GetGameSlot() : nullptr;
     }
     bool AtTable() const {
@@ -187,7 +188,9 @@ protected:
         EXPECT_TRUE(holdem);
         if (!holdem) return -1;
         EXPECT_TRUE(Pump([&] { return !holdem->RowOrder().isEmpty() && holdem->RowOrder().first()->isVisible(); }));
-        auto buyinOpen = [] { return Component::FindFirst<WindowBuyin>() && Component::FindFirst<WindowBuyin>()->open; };
+        auto buyinOpen = [] {
+            return Component::FindFirst<WindowBuyin>() && Component::FindFirst<WindowBuyin>()->open;
+        };
         // The list lays its rows out in a frame or two after they fill.
         auto laidOut = [&] {
             const QList<QQuickItem*> order = holdem->RowOrder();
@@ -310,8 +313,12 @@ protected:
         if (!MyInfo::Instance().tournaEnable) {
             EXPECT_EQ(Answer("ConfirmOk"), "토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?");
         }
-        ASSERT_TRUE(Pump([&] { return InRow("1207", "Open") && InRow("1207", "Open")->isVisible() &&
-                                      InRow("1207", "Open")->isEnabled(); }, 30000));
+        ASSERT_TRUE(Pump(
+            [&] {
+                return InRow("1207", "Open") && InRow("1207", "Open")->isVisible() &&
+                       InRow("1207", "Open")->isEnabled();
+            },
+            30000));
         Wait(0.6);  // the panel's slide
         ASSERT_TRUE(ClickInRow("1207", "Open"));
         ASSERT_TRUE(Pump([&] { return AtTable() && Slot(1)->slot >= 0; }, 20000)) << "at the tournament table";
@@ -357,13 +364,15 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
             return CallOrCheck(offer);
         },
         &expected))
-        << "texts read " << listener->texts.size() << ", hands ended " << Count(612) << ", dealt "
-        << Count(606) << ", in a hand " << slot->ready << ", seat " << seat << " of " << slot->sitCount << "; read " << [&] {
-               QStringList ids;
-               for (const auto& [c, o] : listener->texts) ids << QString::number(o["protocol"].toInt());
-               for (int id : SentIds()) ids << QStringLiteral("s%1").arg(id);
-               return ids.join(' ').toStdString();
-           }() << " log " << standin.LogPath().toStdString();
+        << "texts read " << listener->texts.size() << ", hands ended " << Count(612) << ", dealt " << Count(606)
+        << ", in a hand " << slot->ready << ", seat " << seat << " of " << slot->sitCount << "; read " <<
+        [&] {
+            QStringList ids;
+            for (const auto& [c, o] : listener->texts) ids << QString::number(o["protocol"].toInt());
+            for (int id : SentIds()) ids << QStringLiteral("s%1").arg(id);
+            return ids.join(' ').toStdString();
+        }()
+        << " log " << standin.LogPath().toStdString();
     const QJsonObject winners = Got(612).last();
     d.RunFor(0.5);
     d.Screenshot("poker_window_cash_showdown");
@@ -425,15 +434,21 @@ TEST_F(PokerWindowTest, AnAllInAgainstTheSameHandSplitsThePotAndTheMoney) {
     int weak = 0;
     for (const int s : seats) {
         if (s == seat)
-            deck << "0" << "13";
+            deck << "0"
+                 << "13";
         else if (s == rival)
-            deck << "26" << "39";
+            deck << "26"
+                 << "39";
         else {
             deck << QString::number(kWeak[weak][0]) << QString::number(kWeak[weak][1]);
             ++weak;
         }
     }
-    deck << "1" << "19" << "34" << "49" << "2";
+    deck << "1"
+         << "19"
+         << "34"
+         << "49"
+         << "2";
     ASSERT_TRUE(standin.Poker("deck", ClientOf(), deck.join(',').toStdString()));
 
     // Hands before the scripted one are checked or folded; the aces go all in.
@@ -465,9 +480,10 @@ TEST_F(PokerWindowTest, AnAllInAgainstTheSameHandSplitsThePotAndTheMoney) {
     const QStringList actions = Raw(601);
     ASSERT_FALSE(actions.isEmpty());
     const QJsonObject sent = QJsonDocument::fromJson(actions.last().toUtf8()).object();
-    EXPECT_EQ(actions.last(), W(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(
-                                  std::int16_t(seat), 4, 0, allIn["user_money"].toDouble() + allIn["raise_money"].toDouble(),
-                                  allIn["call_money"].toDouble())))
+    EXPECT_EQ(actions.last(),
+              W(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(std::int16_t(seat), 4, 0,
+                                                   allIn["user_money"].toDouble() + allIn["raise_money"].toDouble(),
+                                                   allIn["call_money"].toDouble())))
         << "a raise to the whole stack";
     d.RunFor(1.0);
     d.Screenshot("poker_window_split");
@@ -540,9 +556,8 @@ TEST_F(PokerIdleTest, AnIdleTurnIsPlayedByTheTableAndTheMenuSendsNothing) {
 class PokerTournamentTest : public PokerWindowTest {
 protected:
     PokerTournamentTest()
-        : PokerWindowTest({.tourna = true,
-                           .tournaStart = 12,
-                           .extraArgs = {"--seed", "3", "--quick", "--turn-seconds", "30"}}) {}
+        : PokerWindowTest(
+              {.tourna = true, .tournaStart = 12, .extraArgs = {"--seed", "3", "--quick", "--turn-seconds", "30"}}) {}
     // Plays the player's turns by check or fold until `until`.
     bool PlayUntil(const std::function<bool()>& until, int ms = 30000) {
         return Pump(
@@ -563,8 +578,9 @@ TEST_F(PokerTournamentTest, FromTheApplicationThroughARejoinBlindsAMoveABreakARe
     SignIn();
     ASSERT_TRUE(d.Click(QStringLiteral("TournaTab")));
     EXPECT_EQ(Answer("ConfirmOk"), "토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?");
-    ASSERT_TRUE(Pump([&] { return InRow("1207", "Apply") && InRow("1207", "Apply")->isVisible() &&
-                                  InRow("1207", "Apply")->isEnabled(); }));
+    ASSERT_TRUE(Pump([&] {
+        return InRow("1207", "Apply") && InRow("1207", "Apply")->isVisible() && InRow("1207", "Apply")->isEnabled();
+    }));
     Wait(0.6);
     ASSERT_TRUE(ClickInRow("1207", "Apply"));
     EXPECT_EQ(Answer("ConfirmOk"), "신청하시면 취소가 불가능합니다.\n그래도 신청하시겠습니까?");
@@ -612,9 +628,8 @@ TEST_F(PokerTournamentTest, FromTheApplicationThroughARejoinBlindsAMoveABreakARe
     ASSERT_TRUE(standin.Poker("move", tourna));
     ASSERT_TRUE(PlayUntil([&] { return !Raw(706, "tourna").isEmpty(); }));
     const QJsonObject order = Got(704, 1).last();
-    EXPECT_EQ(Raw(706, "tourna").last(),
-              W(w.WRITE_PT_HM_TOUR_MOVE_ROOM_IN(std::int16_t(order["roomindex"].toInt()),
-                                                  std::int16_t(order["slot"].toInt()), 0)));
+    EXPECT_EQ(Raw(706, "tourna").last(), W(w.WRITE_PT_HM_TOUR_MOVE_ROOM_IN(std::int16_t(order["roomindex"].toInt()),
+                                                                           std::int16_t(order["slot"].toInt()), 0)));
     ASSERT_TRUE(PlayUntil([&] { return AtTable() && Slot(1)->roomNum == order["roomindex"].toInt(); }));
 
     // A break: the panel shows, and hands go on after it.
