@@ -414,9 +414,10 @@ void DealerCtrl::OnCardOpen(const JsonObject& json) {
     const int sitCount = std::min(gameSlot->sitCount, kMaxSeats);
     const std::array<const std::array<std::int16_t, 9>*, 4> rows{&p.card1, &p.card2, &p.card3, &p.card4};
     const int n = std::min(gameSlot->cardTot > 0 ? gameSlot->cardTot : 2, 4);
+    // A folded seat has no cards to show: the server writes -1 there.
     for (int s = 0; s < sitCount; ++s) {
         DealerSeat* seat = Seat(ScreenOf(s));
-        if (!seat || !seat->IsReady()) continue;
+        if (!seat || !seat->IsReady() || seat->GetDie()) continue;
         for (int k = 0; k < n; ++k)
             if (const int c = (*rows[std::size_t(k)])[std::size_t(s)]; !IsCard(c)) {
                 qCWarning(lcDealer) << "PT_HM_CARD_OPEN dropped: card out of range:" << c;
@@ -425,7 +426,7 @@ void DealerCtrl::OnCardOpen(const JsonObject& json) {
     }
     for (int s = 0; s < sitCount; ++s) {
         DealerSeat* seat = Seat(ScreenOf(s));
-        if (!seat || !seat->IsReady()) continue;
+        if (!seat || !seat->IsReady() || seat->GetDie()) continue;
         for (int k = 0; k < 4; ++k) seat->SetCardNum(k, (*rows[std::size_t(k)])[std::size_t(s)]);
         seat->CardOpen();
     }
