@@ -105,11 +105,12 @@ void KFirstSelect::PressCard(int n) {
 }
 
 void KFirstSelect::SetResult(int slot, int sel) {
-    const int n = sel - 1;
-    if (n < 0 || n >= 4 || !cards[n]) {
+    // The wire's number is checked before any arithmetic: it may be anything.
+    if (sel < 1 || sel > 4 || !cards[sel - 1]) {
         qCInfo(lcFirstSelect) << "SetResult: card out of range" << sel;
         return;
     }
+    const int n = sel - 1;
     QQuickItem* card = cards[n];
     SetPicture(card, CardFaceUrl(cardsNum[n]));
     // A card already taken cannot be picked again.
