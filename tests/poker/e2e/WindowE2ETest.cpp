@@ -76,6 +76,9 @@ protected:
             p.connection = ConnectWhere::TestServer;
             p.testServerURL = standin.WsUrl();
             p.testServerTournaURL = standin.TournaUrl();
+            // Whether there is a second channel at all is read from the live
+            // tournament address, whatever the server choice.
+            p.serverTournaURL = standin.TournaUrl();
             return p;
         };
         WebSocketClientMgr::Error = false;
@@ -578,8 +581,8 @@ protected:
     }
 };
 
-// Off until its entry runs through: the entrants' call did not come within the
-// wait, and the tournament channel's index in the whole window is not yet read.
+// Off until its entry runs through: after the application the entrants' call
+// does not come within the wait, and the open button leads to no table.
 TEST_F(PokerTournamentTest, DISABLED_FromTheApplicationThroughARejoinBlindsAMoveABreakAReBuyToTheWin) {
     SignIn();
     ASSERT_TRUE(d.Click(QStringLiteral("TournaTab")));
