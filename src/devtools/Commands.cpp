@@ -88,6 +88,18 @@ int Print(const build::Outcome& outcome, QTextStream& out, QTextStream& err) {
     return outcome.ok ? 0 : 1;
 }
 
+// Shows a screen's root in `window`, sized as the root and following the
+// window's size from then on.
+void ShowInWindow(QQuickWindow& window, QQuickItem* root, const QString& title) {
+    window.setTitle(title);
+    window.resize(int(root->width()), int(root->height()));
+    root->setParentItem(window.contentItem());
+    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&window, root] { root->setWidth(window.width()); });
+    QObject::connect(&window, &QQuickWindow::heightChanged, root,
+                     [&window, root] { root->setHeight(window.height()); });
+    window.show();
+}
+
 // The options of a command that runs a screen for a while: --seconds (a
 // number, 0 or more) and --profile (loaded, or the defaults). On a bad
 // option, prints `usage` with the reason and gives nullopt.
@@ -268,12 +280,7 @@ int ConnectionTest(const QStringList& args, QTextStream& out, QTextStream& err) 
         return 1;
     }
     QQuickWindow window;
-    window.setTitle(QStringLiteral("cardroom-devtools connection-test"));
-    window.resize(int(root->width()), int(root->height()));
-    root->setParentItem(window.contentItem());
-    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setWidth(window.width()); });
-    QObject::connect(&window, &QQuickWindow::heightChanged, root, [&] { root->setHeight(window.height()); });
-    window.show();
+    ShowInWindow(window, root, QStringLiteral("cardroom-devtools connection-test"));
     out << "connecting to " << WebSocketDemo::Address() << '\n';
     out.flush();
 
@@ -353,12 +360,7 @@ int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 1;
     }
     QQuickWindow window;
-    window.setTitle(QStringLiteral("cardroom-devtools load-test"));
-    window.resize(int(root->width()), int(root->height()));
-    root->setParentItem(window.contentItem());
-    QObject::connect(&window, &QQuickWindow::widthChanged, root, [&] { root->setWidth(window.width()); });
-    QObject::connect(&window, &QQuickWindow::heightChanged, root, [&] { root->setHeight(window.height()); });
-    window.show();
+    ShowInWindow(window, root, QStringLiteral("cardroom-devtools load-test"));
     out << "bots connect to " << TournaCtrlMain::settings.webURL << ", pages from " << TournaCtrlMain::settings.wwwURL
         << '\n';
     out.flush();
