@@ -216,7 +216,7 @@ bool AccountScene::ClickClose(const QString& panel) {
     QQuickItem* frame = d.Find(panel);
     auto* close = frame ? qobject_cast<QQuickItem*>(FindByPath(frame, u"Panel/TitleBar/Close")) : nullptr;
     EXPECT_TRUE(close) << qPrintable(panel);
-    return close && d.ClickAt(close->mapToScene({close->width() / 2, close->height() / 2}));
+    return close && d.ClickItem(close);
 }
 
 bool AccountScene::Shown(const QString& panel) {

@@ -134,7 +134,7 @@ TEST_F(CutConnectionTest, EachCutOfSignInAndRoomEntryEndsInAGoodSignInAgain) {
     for (QQuickItem* row : holdem->RowOrder()) {
         auto* enter = qobject_cast<QQuickItem*>(FindByPath(row, u"Enter"));
         if (!row->isVisible() || !enter || !holdem->isVisible()) continue;
-        ASSERT_TRUE(d.ClickAt(enter->mapToScene(QPointF(enter->width() / 2, enter->height() / 2))));
+        ASSERT_TRUE(d.ClickItem(enter));
         ASSERT_TRUE(Pump([&] { return buyinOpen() || (GAlertBox::Instance() && GAlertBox::Instance()->IsOpened()); }));
         if (buyinOpen()) break;
         ASSERT_TRUE(d.Click(QStringLiteral("AlertOk")));

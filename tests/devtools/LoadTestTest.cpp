@@ -156,7 +156,7 @@ protected:
     bool PressRow(int n) {
         QQuickItem* button = RowPart(n, QStringLiteral("Button"));
         if (!button) return false;
-        return d.ClickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        return d.ClickItem(button);
     }
     // Waits until every routine has run out: a web reply has been handled.
     bool Settle() {
@@ -446,7 +446,7 @@ TEST(LoadTestTournament, EightBotsPlayTheTournamentToItsEnd) {
         QQuickItem* row = d.Find(QStringLiteral("Bot%1").arg(n + 1));
         auto* button = row ? qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("TournaCtrl/Button"))) : nullptr;
         ASSERT_NE(button, nullptr);
-        d.ClickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        d.ClickItem(button);
     };
     ASSERT_TRUE(d.WaitReal([&] { return TournaCtrlMain::seq == 1207; }));
     closeAlert();

@@ -110,9 +110,7 @@ bool LobbyTest::VisibleUnder(const QString& name, const QString& path) {
 bool LobbyTest::ClickUnder(const QString& name, const QString& path) {
     QQuickItem* item = Under(name, path);
     if (!item || !item->isVisible()) return false;
-    // Layouts place their children when the window polishes.
-    if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
-    return d.ClickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    return d.ClickItem(item);
 }
 
 QString LobbyTest::AlertText() {

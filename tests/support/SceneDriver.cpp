@@ -166,12 +166,21 @@ bool SceneDriver::Click(const QString& nameOrPath) {
         ADD_FAILURE() << "no item " << qPrintable(nameOrPath);
         return false;
     }
+    return ClickItem(item, nameOrPath);
+}
+
+bool SceneDriver::ClickItem(const QQuickItem* item, const QString& label) {
+    if (!item) {
+        ADD_FAILURE() << "no item to click";
+        return false;
+    }
+    const QString name = label.isEmpty() ? PathOf(item) : label;
     if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) {
-        ADD_FAILURE() << qPrintable(nameOrPath) << " is not shown";
+        ADD_FAILURE() << qPrintable(name) << " is not shown";
         return false;
     }
     if (!item->isEnabled()) {
-        ADD_FAILURE() << qPrintable(nameOrPath) << " is disabled";
+        ADD_FAILURE() << qPrintable(name) << " is disabled";
         return false;
     }
     // Layouts place their children when the window polishes, which the render
@@ -180,12 +189,12 @@ bool SceneDriver::Click(const QString& nameOrPath) {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QRectF view(QPointF(0, 0), QSizeF(window_->size()));
     if (!view.contains(centre)) {
-        ADD_FAILURE() << qPrintable(nameOrPath) << " lies outside the window";
+        ADD_FAILURE() << qPrintable(name) << " lies outside the window";
         return false;
     }
     QQuickItem* top = TopmostAt(window_->contentItem(), centre);
     if (top && top != item && !item->isAncestorOf(top)) {
-        ADD_FAILURE() << qPrintable(nameOrPath) << " is covered by " << qPrintable(PathOf(top));
+        ADD_FAILURE() << qPrintable(name) << " is covered by " << qPrintable(PathOf(top));
         return false;
     }
     return ClickAt(centre);
@@ -206,6 +215,8 @@ void SceneDriver::Wheel(const QString& nameOrPath, int notches) {
         ADD_FAILURE() << "no item " << qPrintable(nameOrPath);
         return;
     }
+    // A list knows how far it can scroll only once its rows are laid out.
+    if (QQuickTest::qIsPolishScheduled(window_)) QQuickTest::qWaitForPolish(window_, 2000);
     const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QWheelEvent ev(c, window_->mapToGlobal(c), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
                    Qt::NoScrollPhase, false);
@@ -219,6 +230,7 @@ void SceneDriver::Drag(const QString& nameOrPath, QPointF delta, int steps) {
         ADD_FAILURE() << "no item " << qPrintable(nameOrPath);
         return;
     }
+    if (QQuickTest::qIsPolishScheduled(window_)) QQuickTest::qWaitForPolish(window_, 2000);
     const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mousePress(window_, Qt::LeftButton, Qt::NoModifier, from.toPoint());
     Step();

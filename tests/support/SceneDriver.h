@@ -50,6 +50,8 @@ public:
     // Presses and releases the left button at the item's centre. Fails the
     // test, and returns false, when the item is hidden, disabled or covered.
     bool Click(const QString& nameOrPath);
+    // The same for an item in hand (a row's button); `label` names it in a failure.
+    bool ClickItem(const QQuickItem* item, const QString& label = {});
     bool ClickAt(QPointF scenePos);
     void Wheel(const QString& nameOrPath, int notches);
     void Drag(const QString& nameOrPath, QPointF delta, int steps = 8);

@@ -39,7 +39,7 @@ bool Inside(QQuickItem* item, QSize screen) {
 
 bool CloseFrame(SceneDriver& d, QQuickItem* frame) {
     auto* close = qobject_cast<QQuickItem*>(FindByPath(frame, u"Panel/TitleBar/Close"));
-    return close && d.ClickAt(close->mapToScene({close->width() / 2, close->height() / 2}));
+    return close && d.ClickItem(close);
 }
 
 TEST_F(DialogsMenuTest, EveryEntryOpensItsDialogInsideTheScreenEitherWayUp) {
@@ -120,7 +120,7 @@ TEST_F(DialogsMenuTest, TheBoardsViewsAndTheQuestionFormFitAPortraitScreen) {
             ASSERT_TRUE(d.Click(QString::fromLatin1(c.button)));
         } else {
             auto* button = qobject_cast<QQuickItem*>(FindByName(rows->childItems()[0], u"Button"));
-            ASSERT_TRUE(button && d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2})));
+            ASSERT_TRUE(button && d.ClickItem(button));
         }
         const QString view = QString::fromLatin1(c.view);
         ASSERT_TRUE(Await([&] { return Shown(view); }));

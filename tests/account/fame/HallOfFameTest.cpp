@@ -39,7 +39,7 @@ bool TabMarked(SceneDriver& d, const char* tab) {
 
 bool ClickIn(SceneDriver& d, QQuickItem* row, const char* name) {
     auto* item = qobject_cast<QQuickItem*>(FindByName(row, QString::fromLatin1(name)));
-    return item && d.ClickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    return item && d.ClickItem(item);
 }
 
 TEST_F(HallOfFameTest, TabsAndPagesAskTheSiteAndShowItsRows) {

@@ -60,7 +60,7 @@ std::vector<nlohmann::ordered_json> LogReads() {
 
 bool ClickIn(SceneDriver& d, QQuickItem* row, const char* name) {
     QQuickItem* item = Cell(row, name);
-    return item && d.ClickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    return item && d.ClickItem(item);
 }
 
 TEST_F(GameLogTest, ListsTheHandsAndLaysOutOneHandStreetByStreet) {

@@ -26,7 +26,7 @@ QString Cell(QQuickItem* row, const char* name) {
 
 bool ClickIn(SceneDriver& d, QQuickItem* row, const char* name) {
     auto* item = qobject_cast<QQuickItem*>(FindByName(row, QString::fromLatin1(name)));
-    return item && d.ClickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    return item && d.ClickItem(item);
 }
 
 // The money reads the stand-in got, by the member asked for.

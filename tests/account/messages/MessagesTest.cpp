@@ -15,7 +15,7 @@ int ShownRows(QQuickItem* rows) {
 
 bool ClickRow(SceneDriver& d, QQuickItem* rows, const QString& id) {
     auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, id), u"Button"));
-    return button && d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2}));
+    return button && d.ClickItem(button);
 }
 
 TEST_F(MessageTest, ListsAPageOpensAMessageOnceAndKeepsThePageChosen) {

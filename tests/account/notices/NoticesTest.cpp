@@ -53,7 +53,7 @@ TEST_F(BoardTest, EachBoardListsItsEntriesAndShowsAnEntrysOwnText) {
         const size_t before = standin->Received().size();
         auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, QString::fromLatin1(c.entry)), u"Button"));
         ASSERT_TRUE(button);
-        ASSERT_TRUE(d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2})));
+        ASSERT_TRUE(d.ClickItem(button));
         ASSERT_TRUE(Await([&] { return Shown(c.board + "ViewPanel"); }));
         EXPECT_EQ(d.Text(c.board + "ViewText"), QString::fromUtf8(c.text));
         EXPECT_EQ(d.Text(c.board + "ViewTitle"), button->property("text").toString());
@@ -84,13 +84,13 @@ TEST_F(BoardTest, AnEntryAlwaysOpensScrolledToItsTop) {
     ASSERT_TRUE(button);
     EXPECT_EQ(button->property("text").toString(), "<b>연말 접속 보상</b> 지급 안내");
     d.Screenshot("notice_list");
-    ASSERT_TRUE(d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2})));
+    ASSERT_TRUE(d.ClickItem(button));
     ASSERT_TRUE(Await([&] { return Shown(QStringLiteral("NoticeViewPanel")); }));
     QQuickItem* scroll = d.Find(QStringLiteral("NoticeViewScroll"));
     ASSERT_TRUE(scroll);
     scroll->setProperty("contentY", 40);
     ASSERT_TRUE(d.Click(QStringLiteral("NoticeBack")));
-    ASSERT_TRUE(d.ClickAt(button->mapToScene({button->width() / 2, button->height() / 2})));
+    ASSERT_TRUE(d.ClickItem(button));
     ASSERT_TRUE(Await([&] { return Shown(QStringLiteral("NoticeViewPanel")); }));
     EXPECT_EQ(scroll->property("contentY").toDouble(), 0.0);
 }

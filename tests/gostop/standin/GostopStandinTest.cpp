@@ -308,7 +308,7 @@ TEST_F(GostopStandinTest, AGameLogIsStoredListedAndOpenedInTheViewer) {
     d.Screenshot("gostop_log_list");
     QQuickItem* button = qobject_cast<QQuickItem*>(FindByName(list->objList[0], u"Button"));
     ASSERT_TRUE(button);
-    ASSERT_TRUE(d.ClickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2))));
+    ASSERT_TRUE(d.ClickItem(button));
     EXPECT_EQ(MyInfo::Instance().debugMode, id);
     EXPECT_TRUE(ProjectInfo::Instance().directGame);
 

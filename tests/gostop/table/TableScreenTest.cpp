@@ -51,7 +51,7 @@ TEST_F(TableScreenTest, TheDirectGameOpensTheGostopTableWithBothSeatsPlayable) {
                 card = s;
                 break;
             }
-        ASSERT_TRUE(window.ClickAt(card->mapToScene(QPointF(card->width() / 2, card->height() / 2))));
+        ASSERT_TRUE(window.ClickItem(card));
         ASSERT_TRUE(window.RunUntil(
             [&] { return int(host->engine.users[std::size_t(mover->index)].myPae.size()) < before; }, 5));
         if (turn == 0) window.Screenshot("gostop_app_direct");

@@ -93,7 +93,7 @@ protected:
             QCoreApplication::sendEvent(d.Window(), &ev);
             d.RunFor(0.3);
         }
-        return d.ClickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        return d.ClickItem(item);
     }
 
     standin::StandinProcess standin;

@@ -50,9 +50,7 @@ protected:
     bool ClickRow(RoomListWindow* w, int r, const QString& path = QStringLiteral("Enter")) {
         QQuickItem* item = Cell(w, r, path);
         if (!item || !item->isVisible()) return false;
-        // The list lays its rows out when the window polishes.
-        if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
-        return d.ClickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        return d.ClickItem(item);
     }
     QList<QQuickItem*> Shown(RoomListWindow* w) {
         QList<QQuickItem*> out;
@@ -117,8 +115,6 @@ TEST_F(RoomEntryTest, ALongListScrollsByWheelAndByDrag) {
     Receive(Answer(rooms));
     auto* view = qobject_cast<QQuickItem*>(FindByPath(holdem, u"HoldemPanel/Rows"));
     ASSERT_TRUE(view);
-    // The list lays its rows out when the window polishes.
-    if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
     d.Wheel("HoldemPanel", 3);
     const double wheeled = view->property("contentY").toDouble();
     EXPECT_GT(wheeled, 0);

@@ -174,7 +174,7 @@ protected:
     }
     bool ClickIn(const QString& row, const char* name, const char* window = "WindowTournament") {
         QQuickItem* item = In(row, name, window);
-        return item && item->isVisible() && d.ClickAt(item->mapToScene({item->width() / 2, item->height() / 2}));
+        return item && item->isVisible() && d.ClickItem(item);
     }
 
     standin::StandinProcess standin;

@@ -130,9 +130,7 @@ bool TournaTest::ClickCell(const QString& rowAndName) {
         ADD_FAILURE() << rowAndName.toStdString() << " is hidden or disabled";
         return false;
     }
-    // Rows are placed when the window polishes: settle it before looking where the cell is.
-    if (QQuickTest::qIsPolishScheduled(d->Window())) QQuickTest::qWaitForPolish(d->Window(), 2000);
-    return d->ClickAt(cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)));
+    return d->ClickItem(cell);
 }
 
 }  // namespace cardroom::test

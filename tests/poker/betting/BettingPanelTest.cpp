@@ -163,9 +163,7 @@ protected:
             ADD_FAILURE() << qPrintable(name) << " cannot be pressed";
             return false;
         }
-        // The rows place their children when the window polishes.
-        if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
-        return d.ClickAt(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
+        return d.ClickItem(i);
     }
 
     FakeSeat seat;

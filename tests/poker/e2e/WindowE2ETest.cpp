@@ -216,7 +216,7 @@ protected:
             const RoomBoard* board = holdem->Board(int(holdem->rows.indexOf(row)));
             if (!board || board->GetGameType() != 0) continue;
 
-            EXPECT_TRUE(d.ClickAt(enter->mapToScene(QPointF(enter->width() / 2, enter->height() / 2))));
+            EXPECT_TRUE(d.ClickItem(enter));
             Pump([&] { return buyinOpen() || (GAlertBox::Instance() && GAlertBox::Instance()->IsOpened()); });
             if (buyinOpen()) break;
             EXPECT_TRUE(d.Click(QStringLiteral("AlertOk")));
@@ -306,8 +306,7 @@ protected:
     }
     bool ClickInRow(const QString& row, const char* name) {
         QQuickItem* item = InRow(row, name);
-        return item && item->isVisible() && item->isEnabled() &&
-               d.ClickAt(item->mapToScene({item->width() / 2, item->height() / 2}));
+        return item && item->isVisible() && item->isEnabled() && d.ClickItem(item);
     }
     // The tournament tab, its channel signed in again when it is down, and
     // the open button of tournament 1207 once the table calls.
