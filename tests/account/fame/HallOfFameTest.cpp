@@ -179,11 +179,20 @@ TEST_F(HallOfFameTest, AWinnerRowOpensItsTournamentsRankingOnce) {
     auto* ranking = Component::FindFirst<TourRankingDlg>();
     ranking->WindowOpen(QStringLiteral("1206"));
     ASSERT_TRUE(Await([&] { return PageRequests("TournaTabInfo.aspx", before).size() == 2; }));
+    ASSERT_TRUE(Await([&] { return Rows(d, "TourRankingRows").size() == 4; }));
     Settle(200);
     EXPECT_EQ(Rows(d, "TourRankingRows").size(), 4);
     standin->ScriptPage("TournaTabInfo.aspx", "1,1,지난답#2,2,지난답#", 200, 600);
+    const size_t slow = Received();
     ranking->WindowOpen(QStringLiteral("1206"));
+    // The first request must have reached the site, or the late answer would be the second's.
+    ASSERT_TRUE(Await([&] { return PageRequests("TournaTabInfo.aspx", slow).size() == 1; }));
     ranking->WindowOpen(QStringLiteral("1205"));
+    // The slow first reply comes 0.6 s late and must not be shown over the second.
+    ASSERT_TRUE(Await([&] {
+        const QList<QQuickItem*> now = Rows(d, "TourRankingRows");
+        return now.size() == 4 && Cell(now[0], "TextName") == "포커왕";
+    }));
     Settle(900);
     rows = Rows(d, "TourRankingRows");
     ASSERT_EQ(rows.size(), 4);

@@ -89,7 +89,12 @@ TEST_F(BoardTest, AnEntryAlwaysOpensScrolledToItsTop) {
     QQuickItem* scroll = d.Find(QStringLiteral("NoticeViewScroll"));
     ASSERT_TRUE(scroll);
     scroll->setProperty("contentY", 40);
+    const size_t beforeBack = Received();
     ASSERT_TRUE(d.Click(QStringLiteral("NoticeBack")));
+    // The view slides away and the list is read again before its rows are pressed.
+    ASSERT_TRUE(Await([&] { return !Shown(QStringLiteral("NoticeViewPanel")); }));
+    ASSERT_TRUE(Await([&] { return PageRequests("NoticeList.aspx", beforeBack).size() == 1; }));
+    Settle(200);
     ASSERT_TRUE(d.ClickItem(button));
     ASSERT_TRUE(Await([&] { return Shown(QStringLiteral("NoticeViewPanel")); }));
     EXPECT_EQ(scroll->property("contentY").toDouble(), 0.0);
