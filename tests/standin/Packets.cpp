@@ -31,6 +31,7 @@ constexpr int kTournaOver = -2;
 constexpr int kTournaNotBegun = -4;
 
 // Tournament notice flags (packet 701).
+constexpr int kTournaStarted = 2;
 constexpr int kTournaTableReady = 10;
 constexpr int kTournaEntryFailed = 11;
 
@@ -91,6 +92,16 @@ void AutoLogin(Standin& server, Client& from, const Packet& packet) {
     }
     from.userId = account->id;
     server.Send(from, LoginAnswer(kLoginOk, account));
+    // An entrant who signs in again while its tournament runs is called to its
+    // seat once more, as at the start.
+    if (from.channel == server.TournaChannel() && server.poker().HoldsTournamentSeat(account->id)) {
+        Json call = NewPacket(PT_HM_TOUR_USER_READY);
+        call["flag"] = kTournaStarted;
+        call["room_index"] = 0;
+        call["slot"] = 0;
+        call["holdemtype"] = server.lobby().NextTournament().kind;
+        server.Send(from, call);
+    }
 }
 
 void NoticeRequest(Standin& server, Client& from, const Packet&) {

@@ -121,6 +121,15 @@ protected:
         return out;
     }
     int Count(int id, int channel = 0) const { return int(Got(id, channel).size()); }
+    // The newest of them; empty when none came, so that a check fails rather than the run.
+    QJsonObject Newest(int id, int channel = 0) const {
+        const QList<QJsonObject> all = Got(id, channel);
+        return all.isEmpty() ? QJsonObject{} : all.last();
+    }
+    QString NewestRaw(int id, const std::string& channel = "main") const {
+        const QStringList all = Raw(id, channel);
+        return all.isEmpty() ? QString() : all.last();
+    }
     QStringList Raw(int id, const std::string& channel = "main") const {
         QStringList out;
         for (const std::string& t : standin.Texts(channel))
@@ -177,6 +186,13 @@ protected:
         WebSocketClient* c =
             WebSocketClientMgr::Instance ? WebSocketClientMgr::Instance->GetWebClient(channel) : nullptr;
         return c ? c->GetGameSlot() : nullptr;
+    }
+    // The tab asks to sign in again whenever the second channel is down.
+    static bool TournaConnected() {
+        WebSocketClient* c = WebSocketClientMgr::Instance
+                                 ? WebSocketClientMgr::Instance->GetWebClient(MyInfo::Instance().tournaChanel)
+                                 : nullptr;
+        return c && c->Connected;
     }
     bool AtTable() const {
         auto* dealer = Component::FindFirst<DealerCtrl>();
@@ -312,7 +328,7 @@ protected:
     // the open button of tournament 1207 once the table calls.
     void EnterTournament() {
         ASSERT_TRUE(d.Click(QStringLiteral("TournaTab")));
-        if (!MyInfo::Instance().tournaEnable) {
+        if (!TournaConnected()) {
             EXPECT_EQ(Answer("ConfirmOk"), "토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?");
         }
         ASSERT_TRUE(Pump(
@@ -321,6 +337,10 @@ protected:
                        InRow("1207", "Open")->isEnabled();
             },
             30000));
+        // A player who signs in again mid-tournament is called to its seat anew.
+        if (Pump([&] { return AlertShown(); }, 1000)) {
+            EXPECT_EQ(Answer("AlertOk"), "토너먼트에 입장해 주세요!");
+        }
         Wait(0.6);  // the panel's slide
         ASSERT_TRUE(ClickInRow("1207", "Open"));
         ASSERT_TRUE(Pump([&] { return AtTable() && Slot(1)->slot >= 0; }, 20000)) << "at the tournament table";
@@ -375,7 +395,7 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
             return ids.join(' ').toStdString();
         }()
         << " log " << standin.LogPath().toStdString();
-    const QJsonObject winners = Got(612).last();
+    const QJsonObject winners = Newest(612);
     d.RunFor(0.5);
     d.Screenshot("poker_window_cash_showdown");
     // Every hand the player was dealt ended with its result, shown on the seat.
@@ -424,7 +444,7 @@ TEST_F(PokerWindowTest, AnAllInAgainstTheSameHandSplitsThePotAndTheMoney) {
     const int seat = slot->slot;
     const double stake = slot->enterMoney;
     ASSERT_FALSE(Got(622).isEmpty());
-    const QList<int> seats = SeatsWithChips(Got(622).last());
+    const QList<int> seats = SeatsWithChips(Newest(622));
     ASSERT_TRUE(seats.contains(seat));
     ASSERT_GE(seats.size(), 2);
 
@@ -491,7 +511,7 @@ TEST_F(PokerWindowTest, AnAllInAgainstTheSameHandSplitsThePotAndTheMoney) {
     d.Screenshot("poker_window_split");
 
     // Two winners share the pot evenly; each seat shows what the table says it has.
-    const QJsonObject split = Got(625).last();
+    const QJsonObject split = Newest(625);
     ASSERT_EQ(split["tot"].toInt(), 2);
     const QList<int> winners{split["slot1"].toInt(), split["slot2"].toInt()};
     EXPECT_TRUE(winners.contains(seat) && winners.contains(rival));
@@ -580,12 +600,10 @@ protected:
     }
 };
 
-// Off until its entry runs through: after the application the entrants' call
-// does not come within the wait, and the open button leads to no table.
-TEST_F(PokerTournamentTest, DISABLED_FromTheApplicationThroughARejoinBlindsAMoveABreakAReBuyToTheWin) {
+TEST_F(PokerTournamentTest, FromTheApplicationThroughARejoinBlindsAMoveABreakAReBuyToTheWin) {
     SignIn();
     ASSERT_TRUE(d.Click(QStringLiteral("TournaTab")));
-    if (!MyInfo::Instance().tournaEnable) {
+    if (!TournaConnected()) {
         EXPECT_EQ(Answer("ConfirmOk"), "토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?");
     }
     ASSERT_TRUE(Pump([&] {
@@ -595,15 +613,16 @@ TEST_F(PokerTournamentTest, DISABLED_FromTheApplicationThroughARejoinBlindsAMove
     ASSERT_TRUE(ClickInRow("1207", "Apply"));
     EXPECT_EQ(Answer("ConfirmOk"), "신청하시면 취소가 불가능합니다.\n그래도 신청하시겠습니까?");
     EXPECT_EQ(Answer("AlertOk"), "게임 신청을 성공적으로 마쳤습니다.");
-    EXPECT_EQ(Answer("AlertOk", 20000), "토너먼트에 입장해 주세요!");
+    EXPECT_EQ(Answer("AlertOk", 45000), "토너먼트에 입장해 주세요!");
     EnterTournament();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Raw(705, "tourna").last(), W(w.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0)));
+    EXPECT_EQ(NewestRaw(705, "tourna"), W(w.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0)));
     d.Screenshot("poker_window_tourna_table");
 
     // Cut in the player's own turn: the table waits for the seat, the player comes back.
-    ASSERT_TRUE(Pump([&] { return MenuOpen(); }, 30000));
-    const QJsonObject deal = Got(606, 1).last();
+    // The table may be joined in the middle of a hand: the cut comes in a hand dealt here.
+    ASSERT_TRUE(PlayUntil([&] { return Count(606, 1) > 0 && MenuOpen(); }, 30000));
+    const QJsonObject deal = Newest(606, 1);
     const int card1 = deal["card1"].toArray()[0].toInt();
     const int card2 = deal["card2"].toArray()[0].toInt();
     ASSERT_GE(card1, 0);
@@ -618,7 +637,7 @@ TEST_F(PokerTournamentTest, DISABLED_FromTheApplicationThroughARejoinBlindsAMove
     EnterTournament();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Pump([&] { return Count(641, 1) > snapshots; }));
-    const QJsonObject snapshot = Got(641, 1).last();
+    const QJsonObject snapshot = Newest(641, 1);
     EXPECT_EQ(snapshot["card1"].toArray()[0].toInt(), card1);
     ASSERT_TRUE(Pump([&] { return Mine(1) && Mine(1)->cards.open; }, 5000)) << "the own cards turned up";
     EXPECT_EQ(Mine(1)->cards.cardNum[0], card1);
@@ -637,9 +656,9 @@ TEST_F(PokerTournamentTest, DISABLED_FromTheApplicationThroughARejoinBlindsAMove
     // A move to another table at the hand's end.
     ASSERT_TRUE(standin.Poker("move", tourna));
     ASSERT_TRUE(PlayUntil([&] { return !Raw(706, "tourna").isEmpty(); }));
-    const QJsonObject order = Got(704, 1).last();
-    EXPECT_EQ(Raw(706, "tourna").last(), W(w.WRITE_PT_HM_TOUR_MOVE_ROOM_IN(std::int16_t(order["roomindex"].toInt()),
-                                                                           std::int16_t(order["slot"].toInt()), 0)));
+    const QJsonObject order = Newest(704, 1);
+    EXPECT_EQ(NewestRaw(706, "tourna"), W(w.WRITE_PT_HM_TOUR_MOVE_ROOM_IN(std::int16_t(order["roomindex"].toInt()),
+                                                                          std::int16_t(order["slot"].toInt()), 0)));
     ASSERT_TRUE(PlayUntil([&] { return AtTable() && Slot(1)->roomNum == order["roomindex"].toInt(); }));
 
     // A break: the panel shows, and hands go on after it.
@@ -658,14 +677,14 @@ TEST_F(PokerTournamentTest, DISABLED_FromTheApplicationThroughARejoinBlindsAMove
     d.Screenshot("poker_window_tourna_rebuy");
     ASSERT_TRUE(d.Click(QStringLiteral("RebuyinGo")));
     ASSERT_TRUE(Pump([&] { return !Got(719, 1).isEmpty(); }));
-    EXPECT_EQ(Got(719, 1).last()["ans"].toInt(), 0);
+    EXPECT_EQ(Newest(719, 1)["ans"].toInt(), 0);
     ASSERT_EQ(Raw(718, "tourna").size(), 1);
     ASSERT_TRUE(PlayUntil([&] { return int(Raw(705, "tourna").size()) > rooms; })) << "back in its seat";
 
     // Everyone else is out; the winner's panel, and back to the lobby.
     ASSERT_TRUE(standin.Poker("win", tourna));
     ASSERT_TRUE(PlayUntil([&] { return !Got(709, 1).isEmpty(); }, 60000));
-    EXPECT_EQ(Got(709, 1).last()["seq"].toInt(), 1207);
+    EXPECT_EQ(Newest(709, 1)["seq"].toInt(), 1207);
     ASSERT_TRUE(Pump([&] { return d.Visible(QStringLiteral("Winner")); }, 5000));
     d.Screenshot("poker_window_tourna_winner");
     if (!Pump([&] { return InLobby(); }, 15000)) LeaveToLobby();

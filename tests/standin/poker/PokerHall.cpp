@@ -301,6 +301,9 @@ TourneyRules PokerHall::BaseRules() const {
     TourneyRules rules;
     if (options_.quick) {
         rules.handsPerLevel = 1;
+        // With a level a hand, re-buys stay open for as many hands as they
+        // would for levels at the usual pace.
+        rules.rebuyLevels *= TourneyRules{}.handsPerLevel;
         rules.breakLength = milliseconds(2000);
         rules.rebuyWait = milliseconds(3000);
     }
@@ -337,6 +340,13 @@ bool PokerHall::TournamentSeat(Client& from, int& room, int& seat) {
     if (!tournament_ || !tournament_->SeatOf(from.userId, room, seat)) return false;
     tournament_->Arrive(from.userId, from.id);
     return true;
+}
+
+bool PokerHall::HoldsTournamentSeat(const std::string& userId) {
+    Tick();
+    int room = 0;
+    int seat = 0;
+    return tournament_ && tournament_->SeatOf(userId, room, seat);
 }
 
 void PokerHall::TournaJoinDone(Client& from) {

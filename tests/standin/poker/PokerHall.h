@@ -45,6 +45,7 @@ public:
     void AddChips(Client& from, std::int64_t amount);
     // The tournament's.
     bool TournamentSeat(Client& from, int& room, int& seat);  // 705: where the player sits
+    bool HoldsTournamentSeat(const std::string& userId);      // still in the running tournament
     void TournaJoinDone(Client& from);                        // 703
     void TournaMoveIn(Client& from, int room, int seat);      // 706
     void Ranking(Client& from);                               // 710
