@@ -446,7 +446,12 @@ TEST(LoadTestTournament, EightBotsPlayTheTournamentToItsEnd) {
         QQuickItem* row = d.Find(QStringLiteral("Bot%1").arg(n + 1));
         auto* button = row ? qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("TournaCtrl/Button"))) : nullptr;
         ASSERT_NE(button, nullptr);
-        d.ClickItem(button);
+        // Each bot's own call opens the same alert, the later ones while the rows are pressed.
+        if (GAlertBox::Instance()->IsOpened()) {
+            closeAlert();
+            d.Step(2);
+        }
+        EXPECT_TRUE(d.ClickItem(button));
     };
     ASSERT_TRUE(d.WaitReal([&] { return TournaCtrlMain::seq == 1207; }));
     closeAlert();

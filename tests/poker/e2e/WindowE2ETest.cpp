@@ -412,13 +412,34 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
     expected.append(W(w.WRITE_PT_EXIT_PLAYER_NOTIFY(std::int16_t(seat), 1)));
     // The table's own packets, exactly as they arrived, in their order.
     static const QList<int> kTable{58, 25, 45, 511, 601, 214, 634, 620, 18, 19, 65, 642};
+    // The next hand may be dealt before the exit is pressed: each deal says the
+    // away state again, and a hand the player is dealt into after the exit is
+    // folded for it with the exit said once more. Those depend on timing and
+    // are checked for their kind only.
     QStringList sent;
+    QList<QJsonObject> later;
+    bool exited = false;
+    int aways = 0;
     const std::vector<std::string> all = standin.Texts();
     for (size_t i = sentBefore; i < all.size(); ++i) {
-        const int id = QJsonDocument::fromJson(QByteArray::fromStdString(all[i])).object()["protocol"].toInt();
-        if (kTable.contains(id)) sent.append(QString::fromStdString(all[i]));
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(all[i])).object();
+        const int id = o["protocol"].toInt();
+        if (!kTable.contains(id)) continue;
+        if (exited) {
+            later.append(o);
+            continue;
+        }
+        if (id == 634 && ++aways > 1) continue;
+        sent.append(QString::fromStdString(all[i]));
+        exited = id == 214;
     }
     EXPECT_EQ(sent.join('\n').toStdString(), expected.join('\n').toStdString());
+    for (const QJsonObject& o : later) {
+        const int id = o["protocol"].toInt();
+        const bool exitFold = id == 601 && o["race_attrib"].toInt() == 7;
+        EXPECT_TRUE(id == 634 || exitFold || (id == 214 && o["exit"].toInt() == 1))
+            << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
+    }
     d.Screenshot("poker_window_cash_lobby");
 }
 
@@ -481,10 +502,20 @@ TEST_F(PokerWindowTest, AnAllInAgainstTheSameHandSplitsThePotAndTheMoney) {
     };
     int acesAt = -1;
     QJsonObject allIn;
+    // What the seats show as the hand ends, before the next hand's blinds.
+    QHash<const PlayerCtrl*, double> shown;
+    auto seatsShow = [&] {
+        auto* game = Component::FindFirst<GameCtrl>();
+        for (int i = 0; game && i < slot->sitCount; ++i)
+            if (auto* p = qobject_cast<PlayerCtrl*>(game->SeatItem(i))) shown.insert(p, p->money);
+    };
     ASSERT_TRUE(Pump(
         [&] {
             if (acesAt < 0 && dealtAces()) acesAt = Count(612);
-            if (acesAt >= 0 && Count(612) > acesAt && !MenuOpen()) return true;
+            if (acesAt >= 0 && Count(612) > acesAt && !MenuOpen()) {
+                seatsShow();
+                return true;
+            }
             if (!MenuOpen()) return false;
             d.RunFor(0.3);
             if (acesAt >= 0 && allIn.isEmpty()) {
@@ -531,16 +562,17 @@ TEST_F(PokerWindowTest, AnAllInAgainstTheSameHandSplitsThePotAndTheMoney) {
         EXPECT_EQ(result[s]["die_win"].toInt(), -1) << "a showdown";
     }
     PlayerCtrl* mine = Mine();
-    EXPECT_DOUBLE_EQ(mine->money, result[seat]["money"].toDouble());
+    EXPECT_DOUBLE_EQ(shown.value(mine, -1), result[seat]["money"].toDouble());
     for (int i = 0; i < slot->sitCount; ++i) {
         auto* p = qobject_cast<PlayerCtrl*>(game->SeatItem(i));
         if (p && p != mine && p->win) {
-            EXPECT_DOUBLE_EQ(p->money, result[rival]["money"].toDouble());
+            EXPECT_DOUBLE_EQ(shown.value(p, -1), result[rival]["money"].toDouble());
         }
     }
 
-    // Out of the room, the account holds the stake's result.
-    const double stack = result[seat]["money"].toDouble();
+    // Out of the room, the account holds the stake's result: the stack the
+    // seat shows as it leaves (a next hand may have taken its blind by then).
+    const double stack = mine->money;
     LeaveToLobby();
     EXPECT_TRUE(Pump([&] { return d.Text(QStringLiteral("Money")) == Amount(1000000 + stack - stake); }))
         << d.Text(QStringLiteral("Money")).toStdString() << " for a stack of " << stack;
