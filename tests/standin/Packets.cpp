@@ -320,7 +320,9 @@ void TableChat(Standin& server, Client& from, const Packet& packet) {
 }
 
 void ExitReserve(Standin& server, Client& from, const Packet& packet) {
-    if (SignedInAccount(server, from, "exit reservation")) server.poker().ExitReserve(from, packet.Int("exit") != 0);
+    if (!SignedInAccount(server, from, "exit reservation")) return;
+    const bool exit = packet.Int("exit") != 0;
+    if (!gostop::ExitReserve(server, from, exit)) server.poker().ExitReserve(from, exit);
 }
 
 void SitReserve(Standin& server, Client& from, const Packet& packet) {

@@ -54,6 +54,8 @@ public:
 constexpr int kDebugData = 20029;
 constexpr int kFinalScore = 20016;
 constexpr int kGameReset = 20018;
+constexpr int kRoomsHoldAns = 71;
+constexpr int kExitResult = 215;
 
 std::vector<int> Sorted(const QString& list) {
     std::vector<int> out;
@@ -268,6 +270,44 @@ TEST_F(GostopStandinTest, AGameFromEitherServerSeatEndsWithTheServersBoard) {
         channel->Close();
         d.Step(2);
     }
+}
+
+// The exit toggle between games leaves at once; in a game it is held for the
+// game's end, and the room then gives no new game but the exit.
+TEST_F(GostopStandinTest, TheExitLeavesBetweenGamesAtOnceAndAfterAGameAtItsEnd) {
+    EnterRoom("tester", 202, 200000);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pump([&] { return d.Visible("ButtonCpuGame"); }));
+    ASSERT_TRUE(d.Click("ButtonExit"));
+    ASSERT_TRUE(Pump([&] { return Count(kExitResult) > 0; })) << "the exit result";
+    EXPECT_EQ(Got(kExitResult)["slot"].toInt(), channel->GetGameSlot()->slot);
+    EXPECT_EQ(Count(kRoomsHoldAns), 0);
+    channel->Close();
+    d.Step(2);
+
+    EnterRoom("tester2", 200, 50000);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pump([&] { return d.Visible("ButtonCpuGame"); }));
+    d.Step(2);
+    ASSERT_TRUE(d.Click("ButtonCpuGame"));
+    ASSERT_TRUE(Pump([&] { return !Playable().isEmpty(); }));
+    ASSERT_TRUE(d.Click("ButtonExit"));
+    ASSERT_TRUE(Pump([&] { return Count(kRoomsHoldAns) > 0; }));
+    EXPECT_EQ(Got(kRoomsHoldAns)["hold"].toInt(), 1);
+    d.Step(2);
+    QObject* caption = FindByName(d.Find("ButtonExit"), u"Text");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->property("text").toString(), "나가기 취소");
+    EXPECT_EQ(Count(kExitResult), 0) << "not while the game runs";
+    ASSERT_TRUE(Pump(
+        [&] {
+            if (Count(kExitResult) > 0) return true;
+            if (const QString path = Playable(); !path.isEmpty()) d.Click(path);
+            return false;
+        },
+        180000));
+    EXPECT_GT(Count(kGameReset), 0) << "after the game's end";
+    EXPECT_EQ(Got(kExitResult)["slot"].toInt(), channel->GetGameSlot()->slot);
 }
 
 // A game's log goes up once however often the button is pressed, the list

@@ -40,6 +40,9 @@ enum ServerPacket : int {
     kGukjinMove = 20021,
     kArrangeFloor = 20025,
     kDebugData = 20029,
+    kRoomsHoldAns = 71,
+    kExitNotify = 214,
+    kExitResult = 215,
 };
 constexpr const char* kOpponentName = "컴퓨터";
 constexpr int kOpponentAvata = 3;
@@ -63,7 +66,7 @@ public:
     Matgo::KMatgoServer engine;
     int Seat() const { return seat_; }
     int Other() const { return 1 - seat_; }
-    bool Gone() const { return !socket_ || socket_->state() != QAbstractSocket::ConnectedState; }
+    bool Gone() const { return left || !socket_ || socket_->state() != QAbstractSocket::ConnectedState; }
 
     void Send(const Json& packet) {
         if (Gone()) return;
@@ -203,7 +206,19 @@ public:
     }
     void PT_MATGO_GAME_RESET() override {
         Send(NewPacket(kGameReset));
-        OfferGame();
+        if (leaving)
+            Leave();
+        else
+            OfferGame();
+    }
+    // The client goes: its exit result, and its seat is free again.
+    void Leave() {
+        leaving = false;
+        Json result = NewPacket(kExitResult);
+        result["slot"] = seat_;
+        Send(result);
+        left = true;
+        server_.lobby().Leave(clientId_);
     }
     void PT_MATGO_FLOOR_EVENT(int floor, int type) override {
         Json p = NewPacket(kFloorEvent);
@@ -235,6 +250,8 @@ public:
 
     std::string userId;
     int moneySeen_ = 0;
+    bool leaving = false;  // the exit is reserved for the end of the game
+    bool left = false;     // the client has gone from the table
 
 private:
     Account* Owner() { return userId.empty() ? nullptr : server_.accounts().Find(userId); }
@@ -369,7 +386,7 @@ void JoinDone(Standin& server, Client& from, const Packet&) {
 void TablePacket(Standin& server, Client& from, const Packet& packet) {
     Rooms& rooms = RoomsOf(server);
     const auto it = rooms.tables.find(from.id);
-    if (it == rooms.tables.end()) {
+    if (it == rooms.tables.end() || it->second->Gone()) {
         server.Log("client " + std::to_string(from.id) + ": Go-Stop packet outside a Go-Stop table, ignored");
         return;
     }
@@ -411,6 +428,26 @@ void TablePacket(Standin& server, Client& from, const Packet& packet) {
         default:
             break;
     }
+}
+
+bool ExitReserve(Standin& server, Client& from, bool exit) {
+    Rooms& rooms = RoomsOf(server);
+    const auto it = rooms.tables.find(from.id);
+    if (it == rooms.tables.end() || it->second->Gone()) return false;
+    Table& table = *it->second;
+    if (exit && !table.engine.IsPlaying()) {
+        table.Leave();  // the table itself goes with the next join's clean-up
+        return true;
+    }
+    table.leaving = exit;
+    Json notify = NewPacket(kExitNotify);
+    notify["slot"] = table.Seat();
+    notify["exit"] = exit ? 1 : 0;
+    table.Send(notify);
+    Json hold = NewPacket(kRoomsHoldAns);
+    hold["hold"] = exit ? 1 : 0;
+    table.Send(hold);
+    return true;
 }
 
 PageReply GameLogs(Standin& server, const PageRequest& request) {

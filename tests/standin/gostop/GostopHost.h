@@ -38,6 +38,11 @@ void JoinDone(Standin& server, Client& from, const Packet& packet);
 // The client's packets of the Go-Stop set, passed to its room's engine.
 void TablePacket(Standin& server, Client& from, const Packet& packet);
 
+// 214 from a client at a Go-Stop table: between games it leaves at once
+// (215); during a game the exit is reserved (71, 214) and taken at its end.
+// False when the client sits at no Go-Stop table.
+bool ExitReserve(Standin& server, Client& from, bool exit);
+
 // "GameLogs.aspx": "type" write stores "gamelog" under "userid", read answers it.
 PageReply GameLogs(Standin& server, const PageRequest& request);
 // "GameLogList.aspx": "id^date#" records, the newest first.
