@@ -72,7 +72,7 @@ void KMission::WindowOpen(int m, int mul) {
     emit missionChanged();
     if (mulText) SetText(mulText, QStringLiteral("X ") + QString::number(multi));
     qCInfo(lcMission) << "mission" << missionNum << "multi" << multi;
-    if (panel) panel->setPosition({startPos.x(), SY[0]});
+    if (panel) panel->setPosition({startPos.x(), playY});
     SetCards();
 }
 
@@ -116,7 +116,7 @@ void KMission::Visible(bool v) {
 }
 
 void KMission::MissionResult(int win) {
-    if (panel) panel->setPosition({startPos.x(), SY[1]});
+    if (panel) panel->setPosition({startPos.x(), resultY});
     const int shown = win == 1 ? 1 : 0;
     for (int i = 0; i < 2; ++i)
         if (missionResult[i]) missionResult[i]->setVisible(i == shown);

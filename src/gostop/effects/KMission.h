@@ -21,10 +21,12 @@ class KMission : public cardroom::Component {
     QML_ELEMENT
     Q_PROPERTY(int multi MEMBER multi NOTIFY missionChanged)
     Q_PROPERTY(int missionNum MEMBER missionNum NOTIFY missionChanged)
+    // The panel's height during the hand and at the result, set by the layout
+    // so that it clears the seats' piles.
+    Q_PROPERTY(qreal playY MEMBER playY NOTIFY placesChanged)
+    Q_PROPERTY(qreal resultY MEMBER resultY NOTIFY placesChanged)
 public:
     static constexpr int kMissionCount = 17;
-    // The panel's height during the hand and at the result.
-    static constexpr std::array<float, 2> SY{80, 300};
     // The cards of each mission; -1 marks an empty place.
     static constexpr std::array<std::array<int, 4>, kMissionCount> mission{{
         {0, 1, 2, 3},
@@ -58,6 +60,8 @@ public:
     std::array<QPointer<QQuickItem>, 2> missionResult;  // [0] failed, [1] achieved
     int missionNum = 0;
     int multi = 0;
+    qreal playY = 80;
+    qreal resultY = 300;
     QPointF startPos;
 
     void Awake() override;
@@ -76,6 +80,7 @@ public:
 
 signals:
     void missionChanged();
+    void placesChanged();
 
 private:
     QQuickItem* Mark(int card, int seat) const;

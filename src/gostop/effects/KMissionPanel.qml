@@ -15,13 +15,15 @@ KMission {
 
     anchors.fill: parent
     z: 61
+    // Wide, on the right between the two seats' piles; upright, at the top
+    // right beside the upper hand. The result shows lower, beside the sheet.
+    playY: portrait ? 76 : 232
+    resultY: 300
 
     Rectangle {
         objectName: "Panel"
-        // Wide, on the right between the two seats' piles; upright, at the top
-        // right beside the upper hand.
         x: mission.width - width - Theme.padding
-        y: mission.portrait ? 76 : 232
+        y: mission.playY
         width: Math.max(content.width, cards.width) + 2 * Theme.spacing
         height: cards.y + cards.height + Theme.spacing
         radius: Theme.radius

@@ -30,7 +30,8 @@ TEST_F(KMissionTest, TheMissionShowsItsCardsMarksTheirCapturesAndReportsTheResul
     EXPECT_EQ(PictureOf(panel + "/Cards/2"), "08.png");
     EXPECT_EQ(PictureOf(panel + "/Cards/3"), "28.png");
     EXPECT_FALSE(driver.Visible(panel + "/Cards/4")) << "a mission of three cards";
-    EXPECT_EQ(driver.Find(panel)->position(), QPointF(homeX, 80));
+    // In the wide layout the hand's place lies between the seats' piles, clear of the upper ones.
+    EXPECT_EQ(driver.Find(panel)->position(), QPointF(homeX, 232));
 
     m->SetEatMark(0, {5, 8, 40});
     m->SetEatMark(1, {28});
@@ -42,7 +43,7 @@ TEST_F(KMissionTest, TheMissionShowsItsCardsMarksTheirCapturesAndReportsTheResul
     EXPECT_FALSE(Mark(3, "A2"));
 
     m->MissionResult(1);
-    EXPECT_EQ(driver.Find(panel)->position(), QPointF(homeX, 300));
+    EXPECT_EQ(driver.Find(panel)->position(), QPointF(homeX, m->resultY));
     EXPECT_TRUE(driver.Visible(panel + "/Success"));
     EXPECT_FALSE(driver.Visible(panel + "/Fail"));
     m->MissionResult(0);
