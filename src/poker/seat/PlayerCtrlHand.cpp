@@ -312,8 +312,11 @@ void PlayerCtrl::PutChip(double m) {
 }
 
 Routine PlayerCtrl::FreezeChips(QPointer<LnPlayerChipCtrl> cctrl) {
+    // The chips of this bet: once they have gone to the pot, the stack may
+    // hold a later bet's chips, still falling.
+    QPointer<Node3D> root = cctrl ? cctrl->GetChipRoot() : nullptr;
     co_await Seconds{kFreezeSeconds};
-    if (cctrl) cctrl->FreezeChips();
+    if (cctrl && root && cctrl->GetChipRoot() == root) cctrl->FreezeChips();
 }
 
 double PlayerCtrl::GetTotalChipMoney() const {
