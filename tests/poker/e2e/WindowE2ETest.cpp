@@ -570,10 +570,14 @@ TEST_F(PokerWindowTest, AnAllInAgainstTheSameHandSplitsThePotAndTheMoney) {
         }
     }
 
-    // Out of the room, the account holds the stake's result: the stack the
-    // seat shows as it leaves (a next hand may have taken its blind by then).
-    const double stack = mine->money;
+    // Out of the room, the account holds the stake's result: the seat's stack
+    // as the table last told it (a next hand may have taken its blind by then).
     LeaveToLobby();
+    double stack = 0;
+    for (const auto& [c, o] : listener->texts) {
+        const int id = o["protocol"].toInt();
+        if (c == 0 && (id == 608 || id == 610) && o["slot"].toInt() == seat) stack = o["money"].toDouble();
+    }
     EXPECT_TRUE(Pump([&] { return d.Text(QStringLiteral("Money")) == Amount(1000000 + stack - stake); }))
         << d.Text(QStringLiteral("Money")).toStdString() << " for a stack of " << stack;
 }
