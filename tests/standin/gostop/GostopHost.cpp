@@ -3,6 +3,8 @@
 // packets travel as the stand-in's own texts.
 #include "GostopHost.h"
 
+#include "../Handlers.h"
+
 #include "engine/FrameClock.h"
 #include "gostop/engine/KMatgoAutoPlayer.h"
 #include "gostop/engine/KMatgoOutput.h"
@@ -17,8 +19,6 @@
 namespace cardroom::standin::gostop {
 
 namespace {
-
-constexpr int kFirstRoom = Lobby::kFirstRoom;
 
 // What the room sends of the Go-Stop set.
 enum ServerPacket : int {
@@ -320,19 +320,6 @@ void DropGone(Rooms& rooms) {
     std::erase_if(rooms.tables, [](const auto& entry) { return entry.second->Gone(); });
 }
 
-// The Go-Stop room the client sits in, and its seat there.
-Room* SeatedRoom(Standin& server, int clientId, int& seat) {
-    for (int row = 0; row < Lobby::kRows; ++row) {
-        Room* room = server.lobby().FindRoom(kFirstRoom + row);
-        if (!room || room->kind != kGoStop) continue;
-        const auto it = room->clientSeats.find(clientId);
-        if (it == room->clientSeats.end()) continue;
-        seat = it->second;
-        return room;
-    }
-    return nullptr;
-}
-
 Json Players(const Table& table, const std::string& nick, std::int64_t money, int avata) {
     Json p = NewPacket(PT_GAME_READ_ANS_PLAYERS);
     p["tot"] = 2;
@@ -354,14 +341,12 @@ Json Players(const Table& table, const std::string& nick, std::int64_t money, in
 }  // namespace
 
 void JoinDone(Standin& server, Client& from, const Packet&) {
-    const Account* account = from.userId.empty() ? nullptr : server.accounts().Find(from.userId);
-    if (!account) {
-        server.Log("client " + std::to_string(from.id) + ": Go-Stop join before a login, ignored");
-        return;
-    }
-    int seat = -1;
-    Room* room = SeatedRoom(server, from.id, seat);
-    if (!room || seat < 0 || seat > 1) {
+    const Account* account = SignedInAccount(server, from, "Go-Stop join");
+    if (!account) return;
+    // A client sits in one room at the most.
+    Room* room = server.lobby().RoomOfClient(from.id);
+    const int seat = room && room->kind == kGoStop ? room->clientSeats[from.id] : -1;
+    if (seat < 0 || seat > 1) {
         server.Log("client " + std::to_string(from.id) + ": Go-Stop join without a Go-Stop seat, ignored");
         return;
     }
