@@ -315,6 +315,12 @@ Rooms& RoomsOf(Standin& server) {
     return all[&server];
 }
 
+// The table of the client while it still sits there; nullptr otherwise.
+Table* TableOf(Rooms& rooms, int clientId) {
+    const auto it = rooms.tables.find(clientId);
+    return it == rooms.tables.end() || it->second->Gone() ? nullptr : it->second.get();
+}
+
 // Tables whose client has closed its socket end with it.
 void DropGone(Rooms& rooms) {
     std::erase_if(rooms.tables, [](const auto& entry) { return entry.second->Gone(); });
@@ -370,12 +376,12 @@ void JoinDone(Standin& server, Client& from, const Packet&) {
 
 void TablePacket(Standin& server, Client& from, const Packet& packet) {
     Rooms& rooms = RoomsOf(server);
-    const auto it = rooms.tables.find(from.id);
-    if (it == rooms.tables.end() || it->second->Gone()) {
+    Table* seated = TableOf(rooms, from.id);
+    if (!seated) {
         server.Log("client " + std::to_string(from.id) + ": Go-Stop packet outside a Go-Stop table, ignored");
         return;
     }
-    Table& table = *it->second;
+    Table& table = *seated;
     Matgo::KMatgoServer& engine = table.engine;
     const int slot = int(packet.Int("slot", -1));
     switch (packet.protocol) {
@@ -416,10 +422,9 @@ void TablePacket(Standin& server, Client& from, const Packet& packet) {
 }
 
 bool ExitReserve(Standin& server, Client& from, bool exit) {
-    Rooms& rooms = RoomsOf(server);
-    const auto it = rooms.tables.find(from.id);
-    if (it == rooms.tables.end() || it->second->Gone()) return false;
-    Table& table = *it->second;
+    Table* seated = TableOf(RoomsOf(server), from.id);
+    if (!seated) return false;
+    Table& table = *seated;
     if (exit && !table.engine.IsPlaying()) {
         table.Leave();  // the table itself goes with the next join's clean-up
         return true;
