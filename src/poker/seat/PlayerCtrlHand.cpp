@@ -49,17 +49,6 @@ const HandWord kHandWords[] = {
     {u"로티플", u"RS Flush", kYellow},
 };
 
-QVector3D Unit(QVector3D v) {
-    return v.length() <= 0.00001f ? QVector3D() : v.normalized();
-}
-
-QUrl PackSprite(const QString& pack, int index) {
-    const ResourcePack* p = ResourcePackManager::Instance().GetByName(pack);
-    if (!p || index < 0 || index >= p->GetCountSprite()) return {};
-    const auto e = p->GetByHandleSprite(index);
-    return e ? e->url : QUrl();
-}
-
 bool Has(const QString& text, const char16_t* word) {
     return text.contains(QString::fromUtf16(word));
 }
