@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 
@@ -103,12 +104,18 @@ void RunFor(int ms) {
     RunUntil([] { return false; }, ms);
 }
 
-bool StepUntil(const std::function<bool()>& done, int frames, int wallMs) {
+bool StepUntil(const std::function<bool()>& done, int frames, int wallMs, bool paced) {
     QElapsedTimer wall;
     wall.start();
-    for (int i = 0; i < frames && wall.elapsed() < wallMs; ++i) {
+    for (int i = 0; i < frames && wall.elapsed() < wallMs;) {
         if (done()) return true;
+        if (paced && i * 1000 > wall.elapsed() * 60) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+            continue;
+        }
         FrameClock::Instance().Step(1.0 / 60);
+        ++i;
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -55,7 +55,10 @@ void RunFor(int ms);
 // The stepped clock: one 1/60 s step after another with no waiting, the
 // events (sockets, input, drawing) and deferred deletions taken between
 // steps, until `done` or `frames` steps or `wallMs` of real time pass.
-bool StepUntil(const std::function<bool()>& done, int frames, int wallMs = 60000);
+// `paced` keeps the frame time from running ahead of the real time: a wait
+// on a socket's answer, which the client bounds in frame time, then lasts
+// as long as the answer takes and no longer.
+bool StepUntil(const std::function<bool()>& done, int frames, int wallMs = 60000, bool paced = false);
 
 // Live objects: every QObject below `root`, and the live Components.
 int LiveObjects(const QObject* root);

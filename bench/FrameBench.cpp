@@ -68,7 +68,7 @@ using namespace cardroom::bench;
 // waits on either clock.
 class Player {
 public:
-    Player(QQuickWindow* window, bool stepped) : window_(window), stepped_(stepped) {}
+    Player(QQuickWindow* window, bool stepped, bool paced) : window_(window), stepped_(stepped), paced_(paced) {}
 
     QQuickItem* Find(const QString& name) const {
         return qobject_cast<QQuickItem*>(FindByName(window_->contentItem(), name));
@@ -82,10 +82,11 @@ public:
         return item ? item->property("text").toString() : QString();
     }
 
-    // Until `done` or `ms` of real time; on the stepped clock the frames run
-    // as fast as they draw, so a socket's answer costs only its own time.
+    // Until `done` or `ms` of real time. On the stepped clock a wait for the
+    // server keeps pace with the real time when `paced_`: the client bounds
+    // its waits for an answer in frame time.
     bool Until(const std::function<bool()>& done, int ms) const {
-        return stepped_ ? StepUntil(done, 1 << 30, ms) : RunUntil(done, ms);
+        return stepped_ ? StepUntil(done, 1 << 30, ms, paced_) : RunUntil(done, ms);
     }
     // `seconds` of frame time: a panel's slide, a pause of the game.
     void Pass(double seconds) const {
@@ -120,6 +121,7 @@ public:
 private:
     QQuickWindow* window_;
     bool stepped_;
+    bool paced_;
 };
 
 bool Fail(const char* what) {
@@ -231,8 +233,8 @@ QQuickItem* PlayableCard(KPlayerCtrl* seat) {
 }
 
 // One game from the start button to the table cleared for the next, both
-// seats played by clicks on their hands.
-bool PlayGostopGame(Player& p) {
+// seats played by clicks on their hands; `plays` counts the cards played.
+bool PlayGostopGame(Player& p, int& plays) {
     if (!p.Until([&] { return p.Visible(QStringLiteral("ButtonStart")); }, 30000)) return Fail("no start button");
     if (!p.Click(QStringLiteral("ButtonStart"))) return false;
     auto* host = qobject_cast<KMatgoHost*>(p.Find(QStringLiteral("Engine")));
@@ -247,7 +249,7 @@ bool PlayGostopGame(Player& p) {
                 if (qobject_cast<KCardCtrl*>(k)) return false;
             for (const char* name : {"Seat0", "Seat1"}) {
                 QQuickItem* card = PlayableCard(qobject_cast<KPlayerCtrl*>(p.Find(QString::fromLatin1(name))));
-                if (card) p.ClickItem(card, "a hand card");
+                if (card && p.ClickItem(card, "a hand card")) ++plays;
             }
             return false;
         },
@@ -297,7 +299,7 @@ int main(int argc, char** argv) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) return 1;
     rec.Watch(window);
-    Player player(window, stepped);
+    Player player(window, stepped, lobby);
 
     if (lobby) {
         Lobby room(player);
@@ -336,7 +338,7 @@ int main(int argc, char** argv) {
                 if (t + 1 == warm) before = Census::Take(window);
             }
             const Census after = Census::Take(window);
-            char what[96];
+            char what[128];
             std::snprintf(what, sizeof what, "%d trips between the lobby and a cash table in %.0f s", trips,
                           double(wall.elapsed()) / 1000.0);
             ReportGrowth(what, "the window", before, after, "10 trips");
@@ -350,17 +352,18 @@ int main(int argc, char** argv) {
         Census before;
         QElapsedTimer wall;
         wall.start();
+        int plays = 0;
         for (int g = 0; g < games; ++g) {
-            if (!PlayGostopGame(player)) {
+            if (!PlayGostopGame(player, plays)) {
                 std::fprintf(stderr, "frame_bench: in game %d\n", g + 1);
                 return 1;
             }
             if (g + 1 == warm) before = Census::Take(window);
         }
         const Census after = Census::Take(window);
-        char what[96];
-        std::snprintf(what, sizeof what, "%d Go-Stop games on the stepped clock in %.0f s", games,
-                      double(wall.elapsed()) / 1000.0);
+        char what[128];
+        std::snprintf(what, sizeof what, "%d Go-Stop games (%d cards played) on the stepped clock in %.0f s", games,
+                      plays, double(wall.elapsed()) / 1000.0);
         ReportGrowth(what, "the window", before, after, "10 games");
         return 0;
     }
