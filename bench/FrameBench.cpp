@@ -186,8 +186,13 @@ public:
         return true;
     }
     bool SitDown() {
-        return (p_.Click(QStringLiteral("BuyinOk")) && p_.Until([&] { return AtTable(); }, 30000)) ||
-               Fail("not seated at the table");
+        // A press that lands while the panel still settles is lost; a player presses again.
+        for (int press = 0; press < 3; ++press) {
+            if (!BuyinOpen() && AtTable()) return true;
+            if (BuyinOpen() && !p_.Click(QStringLiteral("BuyinOk"))) return false;
+            if (p_.Until([&] { return AtTable(); }, 10000)) return true;
+        }
+        return Fail("not seated at the table");
     }
     // The in-room menu's exit: at once between hands, at the hand's end in one.
     bool Leave() {

@@ -89,7 +89,7 @@ public:
     // Frames: in real time the window's own ticker steps the clock; on the
     // stepped clock each 1/60 s is one step with no waiting.
     bool RunUntil(const std::function<bool()>& done, int ms) {
-        return stepped_ ? StepUntil(done, ms * 60 / 1000, 1 << 30) : bench::RunUntil(done, ms);
+        return stepped_ ? StepUntil(done, (ms * 60 + 999) / 1000, 1 << 30) : bench::RunUntil(done, ms);
     }
     void RunFor(int ms) {
         RunUntil([] { return false; }, ms);
