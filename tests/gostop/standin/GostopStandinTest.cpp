@@ -155,13 +155,16 @@ protected:
             [&] {
                 if (Count(kDebugData) > 0) return true;
                 const QString path = Playable();
-                if (!path.isEmpty()) {
-                    if (!dealShot) d.Screenshot(shots + "_deal");
+                if (path.isEmpty()) return false;
+                // Drawing a picture lets the socket's packets in: the card is
+                // looked for again on the next frame, after the picture.
+                if (!dealShot) {
+                    d.Screenshot(shots + "_deal");
                     dealShot = true;
-                    if (!lateShot && Layout()->decRoot->Count() <= 16) {
-                        d.Screenshot(shots + "_late");
-                        lateShot = true;
-                    }
+                } else if (!lateShot && Layout()->decRoot->Count() <= 16) {
+                    d.Screenshot(shots + "_late");
+                    lateShot = true;
+                } else {
                     d.Click(path);
                 }
                 return false;
