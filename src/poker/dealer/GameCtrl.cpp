@@ -194,7 +194,12 @@ void GameCtrl::PlaceChips() {
         if (!place) continue;
         const QPointF at = stage->mapFromItem(place, QPointF());
         const QPointF middle(stage->width() / 2, stage->height() / 2);
-        const QVector3D base = OnTable(at + (middle - at) * chipReach);
+        QPointF spot = at + (middle - at) * chipReach;
+        // A place may name where its bets lie, in fractions of its layout.
+        const QPointF named = place->property("chipAt").toPointF();
+        if (QQuickItem* layout = place->parentItem(); layout && named.x() >= 0 && named.y() >= 0)
+            spot = stage->mapFromItem(layout, QPointF(named.x() * layout->width(), named.y() * layout->height()));
+        const QVector3D base = OnTable(spot);
         const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
         for (int k = 0; k < kStacks; ++k)
             if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))

@@ -380,14 +380,16 @@ PlayerCtrl {
             visible: false
         }
 
-        // The win/loss figure of the hand, where the balloon was.
+        // The win/loss figure of the hand, on the avatar's lower half just
+        // above the box: clear of the shown hand above it and within the
+        // seat's own width, so that it never reaches a neighbour or the board.
         EarnMoneyOutputPanel {
             objectName: "EarnMoney"
             x: -width / 2
-            y: seat.balloonBottom - height
+            y: seat.boxTop - height - 2
             z: 5
-            width: 190
-            height: 34
+            width: seat.boxWidth
+            height: 30
         }
 
         LnAway {

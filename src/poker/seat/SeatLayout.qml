@@ -14,7 +14,8 @@ Item {
     required property int seats
     required property bool portrait
 
-    // Fractions of the layout's width and height, by screen seat.
+    // Fractions of the layout's width and height, by screen seat: the seat,
+    // then (optionally) the spot of its bets.
     readonly property var points: {
         if (portrait) {
             if (seats === 3) return [[0.20, 0.28], [0.50, 0.68], [0.80, 0.28]]
@@ -22,10 +23,15 @@ Item {
             return [[0.33, 0.125], [0.12, 0.265], [0.12, 0.43], [0.105, 0.595], [0.50, 0.69], [0.895, 0.595], [0.88, 0.43],
                     [0.88, 0.265], [0.67, 0.125]]
         }
-        if (seats === 3) return [[0.17, 0.30], [0.50, 0.80], [0.83, 0.30]]
-        if (seats === 6) return [[0.50, 0.14], [0.16, 0.27], [0.11, 0.62], [0.50, 0.80], [0.91, 0.48], [0.82, 0.13]]
-        return [[0.30, 0.14], [0.12, 0.27], [0.07, 0.56], [0.25, 0.78], [0.50, 0.80], [0.93, 0.48], [0.84, 0.13],
-                [0.70, 0.15], [0.50, 0.12]]
+        // Wide, the bets lie beside the board and the pot's row above it, the
+        // player's own to the right of the avatar.
+        if (seats === 3) return [[0.17, 0.30, 0.258, 0.456], [0.50, 0.80, 0.617, 0.71], [0.83, 0.30, 0.742, 0.456]]
+        if (seats === 6)
+            return [[0.50, 0.14, 0.615, 0.30], [0.16, 0.27, 0.26, 0.405], [0.11, 0.62, 0.234, 0.608],
+                    [0.50, 0.80, 0.617, 0.71], [0.91, 0.48, 0.72, 0.50], [0.82, 0.13, 0.72, 0.33]]
+        return [[0.30, 0.14, 0.344, 0.389], [0.12, 0.27, 0.234, 0.439], [0.07, 0.56, 0.203, 0.574],
+                [0.25, 0.78, 0.324, 0.667], [0.50, 0.80, 0.617, 0.71], [0.93, 0.48, 0.72, 0.50],
+                [0.84, 0.13, 0.773, 0.38], [0.70, 0.15, 0.664, 0.389], [0.50, 0.12, 0.594, 0.262]]
     }
 
     Repeater {
@@ -33,6 +39,10 @@ Item {
         Item {
             required property int index
             objectName: "I" + (index + 1)
+            // Where the seat's bets lie, when the table's reach towards the
+            // middle would put them on the board or a neighbour; (-1, -1) else.
+            readonly property point chipAt: layout.points[index].length > 3
+                                            ? Qt.point(layout.points[index][2], layout.points[index][3]) : Qt.point(-1, -1)
             x: layout.points[index][0] * layout.width
             y: layout.points[index][1] * layout.height
         }
