@@ -32,10 +32,9 @@ namespace cardroom {
 
 namespace {
 constexpr float kStackSpread = 1.6f;
-// The first stack of a seat sits in the middle of its row, the others alternate outwards.
-float Spread(int k) {
-    return float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f);
-}
+// A seat's stacks in a tight cluster, in stack spreads across and up the
+// screen: the first in the middle, then one each side, then two behind.
+constexpr QPointF kCluster[] = {{0, 0}, {1, 0}, {-1, 0}, {0.5, 0.87}, {-0.5, 0.87}};
 }  // namespace
 
 // The seat views are children of the seat layer and go with it.
@@ -200,10 +199,16 @@ void GameCtrl::PlaceChips() {
         if (QQuickItem* layout = place->parentItem(); layout && named.x() >= 0 && named.y() >= 0)
             spot = stage->mapFromItem(layout, QPointF(named.x() * layout->width(), named.y() * layout->height()));
         const QVector3D base = OnTable(spot);
-        const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
+        // The cluster is laid square to the screen, so that the layout can
+        // keep its small patch clear of the board and the names.
+        QVector3D across = OnTable(spot + QPointF(10, 0)) - base, up = OnTable(spot - QPointF(0, 10)) - base;
+        across = across.lengthSquared() > 1e-8f ? across.normalized() : QVector3D(1, 0, 0);
+        up = up.lengthSquared() > 1e-8f ? up.normalized() : QVector3D(0, 0, 1);
         for (int k = 0; k < kStacks; ++k)
             if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
-                if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(base + side * Spread(k) * kStackSpread);
+                if (Node3D* anchor = stack->Anchor())
+                    anchor->setWorldPosition(base + (across * float(kCluster[k].x()) + up * float(kCluster[k].y())) *
+                                                        kStackSpread);
     }
 }
 

@@ -134,11 +134,11 @@ GameCtrl {
             PlayerChipRoot {
                 id: potAnchors
                 objectName: "PotAnchors"
-                // Upright the row lies narrower; at three seats the side seats stand
-                // level with the board, so it lies between the pot's text and the player.
+                // Close above the board, clear of the top seats' names; upright the
+                // row lies narrower.
                 function spot(k: int): vector3d {
-                    if (!game.portrait) return Qt.vector3d(k * 2.4, 0, 1.3)
-                    return Qt.vector3d(k * 1.6, 0, game.seatCount === 3 ? -8 : 2.4)
+                    if (!game.portrait) return Qt.vector3d(k * 1.6, 0, 0.45)
+                    return Qt.vector3d(k * 1.6, 0, 2.4)
                 }
                 Node3D {
                     objectName: "1"
@@ -251,7 +251,7 @@ GameCtrl {
                 readonly property real step: cardWidth + 6
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: game.portrait ? canvas.height * 0.01 : canvas.height * 0.01
+                anchors.verticalCenterOffset: game.portrait ? canvas.height * 0.01 : canvas.height * 0.027
                 width: 5 * step - 6
                 height: cardWidth * 1.4
 

@@ -338,12 +338,14 @@ PlayerCtrl {
         // The bet of this round, on the table's side of the seat.
         Rectangle {
             objectName: "BetMoney"
+            // Upright, the own bet stands left of the avatar: beside the hand
+            // it would meet the bets of the side seats next to it.
             x: seat.handBeside ? seat.handCentreX - width / 2
-               : seat.own ? -openRow.width / 2 - 10 - width
+               : seat.own ? -seat.ringSize / 2 - 6 - width
                         : seat.sideways ? (seat.towards.x > 0 ? seat.avatarSize / 2 + 44 : -seat.avatarSize / 2 - 44 - width)
                                         : -width / 2
             y: seat.handBeside ? seat.handTop - 6 - height
-               : seat.own ? seat.handTop + seat.faceCard.height / 2 - height / 2
+               : seat.own ? -height / 2
                         : seat.sideways ? -height / 2
                                         : seat.towards.y > 0 ? seat.boxTop + 70 : seat.balloonBottom - 50 - height
             z: 3

@@ -168,7 +168,7 @@ protected:
     // seats' parts from each other's, from the board, the pot, the menu strip
     // and the chat line; the chips (bets and pot) clear of the board, the pot
     // and every name box.
-    void ExpectApart(int seats, const std::string& where) {
+    void ExpectApart(int seats, const std::string& where, int winner = -1) {
         const QRectF screen(QPointF(), QSizeF(d->Root()->width(), d->Root()->height()));
         const QList<QRectF> board = BoardCards();
         QList<QRectF> pot;
@@ -190,6 +190,8 @@ protected:
             ExpectNoneMeet(parts[i], board, seat + " on the board");
             ExpectNoneMeet(parts[i], pot, seat + " on the pot");
             ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
+            // The pot glides onto its winner and rests there.
+            if (i == winner) continue;
             QQuickItem* box = game->SeatItem(i)->findChild<QQuickItem*>("Box");
             ExpectNoneMeet({box->mapRectToScene(box->boundingRect())}, chips, seat + "'s name under a chip");
         }
@@ -288,14 +290,18 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         EXPECT_TRUE(QFileInfo(d->Screenshot(shot)).exists());
 
         PlayTheShowdown(c.seats, omaha ? 4 : 2);
-        int figures = 0;
+        // Every seat shows its win or loss; the winner's 9,876,543,210 lies past an int's range.
+        const int winner = Slot().GetRealSlot((Slot().slot + 3) % c.seats);
         for (int s = 0; s < c.seats; ++s) {
             QQuickItem* earn = game->SeatItem(s)->findChild<QQuickItem*>("EarnPanel");
-            figures += earn && earn->isVisible();
+            ASSERT_TRUE(earn);
+            EXPECT_TRUE(earn->isVisible()) << "seat " << s;
+            EXPECT_EQ(earn->findChild<QQuickItem*>("EarnMark")->property("source").toUrl().fileName(),
+                      s == winner ? "4_gain.png" : "5_loss.png")
+                << "seat " << s;
         }
-        EXPECT_EQ(figures, c.seats) << "every seat shows its win or loss";
         EXPECT_EQ(BoardCards().size(), 5);
-        ExpectApart(c.seats, shot.toStdString() + " at the showdown");
+        ExpectApart(c.seats, shot.toStdString() + " at the showdown", winner);
         d->Screenshot(shot + QStringLiteral("_showdown"));
         d.reset();
     }
