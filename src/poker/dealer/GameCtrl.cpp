@@ -314,6 +314,14 @@ void GameCtrl::PlaceSeats() {
         const QPointF at = layer->mapFromItem(place, QPointF());
         const QPointF pos = at - QPointF(item->width() / 2, item->height() / 2);
         if (item->position() != pos) item->setPosition(pos);
+        // Where the place puts the seat's bets, in the seat's own units.
+        const QPointF named = place->property("chipAt").toPointF();
+        if (QQuickItem* layout = place->parentItem();
+            layout && place->property("labelAtChips").toBool() && item->scale() > 0) {
+            const QPointF spot(named.x() * layout->width(), named.y() * layout->height());
+            item->setProperty("betAt", (layer->mapFromItem(layout, spot) - at) / item->scale());
+            item->setProperty("betAtChips", true);
+        }
     }
 }
 

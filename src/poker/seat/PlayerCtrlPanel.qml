@@ -45,6 +45,10 @@ PlayerCtrl {
                                          : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
     readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2 : 0
     readonly property real balloonBottom: own && !handBeside ? handTop - 2 : -avatarSize / 2 - 4
+    // Set by the table when the seat's place puts the bet label under its
+    // chips: the chips' spot from the seat.
+    property point betAt: Qt.point(0, 0)
+    property bool betAtChips: false
 
     width: 0
     height: 0
@@ -340,11 +344,13 @@ PlayerCtrl {
             objectName: "BetMoney"
             // Upright, the own bet stands left of the avatar: beside the hand
             // it would meet the bets of the side seats next to it.
-            x: seat.handBeside ? seat.handCentreX - width / 2
+            x: seat.betAtChips ? seat.betAt.x - width / 2
+               : seat.handBeside ? seat.handCentreX - width / 2
                : seat.own ? -seat.ringSize / 2 - 6 - width
                         : seat.sideways ? (seat.towards.x > 0 ? seat.avatarSize / 2 + 44 : -seat.avatarSize / 2 - 44 - width)
                                         : -width / 2
-            y: seat.handBeside ? seat.handTop - 6 - height
+            y: seat.betAtChips ? seat.betAt.y + 22
+               : seat.handBeside ? seat.handTop - 6 - height
                : seat.own ? -height / 2
                         : seat.sideways ? -height / 2
                                         : seat.towards.y > 0 ? seat.boxTop + 70 : seat.balloonBottom - 50 - height
@@ -433,20 +439,23 @@ PlayerCtrl {
         objectName: "Mark"
         readonly property real outward: seat.towards.x >= 0 ? 1 : -1
         // Beside the avatar, under the face-down hand: clear of the box, the
-        // bet and the own seat's pre-fold switch.
-        x: seat.own ? seat.avatarSize / 2 + 10 : outward * (seat.avatarSize / 2 + 10)
-        y: seat.own ? 4 : seat.ringSize / 2 - 8
+        // bet and the own seat's pre-fold switch. A seat whose bet stands
+        // with its chips keeps them beside the box, clear of those chips.
+        x: seat.own ? seat.avatarSize / 2 + 10
+                    : outward * (seat.betAtChips ? seat.boxWidth / 2 + 8 : seat.avatarSize / 2 + 10)
+        y: seat.own ? 4 : seat.betAtChips ? seat.boxTop + 21 : seat.ringSize / 2 - 8
         z: 3
+        // Side by side; beside the box, one above the other.
         Mark {
             objectName: "Boss"
             x: parent.outward > 0 || seat.own ? 0 : -width
-            y: -height / 2
+            y: seat.betAtChips ? -height - 2 : -height / 2
             source: seat.Asset("TableMark/0_dealer.png")
         }
         Mark {
             objectName: "Blind"
-            x: parent.outward > 0 || seat.own ? 48 : -width - 48
-            y: -height / 2
+            x: seat.betAtChips ? (parent.outward > 0 ? 0 : -width) : parent.outward > 0 || seat.own ? 48 : -width - 48
+            y: seat.betAtChips ? 2 : -height / 2
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: -2

@@ -15,15 +15,16 @@ Item {
     required property bool portrait
 
     // Fractions of the layout's width and height, by screen seat: the seat,
-    // then (optionally) the spot of its bets.
+    // then (optionally) the spot of its bets and 1 when its bet label goes
+    // with them.
     readonly property var points: {
         if (portrait) {
             if (seats === 3) return [[0.20, 0.28], [0.50, 0.68], [0.80, 0.28]]
             // Upright, the side seats level with the board keep their bets
             // above or below it.
             if (seats === 6)
-                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.30, 0.37], [0.14, 0.60, 0.31, 0.565], [0.50, 0.68],
-                        [0.86, 0.60, 0.69, 0.565], [0.84, 0.27, 0.70, 0.37]]
+                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.18, 0.43], [0.13, 0.62, 0.27, 0.609, 1], [0.50, 0.68],
+                        [0.87, 0.62, 0.73, 0.609, 1], [0.84, 0.27, 0.82, 0.43]]
             return [[0.33, 0.125], [0.12, 0.265], [0.12, 0.43, 0.25, 0.36], [0.105, 0.595, 0.27, 0.66], [0.50, 0.69],
                     [0.895, 0.595, 0.73, 0.66], [0.88, 0.43, 0.75, 0.36], [0.88, 0.265], [0.67, 0.125]]
         }
@@ -31,11 +32,11 @@ Item {
         // player's own to the right of the avatar.
         if (seats === 3) return [[0.17, 0.30, 0.297, 0.426], [0.50, 0.80, 0.71, 0.80], [0.83, 0.30, 0.703, 0.426]]
         if (seats === 6)
-            return [[0.50, 0.13, 0.621, 0.341], [0.16, 0.27, 0.281, 0.405], [0.11, 0.62, 0.258, 0.642],
+            return [[0.50, 0.12, 0.621, 0.341], [0.16, 0.27, 0.281, 0.405], [0.11, 0.62, 0.258, 0.642],
                     [0.50, 0.80, 0.71, 0.80], [0.91, 0.48, 0.703, 0.574], [0.82, 0.13, 0.789, 0.405]]
         return [[0.30, 0.14, 0.277, 0.405], [0.12, 0.27, 0.156, 0.541], [0.07, 0.56, 0.191, 0.693],
                 [0.25, 0.78, 0.305, 0.701], [0.50, 0.80, 0.71, 0.80], [0.93, 0.48, 0.727, 0.574],
-                [0.85, 0.13, 0.725, 0.405], [0.70, 0.15, 0.613, 0.405], [0.50, 0.12, 0.388, 0.405]]
+                [0.87, 0.13, 0.725, 0.405], [0.70, 0.15, 0.613, 0.405], [0.50, 0.12, 0.388, 0.405]]
     }
 
     Repeater {
@@ -47,6 +48,8 @@ Item {
             // middle would put them on the board or a neighbour; (-1, -1) else.
             readonly property point chipAt: layout.points[index].length > 3
                                             ? Qt.point(layout.points[index][2], layout.points[index][3]) : Qt.point(-1, -1)
+            // The bet label stands under those bets instead of beside the seat.
+            readonly property bool labelAtChips: layout.points[index].length > 4 && layout.points[index][4] === 1
             x: layout.points[index][0] * layout.width
             y: layout.points[index][1] * layout.height
         }
