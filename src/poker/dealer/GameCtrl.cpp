@@ -316,12 +316,13 @@ void GameCtrl::PlaceSeats() {
         if (item->position() != pos) item->setPosition(pos);
         // Where the place puts the seat's bets, in the seat's own units.
         const QPointF named = place->property("chipAt").toPointF();
-        if (QQuickItem* layout = place->parentItem();
-            layout && place->property("labelAtChips").toBool() && item->scale() > 0) {
+        const int look = place->property("betLook").toInt();
+        if (QQuickItem* layout = place->parentItem(); layout && look == 1 && item->scale() > 0) {
             const QPointF spot(named.x() * layout->width(), named.y() * layout->height());
             item->setProperty("betAt", (layer->mapFromItem(layout, spot) - at) / item->scale());
             item->setProperty("betAtChips", true);
         }
+        if (look == 2) item->setProperty("marksOutside", true);
     }
 }
 

@@ -90,7 +90,7 @@ GameCtrl {
     // A screen too small for the table (a short sideways phone, a narrow
     // upright window) shows it whole, laid out at the smallest size it was
     // made for and scaled down to fit.
-    readonly property real fit: portrait ? Math.min(1, width / 720, height / 1280) : Math.min(1, width / 1066, height / 600)
+    readonly property real fit: portrait ? Math.min(1, width / 720, height / 1280) : Math.min(1, width / 1280, height / 720)
 
     Item {
         id: canvas
@@ -137,7 +137,7 @@ GameCtrl {
                 // Close above the board, clear of the top seats' names; upright the
                 // row lies narrower.
                 function spot(k: int): vector3d {
-                    if (!game.portrait) return Qt.vector3d(k * 1.6, 0, 0.45)
+                    if (!game.portrait) return Qt.vector3d(k * 1.6, 0, 0.55)
                     return Qt.vector3d(k * 1.6, 0, 2.4)
                 }
                 Node3D {
@@ -209,7 +209,7 @@ GameCtrl {
             Rectangle {
                 objectName: "PotBox"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: board.y + board.height + Theme.spacing
+                y: board.y + board.height + Theme.spacing / 2
                 width: potRow.implicitWidth + 2 * Theme.padding
                 height: 34
                 radius: height / 2
@@ -251,7 +251,7 @@ GameCtrl {
                 readonly property real step: cardWidth + 6
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: game.portrait ? canvas.height * 0.01 : canvas.height * 0.027
+                anchors.verticalCenterOffset: game.portrait ? canvas.height * 0.01 : canvas.height * 0.055
                 width: 5 * step - 6
                 height: cardWidth * 1.4
 

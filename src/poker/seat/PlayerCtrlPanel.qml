@@ -49,6 +49,9 @@ PlayerCtrl {
     // chips: the chips' spot from the seat.
     property point betAt: Qt.point(0, 0)
     property bool betAtChips: false
+    // Set by the table when the seat stands level with the board: the marks
+    // go on the seat's outer side, one above the other.
+    property bool marksOutside: false
 
     width: 0
     height: 0
@@ -441,21 +444,25 @@ PlayerCtrl {
         // Beside the avatar, under the face-down hand: clear of the box, the
         // bet and the own seat's pre-fold switch. A seat whose bet stands
         // with its chips keeps them beside the box, clear of those chips.
+        readonly property bool stacked: seat.betAtChips || seat.marksOutside
+        // Stacked, x is the left edge of the column of marks.
         x: seat.own ? seat.avatarSize / 2 + 10
-                    : outward * (seat.betAtChips ? seat.boxWidth / 2 + 8 : seat.avatarSize / 2 + 10)
-        y: seat.own ? 4 : seat.betAtChips ? seat.boxTop + 21 : seat.ringSize / 2 - 8
+                    : seat.marksOutside ? (outward > 0 ? -seat.avatarSize / 2 - 6 - 30 : seat.avatarSize / 2 + 6)
+                    : seat.betAtChips ? (outward > 0 ? seat.boxWidth / 2 + 8 : -seat.boxWidth / 2 - 8 - 30)
+                    : outward * (seat.avatarSize / 2 + 10)
+        y: seat.own ? 4 : seat.betAtChips ? seat.boxTop + 21 : seat.marksOutside ? 0 : seat.ringSize / 2 - 8
         z: 3
         // Side by side; beside the box, one above the other.
         Mark {
             objectName: "Boss"
-            x: parent.outward > 0 || seat.own ? 0 : -width
-            y: seat.betAtChips ? -height - 2 : -height / 2
+            x: parent.stacked ? 0 : parent.outward > 0 || seat.own ? 0 : -width
+            y: parent.stacked ? -height - 2 : -height / 2
             source: seat.Asset("TableMark/0_dealer.png")
         }
         Mark {
             objectName: "Blind"
-            x: seat.betAtChips ? (parent.outward > 0 ? 0 : -width) : parent.outward > 0 || seat.own ? 48 : -width - 48
-            y: seat.betAtChips ? 2 : -height / 2
+            x: parent.stacked ? 0 : parent.outward > 0 || seat.own ? 48 : -width - 48
+            y: parent.stacked ? 2 : -height / 2
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: -2

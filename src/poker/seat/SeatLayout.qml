@@ -15,19 +15,18 @@ Item {
     required property bool portrait
 
     // Fractions of the layout's width and height, by screen seat: the seat,
-    // then (optionally) the spot of its bets and 1 when its bet label goes
-    // with them.
+    // then (optionally) the spot of its bets and how the seat shows them.
     readonly property var points: {
         if (portrait) {
             if (seats === 3)
-                return [[0.20, 0.28, 0.139, 0.492, 1], [0.50, 0.68, 0.75, 0.689], [0.80, 0.28, 0.861, 0.492, 1]]
+                return [[0.20, 0.25, 0.139, 0.50], [0.50, 0.68, 0.75, 0.689], [0.80, 0.25, 0.861, 0.50]]
             // Upright, the side seats level with the board keep their bets
             // above or below it.
             if (seats === 6)
-                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.18, 0.43], [0.13, 0.62, 0.27, 0.609, 1], [0.50, 0.68],
-                        [0.87, 0.62, 0.73, 0.609, 1], [0.84, 0.27, 0.82, 0.43]]
-            return [[0.33, 0.125], [0.12, 0.265], [0.12, 0.43, 0.299, 0.434], [0.115, 0.595, 0.3125, 0.643], [0.50, 0.69],
-                    [0.885, 0.595, 0.6875, 0.643], [0.88, 0.43, 0.701, 0.434], [0.88, 0.265], [0.67, 0.125]]
+                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.18, 0.43], [0.13, 0.62, 0.23, 0.615, 1], [0.50, 0.68],
+                        [0.87, 0.62, 0.77, 0.615, 1], [0.84, 0.27, 0.82, 0.43]]
+            return [[0.33, 0.125], [0.12, 0.265], [0.12, 0.43, 0.299, 0.434, 2], [0.115, 0.595, 0.352, 0.655], [0.50, 0.69],
+                    [0.885, 0.595, 0.648, 0.655], [0.88, 0.43, 0.701, 0.434, 2], [0.88, 0.265], [0.67, 0.125]]
         }
         // Wide, the bets lie beside the board and the pot's row above it, the
         // player's own to the right of the avatar.
@@ -49,8 +48,9 @@ Item {
             // middle would put them on the board or a neighbour; (-1, -1) else.
             readonly property point chipAt: layout.points[index].length > 3
                                             ? Qt.point(layout.points[index][2], layout.points[index][3]) : Qt.point(-1, -1)
-            // The bet label stands under those bets instead of beside the seat.
-            readonly property bool labelAtChips: layout.points[index].length > 4 && layout.points[index][4] === 1
+            // 1: the bet label stands under those bets instead of beside the
+            // seat; 2: the dealer and blind marks stand on the seat's outer side.
+            readonly property int betLook: layout.points[index].length > 4 ? layout.points[index][4] : 0
             x: layout.points[index][0] * layout.width
             y: layout.points[index][1] * layout.height
         }

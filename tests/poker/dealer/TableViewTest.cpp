@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMatrix4x4>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace cardroom::test {
@@ -113,7 +114,8 @@ protected:
         }
         Packet(w.WRITE_PT_HM_PLAYER_EAT_CHIP(1, std::int16_t(winner), 98765432100.0, 0, 0, 0, 0, 0, 0, 0, 0));
         Packet(w.WRITE_PT_HM_GAME_WINNER(std::int16_t(winner), -1, -1));
-        d->RunFor(1.5);
+        // The piles have settled; the figures show for 3 s.
+        d->RunFor(2.5);
     }
 
     // The board's cards that are out.
@@ -126,7 +128,8 @@ protected:
         return out;
     }
 
-    // Every chip on the felt, each where it is drawn: the box round its disc.
+    // Every chip on the felt, each where it is drawn: the box round the rims
+    // of its two faces.
     QList<QRectF> Chips() const {
         QList<QRectF> out;
         auto* stage = qobject_cast<Stage3D*>(d->Find("Stage"));
@@ -136,12 +139,12 @@ protected:
             const QMatrix4x4 m = node->WorldMatrix();
             const float r = float(node->radius()), t = float(node->thickness()) / 2;
             QRectF box;
-            for (float x : {-r, r})
-                for (float y : {-t, t})
-                    for (float z : {-r, r}) {
-                        const QPointF p = stage->project(m.map(QVector3D(x, y, z)));
-                        box = box.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : box | QRectF(p, QSizeF(0.01, 0.01));
-                    }
+            for (int k = 0; k < 16; ++k)
+                for (float y : {-t, t}) {
+                    const float a = float(k) * 3.14159265f / 8;
+                    const QPointF p = stage->project(m.map(QVector3D(r * std::cos(a), y, r * std::sin(a))));
+                    box = box.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : box | QRectF(p, QSizeF(0.01, 0.01));
+                }
             out.append(stage->mapRectToScene(box));
         }
         return out;
@@ -157,7 +160,8 @@ protected:
     // face up and the win/loss figure; each where it is drawn, when shown.
     static QList<QRectF> ReadParts(QQuickItem* seat) {
         QList<QRectF> out;
-        for (const char* name : {"Box", "Bet", "BetMoney", "Boss", "Blind", "EarnPanel", "Card1", "Card2", "Card3", "Card4"})
+        for (const char* name :
+             {"Box", "Bet", "BetMoney", "Boss", "Blind", "EarnPanel", "Card1", "Card2", "Card3", "Card4"})
             for (QQuickItem* part : seat->findChildren<QQuickItem*>(QString::fromLatin1(name)))
                 if (part->isVisible() && part->opacity() > 0 && part->width() > 0)
                     out.append(part->mapRectToScene(part->boundingRect()));
@@ -179,13 +183,15 @@ protected:
         EXPECT_FALSE(chips.isEmpty()) << where;
         ExpectNoneMeet(board, pot, where + ": board and pot");
         ExpectNoneMeet(chips, board + pot, where + ": chips on the board or the pot");
-        for (const QRectF& r : board + pot) EXPECT_TRUE(screen.contains(r)) << where << " off the screen" << RectText(r);
+        for (const QRectF& r : board + pot)
+            EXPECT_TRUE(screen.contains(r)) << where << " off the screen" << RectText(r);
         std::vector<QList<QRectF>> parts;
         for (int i = 0; i < seats; ++i) parts.push_back(ReadParts(game->SeatItem(i)));
         for (int i = 0; i < seats; ++i) {
             const std::string seat = where + ": seat " + std::to_string(i);
             EXPECT_FALSE(parts[i].isEmpty()) << seat;
-            for (const QRectF& r : parts[i]) EXPECT_TRUE(screen.contains(r)) << seat << " off the screen" << RectText(r);
+            for (const QRectF& r : parts[i])
+                EXPECT_TRUE(screen.contains(r)) << seat << " off the screen" << RectText(r);
             for (int j = i + 1; j < seats; ++j) ExpectNoneMeet(parts[i], parts[j], seat + " and " + std::to_string(j));
             ExpectNoneMeet(parts[i], board, seat + " on the board");
             ExpectNoneMeet(parts[i], pot, seat + " on the pot");
