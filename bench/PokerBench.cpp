@@ -7,7 +7,7 @@
 //   poker_bench allin        frame times of a nine-way all-in with its chips
 //   poker_bench hands [N]    N hands (1000) on the stepped clock: live
 //                            objects and memory after warm-up and at the end
-#include "engine/Component.h"
+#include "BenchFrames.h"
 #include "engine/FrameClock.h"
 #include "engine/Input.h"
 #include "poker/TableChannel.h"
@@ -18,23 +18,19 @@
 #include "shell/state/MyInfo.h"
 
 #include <QtQml/qqmlextensionplugin.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
@@ -44,32 +40,10 @@ Q_IMPORT_QML_PLUGIN(Cardroom_PokerPlugin)
 namespace {
 
 using namespace cardroom;
+using namespace cardroom::bench;
 
 constexpr int kSeats = 9;
 constexpr int kMe = 4;
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
-}
-
-double CpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double ResidentMiB() {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
-
-int LiveObjects(QObject* root) {
-    return root ? int(root->findChildren<QObject*>().size()) + 1 : 0;
-}
 
 class Table {
 public:
@@ -115,25 +89,7 @@ public:
     // Frames: in real time the window's own ticker steps the clock; on the
     // stepped clock each 1/60 s is one step with no waiting.
     bool RunUntil(const std::function<bool()>& done, int ms) {
-        if (stepped_) {
-            for (int i = 0; i * 1000 < ms * 60; ++i) {
-                if (done()) return true;
-                FrameClock::Instance().Step(1.0 / 60);
-                QCoreApplication::processEvents();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-            return done();
-        }
-        QElapsedTimer t;
-        t.start();
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (done() || t.elapsed() > ms) loop.quit();
-        });
-        poll.start(10);
-        if (!done()) loop.exec();
-        return done();
+        return stepped_ ? StepUntil(done, (ms * 60 + 999) / 1000, 1 << 30) : bench::RunUntil(done, ms);
     }
     void RunFor(int ms) {
         RunUntil([] { return false; }, ms);
@@ -210,35 +166,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const bool stepped = mode == QLatin1String("hands");
 
-    QElapsedTimer wall;
-    wall.start();
-    std::vector<double> steps, intervals;
-    bool recording = false;
-    qint64 lastSwap = -1;
-    FrameClock& clock = FrameClock::Instance();
-    clock.RunManual();
-    qint64 lastTick = wall.nsecsElapsed();
-    // The client's own ticker: one step of the clock per 16 ms tick.
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = wall.nsecsElapsed();
-        const double dt = double(now - lastTick) / 1e9;
-        lastTick = now;
-        QElapsedTimer step;
-        step.start();
-        clock.Step(std::min(dt, 0.1));
-        if (recording) steps.push_back(double(step.nsecsElapsed()) / 1e6);
-    });
-    if (!stepped) ticker.start(16);
+    FrameRecorder rec;
+    FrameClock::Instance().RunManual();
+    if (!stepped) rec.StartTicker();
     Input::Instance().Attach();
 
     Table table(stepped);
     if (!table.Ready()) return 1;
-    QObject::connect(&table.Window(), &QQuickWindow::frameSwapped, [&] {
-        const qint64 now = wall.nsecsElapsed();
-        if (recording && lastSwap >= 0) intervals.push_back(double(now - lastSwap) / 1e6);
-        lastSwap = now;
-    });
+    rec.Watch(&table.Window());
     table.SitDown();
     table.RunFor(1500);
 
@@ -247,53 +182,33 @@ int main(int argc, char** argv) {
         const double cpu = CpuSeconds();
         QElapsedTimer t;
         t.start();
-        recording = true;
+        rec.Begin();
         table.RunFor(10000);
-        recording = false;
+        rec.End();
         std::printf("poker table at rest: %.2f%% of one core over %.1f s (limit 2%%); %zu frames drawn\n",
                     100.0 * (CpuSeconds() - cpu) / (double(t.elapsed()) / 1000.0), double(t.elapsed()) / 1000.0,
-                    intervals.size());
+                    rec.Frames());
         return 0;
     }
     if (mode == QLatin1String("allin")) {
         table.PlayAllIn(0);  // warms the pictures and the chip pool
-        recording = true;
-        lastSwap = -1;
+        rec.Begin();
         table.PlayAllIn(1);
-        recording = false;
-        const double within =
-            intervals.empty()
-                ? 0
-                : 100.0 *
-                      double(std::count_if(intervals.begin(), intervals.end(), [](double v) { return v <= 16.7; })) /
-                      double(intervals.size());
-        std::printf(
-            "nine-way all-in: %zu frames; interval p50 %.1f ms, p99 %.1f ms, max %.1f ms; %.1f%% within 16.7 ms "
-            "(limit 99%%); our share p50 %.2f ms, p99 %.2f ms, max %.2f ms (limit 4 ms)\n",
-            intervals.size(), Percentile(intervals, 0.5), Percentile(intervals, 0.99), Percentile(intervals, 1.0),
-            within, Percentile(steps, 0.5), Percentile(steps, 0.99), Percentile(steps, 1.0));
+        rec.End();
+        rec.Report("nine-way all-in", 16.7);
         return 0;
     }
     if (stepped) {
         const int hands = argc > 2 ? std::max(100, std::atoi(argv[2])) : 1000;
         const int warm = 50;
-        int components0 = 0, objects0 = 0;
-        double rss0 = 0;
+        Census before;
         for (int h = 0; h < hands; ++h) {
             table.PlayAllIn(h);
-            if (h + 1 == warm) {
-                components0 = int(Component::FindAll<Component>().size());
-                objects0 = LiveObjects(table.Root());
-                rss0 = ResidentMiB();
-            }
+            if (h + 1 == warm) before = Census::Take(table.Root());
         }
-        const int components = int(Component::FindAll<Component>().size());
-        const int objects = LiveObjects(table.Root());
-        const double rss = ResidentMiB();
-        std::printf(
-            "%d poker hands on the stepped clock: live components %d -> %d, objects under the table %d -> %d, "
-            "resident memory %.1f -> %.1f MiB (growth %.2f MiB, limit 5 MiB) after %d hands of warm-up\n",
-            hands, components0, components, objects0, objects, rss0, rss, rss - rss0, warm);
+        char what[64];
+        std::snprintf(what, sizeof what, "%d poker hands on the stepped clock", hands);
+        ReportGrowth(what, "the table", before, Census::Take(table.Root()), "50 hands");
         return 0;
     }
     std::fprintf(stderr, "poker_bench: unknown mode %s\n", qPrintable(mode));

@@ -133,6 +133,18 @@ std::optional<ScreenRun> ParseScreenRun(const QStringList& args, const QStringLi
     return run;
 }
 
+// Saves the window's picture to `shot` when one is asked for; 1 when it cannot be saved.
+int SaveShot(QQuickWindow& window, const QString& shot, QTextStream& out, QTextStream& err) {
+    if (shot.isEmpty()) return 0;
+    const QImage image = window.grabWindow();
+    if (image.isNull() || !image.save(shot)) {
+        err << "cardroom-devtools: cannot save " << shot << '\n';
+        return 1;
+    }
+    out << "picture: " << shot << '\n';
+    return 0;
+}
+
 }  // namespace
 
 QString HelpText() {
@@ -296,17 +308,7 @@ int ConnectionTest(const QStringList& args, QTextStream& out, QTextStream& err) 
     QCoreApplication::exec();
     QObject::disconnect(closed);
 
-    int code = 0;
-    const QString shot = o.values.value(QStringLiteral("shot"));
-    if (!shot.isEmpty()) {
-        const QImage image = window.grabWindow();
-        if (image.isNull() || !image.save(shot)) {
-            err << "cardroom-devtools: cannot save " << shot << '\n';
-            code = 1;
-        } else {
-            out << "picture: " << shot << '\n';
-        }
-    }
+    const int code = SaveShot(window, o.values.value(QStringLiteral("shot")), out, err);
     // Give the close handshake a moment before the socket is dropped.
     auto* demo = root->findChild<WebSocketDemo*>();
     QElapsedTimer waited;
@@ -430,17 +432,7 @@ int LoadTest(const QStringList& args, QTextStream& out, QTextStream& err) {
     out << "per-frame work: " << frames.Summary() << '\n';
     out << "frame interval: " << intervals.Summary() << '\n';
     out << "memory: " << MemoryText(ResidentMemory()) << '\n';
-    int code = 0;
-    const QString shot = o.values.value(QStringLiteral("shot"));
-    if (!shot.isEmpty()) {
-        const QImage image = window.grabWindow();
-        if (image.isNull() || !image.save(shot)) {
-            err << "cardroom-devtools: cannot save " << shot << '\n';
-            code = 1;
-        } else {
-            out << "picture: " << shot << '\n';
-        }
-    }
+    const int code = SaveShot(window, o.values.value(QStringLiteral("shot")), out, err);
     if (wasRealtime) clock.RunRealtime();
     return code;
 }

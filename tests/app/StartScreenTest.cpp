@@ -10,13 +10,12 @@
 #include "shell/startup/StartupServices.h"
 #include "shell/startup/URLParameters.h"
 #include "shell/state/MyInfo.h"
+#include "support/RealTime.h"
 #include "support/SceneDriver.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
@@ -31,16 +30,7 @@ const QUrl kStartScreen(QStringLiteral("qrc:/Cardroom/App/StartScreen.qml"));
 const QString kLaunchKey = QStringLiteral("qwertyuiopasdfghjkl");
 
 // Web replies arrive in real time; frames follow them.
-bool WaitUntil(const std::function<bool()>& done, int ms = 20000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        FrameClock::Instance().Step(1.0 / 60);
-        QThread::msleep(1);
-    }
-    return true;
-}
+constexpr int kWebWait = 20000;
 
 Profile Load(const std::string& json) {
     QString error;
@@ -93,7 +83,7 @@ TEST_F(StartScreenTest, ProfileReachesTheScreenAndTheStartReadsItsPages) {
     EXPECT_FALSE(GameSetting::Instance->useAvatarFlag);
     EXPECT_TRUE(GameSetting::Instance->notUsePreFoldButton);
 
-    ASSERT_TRUE(WaitUntil([&] { return !logins.empty(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !logins.empty(); }, kWebWait));
     EXPECT_EQ(standin.Pages(), (std::vector<std::string>{"GetUserIP.aspx", "Version.aspx", "TcpInfo.aspx"}));
     EXPECT_TRUE(logins[0]);
     const ProjectInfo& project = ProjectInfo::Instance();
@@ -117,7 +107,7 @@ TEST_F(StartScreenTest, BrowserSignsInFromTheEncryptedLaunchParameter) {
 
     test::SceneDriver driver;
     ASSERT_TRUE(driver.Load(kStartScreen));
-    ASSERT_TRUE(WaitUntil([&] { return !logins.empty(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !logins.empty(); }, kWebWait));
     EXPECT_FALSE(logins[0]) << "signed in at once, without the login window";
     EXPECT_EQ(MyInfo::Instance().userID, "tester");
     EXPECT_EQ(MyInfo::Instance().password, "test1234");

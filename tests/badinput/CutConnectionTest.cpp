@@ -14,13 +14,11 @@
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
+#include "support/RealTime.h"
 #include "support/SceneDriver.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
-#include <QThread>
-#include <nlohmann/json.hpp>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 
@@ -54,33 +52,9 @@ protected:
     // Frames in real time, as the window runs them, until `done`: the
     // connect and answer time limits count real seconds here.
     bool Pump(const std::function<bool()>& done, int ms = 15000) {
-        QElapsedTimer t;
-        t.start();
-        qint64 last = 0;
-        while (t.elapsed() < ms) {
-            if (done()) return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QThread::msleep(4);
-            const qint64 now = t.elapsed();
-            d.Step(1, std::max<qint64>(now - last, 1) / 1000.0);
-            last = now;
-        }
-        return done();
+        return test::Pump(d, done, ms, test::Pace::WallClock);
     }
-    size_t Arrived(int id) const {
-        size_t n = 0;
-        for (const std::string& text : standin.Texts()) {
-            const auto packet = nlohmann::json::parse(text, nullptr, false);
-            n += packet.is_object() && packet.value("protocol", 0) == id;
-        }
-        return n;
-    }
-    void Fill(const QString& name, const QString& text) {
-        ASSERT_TRUE(d.Click(name));
-        d.Find(name)->setProperty("text", QString());
-        d.Type(text);
-    }
+    size_t Arrived(int id) const { return size_t(test::PacketsOf(standin.Texts(), id).size()); }
     bool InLobby() const {
         return SceneMgr::Instance && SceneMgr::Instance->CurrentScene() == SceneMgr::kLobby &&
                d.Text(QStringLiteral("Money")) == QLatin1String("1,000,000") && !d.Visible(QStringLiteral("Cover"));
@@ -91,8 +65,8 @@ protected:
             Pump([&] { return d.Visible(QStringLiteral("LoginButton")) && !d.Visible(QStringLiteral("Cover")); });
         if (!shown) d.Screenshot("cut_no_login_window");
         ASSERT_TRUE(shown) << "the login window";
-        Fill(QStringLiteral("IdField"), QStringLiteral("tester"));
-        Fill(QStringLiteral("PassField"), QStringLiteral("test1234"));
+        d.Fill(QStringLiteral("IdField"), QStringLiteral("tester"));
+        d.Fill(QStringLiteral("PassField"), QStringLiteral("test1234"));
         ASSERT_TRUE(d.Click(QStringLiteral("LoginButton")));
     }
     // The server goes away; the panel's button starts again and signs in.

@@ -13,12 +13,12 @@
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/scene/GAlertBox.h"
+#include "support/RealTime.h"
 // moc reads this file; it cannot read the packet rows.
 #ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
 #endif
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,24 +42,8 @@ protected:
         WWWLocated::root = savedRoot;
         LobbyTest::TearDown();
     }
-    bool Pump(const std::function<bool()>& done, int ms = 10000) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (done()) return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            d.Step();
-        }
-        return done();
-    }
-    int ArrivedCount(int id) const {
-        int n = 0;
-        for (const std::string& t : standin.Texts()) {
-            const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(t)).object();
-            if (o.value("protocol").toInt() == id) ++n;
-        }
-        return n;
-    }
+    bool Pump(const std::function<bool()>& done, int ms = 10000) { return test::Pump(d, done, ms); }
+    int ArrivedCount(int id) const { return int(test::PacketsOf(standin.Texts(), id).size()); }
     // Closes whatever alert the noise left open, as a player would.
     void CloseAlerts() {
         for (int i = 0; i < 20 && GAlertBox::Instance() && GAlertBox::Instance()->IsOpened(); ++i) {

@@ -233,7 +233,10 @@ TEST_F(LoadTestScreenTest, RefusedLoginShowsTheBotAndLeavesItToPressAgain) {
 
     TournaCtrlMain::settings.password = QStringLiteral("bot1234");
     ASSERT_TRUE(PressRow(0));
-    EXPECT_EQ(Bots()[0]->Caption(), TournaCtrl::kBusy);
+    // Busy while the login is out; on loopback its answer may already be in
+    // by the end of the press.
+    EXPECT_TRUE(Bots()[0]->Caption() == TournaCtrl::kBusy || Bots()[0]->Caption() == TournaCtrl::kApply)
+        << Bots()[0]->Caption().toStdString();
     ASSERT_TRUE(d.WaitReal([&] { return Bots()[0]->Caption() == TournaCtrl::kApply; }));
 }
 

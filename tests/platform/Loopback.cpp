@@ -5,11 +5,9 @@
 #include <openssl/x509v3.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTcpSocket>
-#include <QThread>
 
 namespace cardroom::test {
 
@@ -63,17 +61,6 @@ TlsIdentity MakeIdentity() {
 const TlsIdentity& LoopbackIdentity() {
     static const TlsIdentity id = MakeIdentity();
     return id;
-}
-
-bool WaitUntil(const std::function<bool()>& done, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        FrameClock::Instance().Step(1.0 / 60);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 void Drain(int ms) {

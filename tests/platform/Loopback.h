@@ -5,6 +5,7 @@
 
 #include "engine/FrameClock.h"
 #include "engine/Routine.h"
+#include "support/RealTime.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -27,8 +28,6 @@ struct TlsIdentity {
 };
 const TlsIdentity& LoopbackIdentity();
 
-// Runs events and frames until `done` holds or `ms` of real time pass.
-bool WaitUntil(const std::function<bool()>& done, int ms = 5000);
 // Lets events run for `ms` of real time.
 void Drain(int ms);
 

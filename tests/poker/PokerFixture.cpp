@@ -1,5 +1,10 @@
 #include "PokerFixture.h"
 
+#include "engine/stage/Node3D.h"
+#include "engine/stage/Stage3D.h"
+#include "poker/chips/BaChipPack.h"
+#include "poker/chips/LnPlayerChipCtrl.h"
+#include "poker/chips/PlayerChipRoot.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
@@ -13,6 +18,39 @@ Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_PokerPlugin)
 
 namespace cardroom::test {
+
+ChipRoots MakeChipRoots(Stage3D& stage, QQuickItem* scene, GameSlot& gs, int stacks, float potDepth,
+                        const QList<QVector3D>& seatBases, float seatGap) {
+    ChipRoots roots{new PlayerChipRoot(&stage), new PlayerChipRoot(&stage)};
+    stage.addNode(roots.player);
+    stage.addNode(roots.dealer);
+    auto* pack = scene->findChild<BaChipPack*>("ChipPack");
+    gs._3dRoot = &stage;
+    gs.playerChipRoot = roots.player;
+    gs.dealerChipRoot = roots.dealer;
+    gs.chipPack = pack;
+
+    auto anchor = [](Node3D* group, int k, QVector3D at) {
+        auto* n = new Node3D(group);
+        n->setObjectName(QString::number(k + 1));
+        n->setWorldPosition(at);
+        return new LnPlayerChipCtrl(n);
+    };
+    auto spread = [](int k) { return float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f); };
+    auto* pots = new Node3D(roots.dealer);
+    pots->setObjectName("1");
+    for (int k = 0; k < stacks; ++k) anchor(pots, k, {spread(k) * 2.4f, 0, potDepth});
+    for (int i = 0; i < seatBases.size(); ++i) {
+        const QVector3D base = seatBases[i];
+        const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
+        auto* group = new Node3D(roots.player);
+        group->setObjectName(QString::number(i + 1));
+        for (int k = 0; k < stacks; ++k) anchor(group, k, base + side * spread(k) * seatGap);
+    }
+    roots.player->SetChipPack(pack);
+    roots.dealer->SetChipPack(pack);
+    return roots;
+}
 
 void PokerTest::SetUpTestSuite() {
     qmlRegisterType<MarkSeat>("Cardroom.PokerTest", 1, 0, "MarkSeat");

@@ -7,27 +7,23 @@
 #include "poker/TableChannel.h"
 #include "poker/menu/MenuLinks.h"
 #include "poker/seat/BasePlayer.h"
-#include "shell/packs/ClipPlayer.h"
 #include "shell/state/GameSlot.h"
+#include "support/ClipRecorder.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
 #include <QUrl>
+#include <QVector3D>
 #include <map>
 #include <memory>
 #include <stdexcept>
 
-namespace cardroom::test {
+namespace cardroom {
+class PlayerChipRoot;
+class Stage3D;
+}  // namespace cardroom
 
-class RecordingPlayer : public ClipPlayer {
-public:
-    void Play(const QUrl& clip, float volume) override {
-        played.append(clip.fileName());
-        volumes.append(volume);
-    }
-    QStringList played;
-    QList<float> volumes;
-};
+namespace cardroom::test {
 
 // A seat that shows its children "Away" and "ExitMark" as the menu asks.
 class MarkSeat : public BasePlayer {
@@ -60,6 +56,19 @@ public:
     QList<int> opened;
 };
 
+// The chip anchors of a 3D table, laid out as the table lays them: a row of
+// `stacks` stacks for the pot (the dealer root's group "1") `potDepth` towards
+// the camera, and a row in front of each seat `i` around `seatBases[i]`,
+// across the line to the middle, `seatGap` apart. The first stack of a row
+// sits in its middle, the others alternate outwards. Both roots join `stage`,
+// take the scene's "ChipPack" and become the table state's chip roots.
+struct ChipRoots {
+    PlayerChipRoot* player = nullptr;
+    PlayerChipRoot* dealer = nullptr;
+};
+ChipRoots MakeChipRoots(Stage3D& stage, QQuickItem* scene, GameSlot& gs, int stacks, float potDepth,
+                        const QList<QVector3D>& seatBases, float seatGap);
+
 class PokerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -71,7 +80,7 @@ protected:
     // The texts sent on `channel`, in order.
     QStringList Sent(int channel = 0) const;
 
-    RecordingPlayer player;
+    ClipRecorder player;
     QList<std::pair<int, QString>> sent;
     QStringList errorLog;
 

@@ -3,7 +3,7 @@
 // a clean resource registry and hooks for every test.
 #pragma once
 
-#include "shell/packs/ClipPlayer.h"
+#include "support/ClipRecorder.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -11,12 +11,6 @@
 #include <QUrl>
 
 namespace cardroom::test {
-
-class RecordingPlayer : public ClipPlayer {
-public:
-    void Play(const QUrl& clip, float) override { played.append(clip.fileName()); }
-    QStringList played;
-};
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -28,7 +22,7 @@ protected:
     QString MakePack(const QString& folder, const QStringList& names, const QString& extension = "png");
     QString AssetDir() const { return assets_.path(); }
 
-    RecordingPlayer player;
+    ClipRecorder player;
 
 private:
     QTemporaryDir assets_;

@@ -59,13 +59,6 @@ Json LoginAnswer(int result, const Account* account) {
     return packet;
 }
 
-// The account signed in on this socket; nullptr (and a log line) before a login.
-Account* SignedInAccount(Standin& server, Client& from, const char* what) {
-    Account* account = from.userId.empty() ? nullptr : server.accounts().Find(from.userId);
-    if (!account) server.Log("client " + std::to_string(from.id) + ": " + what + " before a login, ignored");
-    return account;
-}
-
 void UserLogin(Standin& server, Client& from, const Packet& packet) {
     const std::string id = packet.Text("user_id");
     Account* account = server.accounts().Find(id);
@@ -439,6 +432,12 @@ const std::map<int, PacketHandler>& PacketHandlers() {
         {poker::PT_MARK_GAME, Accept},
     };
     return handlers;
+}
+
+Account* SignedInAccount(Standin& server, Client& from, const char* what) {
+    Account* account = from.userId.empty() ? nullptr : server.accounts().Find(from.userId);
+    if (!account) server.Log("client " + std::to_string(from.id) + ": " + what + " before a login, ignored");
+    return account;
 }
 
 }  // namespace cardroom::standin

@@ -260,6 +260,13 @@ void SceneDriver::Type(const QString& text) {
     Step();
 }
 
+bool SceneDriver::Fill(const QString& nameOrPath, const QString& text) {
+    if (!Click(nameOrPath)) return false;
+    if (QQuickItem* field = Find(nameOrPath)) field->setProperty("text", QString());
+    Type(text);
+    return true;
+}
+
 void SceneDriver::Key(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window_, Qt::Key(key), modifiers);
     Step();

@@ -57,6 +57,9 @@ public:
     void Drag(const QString& nameOrPath, QPointF delta, int steps = 8);
     // Types into the focused item: ASCII as key presses, the rest as input-method text.
     void Type(const QString& text);
+    // Clicks a text field, empties it and types `text` into it, as a player
+    // fills a form. Fails the test, and returns false, when it cannot be clicked.
+    bool Fill(const QString& nameOrPath, const QString& text);
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QString Text(const QString& nameOrPath) const;

@@ -6,7 +6,6 @@
 #include "platform/Http.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
-#include "shell/windows/PanelTween.h"
 
 namespace cardroom {
 
@@ -14,23 +13,9 @@ namespace {
 const QString kPage = QStringLiteral("MyChildrenInfo.aspx");
 }
 
-QQuickItem* MyChildrenDlg::Panel() const {
-    const auto kids = childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
-}
-
 void MyChildrenDlg::WindowOpen() {
     StartRoutine(ReadList());
-    if (QQuickItem* p = Panel()) p->setVisible(true);
-}
-
-void MyChildrenDlg::WindowClose() {
-    QQuickItem* p = Panel();
-    if (!p) return;
-    if (PanelTween* tween = PanelTween::Of(p))
-        tween->CloseWindow(p);
-    else
-        p->setVisible(false);
+    DialogBase::WindowOpen();
 }
 
 Routine MyChildrenDlg::ReadList() {

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "account/common/Items.h"
-#include "engine/Component.h"
+#include "shell/windows/DialogBase.h"
 
 namespace cardroom {
 
-class MyChildrenDlg : public cardroom::Component {
+class MyChildrenDlg : public cardroom::DialogBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* root MEMBER root)
     Q_PROPERTY(QQmlComponent* itemPref MEMBER itemPref)
 public:
-    using Component::Component;
+    using DialogBase::DialogBase;
 
     QPointer<QQuickItem> root;
     QPointer<QQmlComponent> itemPref;  // children "TextName", "TextBet" and "Button"
@@ -20,12 +20,10 @@ public:
     bool press = false;  // a member's money is being read
 
     // Reads the list anew and shows the panel (the first child).
-    Q_INVOKABLE void WindowOpen();
-    Q_INVOKABLE void WindowClose();
+    Q_INVOKABLE void WindowOpen() override;
     void PressChildInfo(QQuickItem* row);
 
 private:
-    QQuickItem* Panel() const;
     void WireRow(QQuickItem* row);
     Routine ReadList();
     Routine ReadUserInfo(QString uname, QPointer<QQuickItem> moneyText);

@@ -258,6 +258,32 @@ Routine KCardCtrl::MoveToFloor(int slot) {
     WithView<KSoundMgr>([](KSoundMgr& s) { s.OutputMoveCard(); });
 }
 
+// Turned face up, raised over seat `myslot`'s hit spot and struck down into
+// floor pile `floorindex`; a hand card's hit shows the swing and may burst a bomb.
+Routine KCardCtrl::HitFloor(int myslot, int floorindex, bool fromHand) {
+    QPointer<KTablePostions> l = Layout();
+    if (!l) co_return;
+    QPointer<KCardCtrl> self(this);
+    UpsetFast();
+    RandomAngle();
+    co_await MoveAnimation(l->AnchorPos(l->highRoot[std::size_t(myslot)]), highscale, 8);
+    if (!self || !l) co_return;
+    co_await Seconds{0.15};
+    if (!self || !l) co_return;
+    if (fromHand) {
+        if (myslot == 0)
+            Effect(4, {80, 0}, {-1, -1, 1});
+        else
+            Effect(4, {-80, 0}, {1, 1, 1});
+    }
+    HitSound(floorindex, fromHand);
+    co_await MoveAnimation(l->FloorPos(floorindex), startScale, 10);
+    if (!self || !l) co_return;
+    co_await Seconds{0.15};
+    if (!self || !l) co_return;
+    FileUnder(l->Floor(floorindex));
+}
+
 Routine KCardCtrl::UserFloorHit(int myslot, int floorindex) {
     QPointer<KTablePostions> l = Layout();
     if (!l || !l->IsSeat(myslot) || !l->Floor(floorindex)) {
@@ -271,22 +297,8 @@ Routine KCardCtrl::UserFloorHit(int myslot, int floorindex) {
     SetAnchored(l->AnchorPos(l->playerRoot[std::size_t(myslot)]));
     co_await NextFrame{};
     if (!self || !l) co_return;
-    UpsetFast();
-    RandomAngle();
-    co_await MoveAnimation(l->AnchorPos(l->highRoot[std::size_t(myslot)]), highscale, 8);
+    co_await HitFloor(myslot, floorindex, true);
     if (!self || !l) co_return;
-    co_await Seconds{0.15};
-    if (!self || !l) co_return;
-    if (myslot == 0)
-        Effect(4, {80, 0}, {-1, -1, 1});
-    else
-        Effect(4, {-80, 0}, {1, 1, 1});
-    HitSound(floorindex, true);
-    co_await MoveAnimation(l->FloorPos(floorindex), startScale, 10);
-    if (!self || !l) co_return;
-    co_await Seconds{0.15};
-    if (!self || !l) co_return;
-    FileUnder(l->Floor(floorindex));
     WithView<KMatgoDebug>([c = cardNum](KMatgoDebug& d) { d.PaeFloorHit(c); });
 }
 
@@ -301,18 +313,8 @@ Routine KCardCtrl::DecFloorHit(int myslot, int floorindex) {
     setRotation(0);
     co_await SetMiddleCenter();
     if (!self || !l) co_return;
-    UpsetFast();
-    RandomAngle();
-    co_await MoveAnimation(l->AnchorPos(l->highRoot[std::size_t(myslot)]), highscale, 8);
+    co_await HitFloor(myslot, floorindex, false);
     if (!self || !l) co_return;
-    co_await Seconds{0.15};
-    if (!self || !l) co_return;
-    HitSound(floorindex, false);
-    co_await MoveAnimation(l->FloorPos(floorindex), startScale, 10);
-    if (!self || !l) co_return;
-    co_await Seconds{0.15};
-    if (!self || !l) co_return;
-    FileUnder(l->Floor(floorindex));
     SendActionDone(myslot);
     WithView<KMatgoDebug>([c = cardNum](KMatgoDebug& d) { d.DecFloorHit(c); });
 }
@@ -344,23 +346,30 @@ Routine KCardCtrl::FloorToFloor(int sfloorindex, int floorindex) {
     WithView<KMatgoDebug>([](KMatgoDebug& d) { d.FloorToFloor(); });
 }
 
-Routine KCardCtrl::EatFromFloor(int myslot, int floor, int last, int pae) {
+// From `from` straight and turned level into seat `myslot`'s pile `pae`; the
+// last card of a take tells the server the move is shown.
+Routine KCardCtrl::FlyToPile(QPointF from, int myslot, int last, int pae) {
     QPointer<KTablePostions> l = Layout();
-    if (!l || !l->IsSeat(myslot) || !l->Floor(floor)) co_return;
+    if (!l) co_return;
     QPointer<KCardCtrl> self(this);
     Reparent(l);
-    SetAnchored(l->FloorPos(floor));
+    SetAnchored(from);
     co_await NextFrame{};
     if (!self || !l) co_return;
     setRotation(0);
     co_await MoveAnimation(l->EatPosition(myslot, pae), qreal(0), 8);
     if (!self || !l) co_return;
-    FileUnder(l->EatRoot(myslot, pae));
-    SetScaleXY(eatScale, eatScale);
+    LandInPile(myslot, pae, {1, 1, 1});
     if (eatDoneCallBack) eatDoneCallBack(myslot);
-    WithView<KSoundMgr>([](KSoundMgr& s) { s.OutputPutWeek(); });
-    Effect(2, {0, 0}, {1, 1, 1});
     if (last == 1) SendActionDone(myslot);
+}
+
+Routine KCardCtrl::EatFromFloor(int myslot, int floor, int last, int pae) {
+    QPointer<KTablePostions> l = Layout();
+    if (!l || !l->IsSeat(myslot) || !l->Floor(floor)) co_return;
+    QPointer<KCardCtrl> self(this);
+    co_await FlyToPile(l->FloorPos(floor), myslot, last, pae);
+    if (!self || !l) co_return;
     WithView<KMatgoDebug>([](KMatgoDebug& d) { d.EatMyPae(); });
 }
 
@@ -369,39 +378,43 @@ Routine KCardCtrl::EatFromPlayer(int myslot, int cardnum, int last, int pae) {
     QPointer<KTablePostions> l = Layout();
     if (!l || !l->IsSeat(myslot)) co_return;
     QPointer<KCardCtrl> self(this);
-    Reparent(l);
-    SetAnchored(l->AnchorPos(l->playerRoot[std::size_t(myslot)]));
+    co_await FlyToPile(l->AnchorPos(l->playerRoot[std::size_t(myslot)]), myslot, last, pae);
+    if (!self || !l) co_return;
+    WithView<KMatgoDebug>([c = cardNum](KMatgoDebug& d) { d.SteelPi(c); });
+}
+
+// From the middle to seat `fromSlot`'s pile `fromPae`, then on into seat `myslot`'s pile `pae`.
+Routine KCardCtrl::PileToPile(int fromSlot, int fromPae, int myslot, int pae) {
+    QPointer<KTablePostions> l = Layout();
+    if (!l) co_return;
+    QPointer<KCardCtrl> self(this);
+    co_await SetMiddleCenter();
+    if (!self || !l) co_return;
+    SetAnchored(l->EatPosition(fromSlot, fromPae));
     co_await NextFrame{};
     if (!self || !l) co_return;
-    setRotation(0);
-    co_await MoveAnimation(l->EatPosition(myslot, pae), qreal(0), 8);
+    co_await MoveAnimation(l->EatPosition(myslot, pae), qreal(0), 6);
     if (!self || !l) co_return;
+    LandInPile(myslot, pae, {2, 2, 1});
+}
+
+void KCardCtrl::LandInPile(int myslot, int pae, QVector3D flash) {
+    KTablePostions* l = Layout();
+    if (!l) return;
     FileUnder(l->EatRoot(myslot, pae));
     SetScaleXY(eatScale, eatScale);
-    if (eatDoneCallBack) eatDoneCallBack(myslot);
+    setRotation(0);
+    Effect(2, {0, 0}, flash);
     WithView<KSoundMgr>([](KSoundMgr& s) { s.OutputPutWeek(); });
-    Effect(2, {0, 0}, {1, 1, 1});
-    if (last == 1) SendActionDone(myslot);
-    WithView<KMatgoDebug>([c = cardNum](KMatgoDebug& d) { d.SteelPi(c); });
 }
 
 Routine KCardCtrl::SteelFromPlayer(int myslot) {
     QPointer<KTablePostions> l = Layout();
     if (!l || !l->IsSeat(myslot)) co_return;
     QPointer<KCardCtrl> self(this);
-    co_await SetMiddleCenter();
+    co_await PileToPile(myslot ^ 1, 피, myslot, 피);
     if (!self || !l) co_return;
-    SetAnchored(l->EatPosition(myslot ^ 1, 피));
-    co_await NextFrame{};
-    if (!self || !l) co_return;
-    co_await MoveAnimation(l->EatPosition(myslot, 피), qreal(0), 6);
-    if (!self || !l) co_return;
-    FileUnder(l->EatRoot(myslot, 피));
-    SetScaleXY(eatScale, eatScale);
-    setRotation(0);
-    Effect(2, {0, 0}, {2, 2, 1});
     if (eatDoneCallBack) eatDoneCallBack(myslot);
-    WithView<KSoundMgr>([](KSoundMgr& s) { s.OutputPutWeek(); });
     WithView<KMatgoDebug>([c = cardNum](KMatgoDebug& d) { d.SteelPi(c); });
 }
 
@@ -409,17 +422,8 @@ Routine KCardCtrl::GukjinMove(int myslot, int source, int target) {
     QPointer<KTablePostions> l = Layout();
     if (!l || !l->IsSeat(myslot)) co_return;
     QPointer<KCardCtrl> self(this);
-    co_await SetMiddleCenter();
+    co_await PileToPile(myslot, source, myslot, target);
     if (!self || !l) co_return;
-    SetAnchored(l->EatPosition(myslot, source));
-    co_await NextFrame{};
-    if (!self || !l) co_return;
-    co_await MoveAnimation(l->EatPosition(myslot, target), qreal(0), 6);
-    if (!self || !l) co_return;
-    FileUnder(l->EatRoot(myslot, target));
-    SetScaleXY(eatScale, eatScale);
-    Effect(2, {0, 0}, {2, 2, 1});
-    WithView<KSoundMgr>([](KSoundMgr& s) { s.OutputPutWeek(); });
     l->UpdateEatCounter(myslot);
 }
 

@@ -117,6 +117,11 @@ private:
     Routine Flight(QPointF tpos, bool turning, QVector3D scale, qreal angle, double timescale);
     void HitSound(int floorindex, bool bombBurst);
     void FileUnder(QQuickItem* parent);
+    Routine HitFloor(int myslot, int floorindex, bool fromHand);
+    Routine FlyToPile(QPointF from, int myslot, int last, int pae);
+    Routine PileToPile(int fromSlot, int fromPae, int myslot, int pae);
+    // Files the card in seat `myslot`'s pile `pae`, level and at the pile's scale, with the landing flash and knock.
+    void LandInPile(int myslot, int pae, QVector3D flash);
 
     qreal sx_ = 1;
     qreal sy_ = 1;

@@ -75,6 +75,11 @@ void KMatgoDebug::Record(int action, const QString& pae) {
 }
 
 void KMatgoDebug::GiveCards() {
+    // The deal opens a game: its log starts afresh, so that the log stored
+    // under a game's id holds that game alone (and a long sitting keeps no
+    // frames of the games before).
+    frameDatas.clear();
+    offset = 0;
     Record(int(FrameAction::카드나눠주기));
 }
 void KMatgoDebug::PaeFloorHit(int card) {

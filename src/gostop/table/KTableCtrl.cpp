@@ -42,13 +42,8 @@ QList<int> Cards(const QString& text) {
 
 }  // namespace
 
-void KTableCtrl::Awake() {
-    layout = Require<KTablePostions>(u"Layout");
-    mainMenu = Require<MainMenu>(u"MainMenu");
-    cpuGameButton = Require(u"ButtonCpuGame");
-    for (int i = 0; i < 2; ++i) players[std::size_t(i)] = Require<KPlayerCtrl>(QStringLiteral("Layout/Seat%1").arg(i));
-    if (cpuGameButton) cpuGameButton->setVisible(false);
-    // The dialogs and panels answer through this table's send path and table state.
+// The dialogs and panels answer through this table's send path and table state.
+void KTableCtrl::LinkDialogs() {
     GostopLink& link = GostopLink::Instance();
     link.send = [l = layout](const QString& text) {
         if (l) l->Send(text.toStdString());
@@ -63,6 +58,15 @@ void KTableCtrl::Awake() {
         return out;
     };
     linked_ = true;
+}
+
+void KTableCtrl::Awake() {
+    layout = Require<KTablePostions>(u"Layout");
+    mainMenu = Require<MainMenu>(u"MainMenu");
+    cpuGameButton = Require(u"ButtonCpuGame");
+    for (int i = 0; i < 2; ++i) players[std::size_t(i)] = Require<KPlayerCtrl>(QStringLiteral("Layout/Seat%1").arg(i));
+    if (cpuGameButton) cpuGameButton->setVisible(false);
+    LinkDialogs();
     if (IsDirect()) {
         // Screen positions equal the engine's seats: two seats, mine is 0.
         localSlot_ = new GameSlot(this);
@@ -594,21 +598,7 @@ void KTableCtrl::RoomOut() {
 void KTableCtrl::PressCpuGameStart() {
     if (layout) layout->Send(writeProtocol.WRITE_PT_MATGO_CPU_GAME(0));
     if (cpuGameButton) cpuGameButton->setVisible(false);
-    // The dialogs and panels answer through this table's send path and table state.
-    GostopLink& link = GostopLink::Instance();
-    link.send = [l = layout](const QString& text) {
-        if (l) l->Send(text.toStdString());
-    };
-    link.gameSlot = [self = QPointer<KTableCtrl>(this)]() -> GameSlot* {
-        return self ? self->gameSlot.data() : nullptr;
-    };
-    link.eatList = [self = QPointer<KTableCtrl>(this)](int seat, Matgo::EatPae group) {
-        QList<QQuickItem*> out;
-        if (self && (seat == 0 || seat == 1) && self->players[std::size_t(seat)])
-            for (KCardCtrl* c : self->players[std::size_t(seat)]->GetEatList(int(group))) out.append(c);
-        return out;
-    };
-    linked_ = true;
+    LinkDialogs();
 }
 
 }  // namespace cardroom

@@ -81,6 +81,7 @@ public:
 
 private:
     bool IsDirect() const;
+    void LinkDialogs();
     void ShowLocalPlayers();
     bool IsMine(int slot) const;
     void OnReadAnsPlayers(const JsonObject& json);

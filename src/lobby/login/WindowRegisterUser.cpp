@@ -16,6 +16,25 @@ QString Page() {
     return LobbyNet::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
 }
 
+constexpr int kIdCheck = 1;
+constexpr int kNickCheck = 2;
+
+// What the page's answer to a duplicate check means: the alert and whether the
+// names are free. The nick check says no more than that the nick is taken.
+struct NameCheck {
+    const char* alert;
+    bool free;
+};
+std::optional<NameCheck> ReadNameCheck(const QString& answer, int action) {
+    const bool ids = action == kIdCheck;
+    if (answer == QLatin1String("-1")) return NameCheck{ids ? "중복된 아이디입니다." : "중복된 닉네임입니다.", false};
+    if (answer == QLatin1String("-2")) return NameCheck{"중복된 닉네임입니다.", false};
+    if (answer == QLatin1String("-1-2")) return NameCheck{"중복된 아이디 닉네임입니다.", false};
+    if (answer == QLatin1String("1"))
+        return NameCheck{ids ? "사용가능한 아이디 입니다." : "사용가능한 닉네임 입니다.", true};
+    return std::nullopt;
+}
+
 }  // namespace
 
 WindowRegisterUser::WindowRegisterUser(QQuickItem* parent) : Component(parent) {}
@@ -87,43 +106,24 @@ void WindowRegisterUser::PressDuplicated_NICK() {
 }
 
 Routine WindowRegisterUser::CheckDuplicated(QString id, QString nick) {
-    const HttpReply reply = co_await Http::Instance().Get(Page(), DuplicateQuery(id, nick, 1));
-    const QString answer = reply.body.trimmed();
-    if (!reply.Ok()) {
-        qCInfo(lcLogin).noquote() << "id check failed:" << reply.error;
-    } else if (answer == QLatin1String("-1")) {
-        LobbyAlert(QString::fromUtf8("중복된 아이디입니다."));
-        duplicated = false;
-    } else if (answer == QLatin1String("-2")) {
-        LobbyAlert(QString::fromUtf8("중복된 닉네임입니다."));
-        duplicated = false;
-    } else if (answer == QLatin1String("-1-2")) {
-        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
-        duplicated = false;
-    } else if (answer == QLatin1String("1")) {
-        LobbyAlert(QString::fromUtf8("사용가능한 아이디 입니다."));
-        duplicated = true;
-    } else {
-        qCInfo(lcLogin).noquote() << "id check answered:" << answer.left(40);
-    }
+    return CheckNames(std::move(id), std::move(nick), kIdCheck);
 }
 
 Routine WindowRegisterUser::CheckDuplicated_Nick(QString id, QString nick) {
-    const HttpReply reply = co_await Http::Instance().Get(Page(), DuplicateQuery(id, nick, 2));
+    return CheckNames(std::move(id), std::move(nick), kNickCheck);
+}
+
+Routine WindowRegisterUser::CheckNames(QString id, QString nick, int action) {
+    const char* what = action == kIdCheck ? "id" : "nick";
+    const HttpReply reply = co_await Http::Instance().Get(Page(), DuplicateQuery(id, nick, action));
     const QString answer = reply.body.trimmed();
     if (!reply.Ok()) {
-        qCInfo(lcLogin).noquote() << "nick check failed:" << reply.error;
-    } else if (answer == QLatin1String("-1") || answer == QLatin1String("-2")) {
-        LobbyAlert(QString::fromUtf8("중복된 닉네임입니다."));
-        duplicated = false;
-    } else if (answer == QLatin1String("-1-2")) {
-        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
-        duplicated = false;
-    } else if (answer == QLatin1String("1")) {
-        LobbyAlert(QString::fromUtf8("사용가능한 닉네임 입니다."));
-        duplicated = true;
+        qCInfo(lcLogin).noquote() << what << "check failed:" << reply.error;
+    } else if (const std::optional<NameCheck> check = ReadNameCheck(answer, action)) {
+        LobbyAlert(QString::fromUtf8(check->alert));
+        duplicated = check->free;
     } else {
-        qCInfo(lcLogin).noquote() << "nick check answered:" << answer.left(40);
+        qCInfo(lcLogin).noquote() << what << "check answered:" << answer.left(40);
     }
 }
 

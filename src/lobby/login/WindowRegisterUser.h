@@ -77,6 +77,8 @@ signals:
     void switchesChanged();
 
 private:
+    // The duplicate check of the page: `action` 1 asks after the id, 2 after the nick.
+    Routine CheckNames(QString id, QString nick, int action);
     RegisterFields Fields() const;
     void SetPress(bool on);
     void ShowForm(bool on);

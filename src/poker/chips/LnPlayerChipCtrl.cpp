@@ -115,6 +115,17 @@ Routine LnPlayerChipCtrl::IFreezeChips(double tm) {
 Routine LnPlayerChipCtrl::Move(QVector3D epos, bool autodestroy) {
     if (!rootObj) co_return;
     QPointer<Node3D> root = rootObj;
+    // Chips carried off for good leave the stack at once: a bet made during
+    // the flight starts a new stack, which the end of the flight leaves alone.
+    // They go with the flight, however it ends.
+    if (autodestroy) {
+        rootObj = nullptr;
+        money = 0;
+    }
+    struct Carried {
+        QPointer<Node3D> node;
+        ~Carried() { delete node.data(); }
+    } carried{autodestroy ? root : QPointer<Node3D>()};
     const QVector3D start = root->worldPosition();
     double t = 0;
     while (true) {
@@ -124,16 +135,17 @@ Routine LnPlayerChipCtrl::Move(QVector3D epos, bool autodestroy) {
         if (t >= 1) break;
         co_await NextFrame{};
     }
-    if (!root) co_return;
-    if (autodestroy) {
-        delete root.data();
-        rootObj = nullptr;
-    } else {
-        ClearElements();
+    if (!root || autodestroy) co_return;
+    if (rootObj != root) {
+        // The stack took another root meanwhile: only the carried chips go.
+        for (Node3D* chip : root->childNodes()) delete chip;
         root->setWorldPosition(start);
+        co_return;
     }
+    ClearElements();
+    root->setWorldPosition(start);
     money = 0;
-    if (rootObj) rootObj->setWorldPosition(startChipPos);
+    rootObj->setWorldPosition(startChipPos);
 }
 
 void LnPlayerChipCtrl::AddMoney2(double m, float scale) {

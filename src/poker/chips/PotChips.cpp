@@ -30,25 +30,38 @@ void PotChips::ChipToDealer() {
     if (!loadDone || !gameSlot) return;
     const int s = gameSlot->cardRound - 1;
     if (s < 0 || s >= kStages) return;
+    double swept = 0;
     for (int i = 0; i < gameSlot->sitCount && seatAt; ++i) {
         DealSeat* seat = seatAt(i);
         if (!seat) continue;
         const double t = seat->GetTotalChipMoney();
         if (t > 0) {
             chipMoney[std::size_t(s)] += t;
+            swept += t;
             seat->ChipsToDealer(s);
         }
     }
-    FrameClock::Instance().Start(this, SetLocated(0.5f, s));
+    // The pile shows what was swept now: a bet of the next round, made while
+    // these chips fly, stays in front of its seat.
+    FrameClock::Instance().Start(this, Sweep(0.5f, s, swept));
 }
 
 Routine PotChips::SetLocated(float tm, int rnd, int playertot) {
     Q_UNUSED(playertot);
     co_await Seconds{tm};
-    PlayPackSound(QStringLiteral("Sounds"), QStringLiteral("chip2"));
     double amount = 0;
     for (int i = 0; gameSlot && seatAt && i < gameSlot->sitCount; ++i)
         if (DealSeat* seat = seatAt(i)) amount += seat->LastChipMoney();
+    co_await Pile(rnd, amount);
+}
+
+Routine PotChips::Sweep(float tm, int rnd, double amount) {
+    co_await Seconds{tm};
+    co_await Pile(rnd, amount);
+}
+
+Routine PotChips::Pile(int rnd, double amount) {
+    PlayPackSound(QStringLiteral("Sounds"), QStringLiteral("chip2"));
     SetLocated3D(rnd, amount);
     co_await Seconds{kSettleTime * timeScale()};
     if (rnd >= 0 && rnd < kStages && chipCtrl[std::size_t(rnd)]) chipCtrl[std::size_t(rnd)]->FreezeChips();

@@ -47,6 +47,9 @@ public:
     void Reset();
 
 private:
+    // The sweep's pile of `amount`, `tm` seconds after the bets left the seats.
+    Routine Sweep(float tm, int rnd, double amount);
+    Routine Pile(int rnd, double amount);
     Node3D* NewRoot(const QString& name);
     QVector3D WinnerAnchor(int server) const;
 };

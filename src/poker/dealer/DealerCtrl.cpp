@@ -237,6 +237,11 @@ void DealerCtrl::SetBoss(int index_) {
 void DealerCtrl::RoomOut() {
     open = false;
     if (!SceneMgr::Instance || !SceneMgr::Instance->useLoadedScenes) {
+        // The screen stays for the next table: this hand's deal, pot moves
+        // and piles end here, or they would play on at the next table.
+        StopAllRoutines();
+        deal.Reset();
+        pots.Reset();
         ForEachSeat([](DealerSeat& s) { s.DestroyPlayer(); });
         for (const auto& stack : pots.chipCtrl)
             if (stack) stack->Clear();

@@ -27,18 +27,18 @@ constexpr float kPortraitMarkScale = 1.5f;
 constexpr float kCardPush = 8;  // dealt cards rest this far outwards of their anchor
 constexpr double kTwoCardSpacing = 45;
 constexpr double kFourCardSpacing = -11;
+}  // namespace
 
-QVector3D Unit(QVector3D v) {
+QVector3D PlayerCtrl::Unit(QVector3D v) {
     return v.length() <= 0.00001f ? QVector3D() : v.normalized();
 }
 
-QUrl PackSprite(const QString& pack, int index) {
+QUrl PlayerCtrl::PackSprite(const QString& pack, int index) {
     const ResourcePack* p = ResourcePackManager::Instance().GetByName(pack);
     if (!p || index < 0 || index >= p->GetCountSprite()) return {};
     const auto e = p->GetByHandleSprite(index);
     return e ? e->url : QUrl();
 }
-}  // namespace
 
 PlayerCtrl::PlayerCtrl(QQuickItem* parent) : BasePlayer(parent) {
     cards.setTrace = [this] { SetTrace(); };

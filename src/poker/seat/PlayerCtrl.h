@@ -312,6 +312,10 @@ signals:
     void loadedChanged();
 
 private:
+    // `v` at length 1; the zero vector stays zero.
+    static QVector3D Unit(QVector3D v);
+    // Sprite `index` of the pack `pack`; empty, and nothing logged, when either is missing.
+    static QUrl PackSprite(const QString& pack, int index);
     bool FindParts();
     void SetText(QQuickItem* item, const QString& text) const;
     QString TextOf(const QQuickItem* item) const;

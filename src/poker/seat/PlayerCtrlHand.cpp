@@ -49,17 +49,6 @@ const HandWord kHandWords[] = {
     {u"로티플", u"RS Flush", kYellow},
 };
 
-QVector3D Unit(QVector3D v) {
-    return v.length() <= 0.00001f ? QVector3D() : v.normalized();
-}
-
-QUrl PackSprite(const QString& pack, int index) {
-    const ResourcePack* p = ResourcePackManager::Instance().GetByName(pack);
-    if (!p || index < 0 || index >= p->GetCountSprite()) return {};
-    const auto e = p->GetByHandleSprite(index);
-    return e ? e->url : QUrl();
-}
-
 bool Has(const QString& text, const char16_t* word) {
     return text.contains(QString::fromUtf16(word));
 }
@@ -312,8 +301,11 @@ void PlayerCtrl::PutChip(double m) {
 }
 
 Routine PlayerCtrl::FreezeChips(QPointer<LnPlayerChipCtrl> cctrl) {
+    // The chips of this bet: once they have gone to the pot, the stack may
+    // hold a later bet's chips, still falling.
+    QPointer<Node3D> root = cctrl ? cctrl->GetChipRoot() : nullptr;
     co_await Seconds{kFreezeSeconds};
-    if (cctrl) cctrl->FreezeChips();
+    if (cctrl && root && cctrl->GetChipRoot() == root) cctrl->FreezeChips();
 }
 
 double PlayerCtrl::GetTotalChipMoney() const {

@@ -12,44 +12,25 @@
 #include "gostop/table/KTableCtrl.h"
 #include "gostop/table/KTablePostions.h"
 #include "poker/TableChannel.h"
+#include "protocol/protocol.h"
 #include "shell/log/WWWLocated.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
-#include "shell/net/WebSocketPacket.h"
 #include "shell/packs/ClipPlayer.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
+#include "support/ClipRecorder.h"
+#include "support/PacketLog.h"
+#include "support/RealTime.h"
 #include "support/SceneDriver.h"
-// moc reads this file for the listener; it cannot read the packet rows.
-#ifndef Q_MOC_RUN
-#include "protocol/protocol.h"
-#endif
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace cardroom {
 namespace {
-
-// Keeps every text that channel 0 hands to the screen.
-class Listener : public cardroom::WebSocketPacket {
-    Q_OBJECT
-public:
-    using WebSocketPacket::WebSocketPacket;
-    void ReadPacketUpdate(const QString& data, int packetIndex) override {
-        if (packetIndex == 0) texts.append(data);
-    }
-    QStringList texts;
-};
-
-// Sounds are not played.
-class Silent : public ClipPlayer {
-public:
-    void Play(const QUrl&, float) override {}
-};
 
 constexpr int kDebugData = 20029;
 constexpr int kFinalScore = 20016;
@@ -78,12 +59,10 @@ protected:
         savedRoot = WWWLocated::root;
         WWWLocated::root = standin.WebRoot();
         TableChannel::Reset();
-        ClipPlayer::SetCurrent(&silent);
+        ClipPlayer::SetCurrent(&sounds);
         // The stand-in is a developer's server: the table offers the upload.
         ProjectInfo::Instance().connectWhere = ConnectWhere::LocalServer;
-        static bool registered = false;
-        if (!registered) qmlRegisterType<Listener>("Cardroom.Test", 1, 0, "Listener");
-        registered = true;
+        test::PacketLog::Register();
     }
     void TearDown() override {
         ClipPlayer::SetCurrent(nullptr);
@@ -94,29 +73,9 @@ protected:
     }
 
     // Client frames between socket events until `done`, for at most `ms` of wall time.
-    bool Pump(const std::function<bool()>& done, int ms = 10000) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (done()) return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            d.Step();
-        }
-        return done();
-    }
-    QJsonObject Got(int id) const {
-        for (auto it = listener->texts.rbegin(); it != listener->texts.rend(); ++it) {
-            const QJsonObject o = QJsonDocument::fromJson(it->toUtf8()).object();
-            if (o.value("protocol").toInt() == id) return o;
-        }
-        return {};
-    }
-    int Count(int id) const {
-        int n = 0;
-        for (const QString& t : listener->texts)
-            n += QJsonDocument::fromJson(t.toUtf8()).object().value("protocol").toInt() == id ? 1 : 0;
-        return n;
-    }
+    bool Pump(const std::function<bool()>& done, int ms = 10000) { return test::Pump(d, done, ms); }
+    QJsonObject Got(int id) const { return packets->Newest(id); }
+    int Count(int id) const { return packets->Count(id); }
     int Requests(const std::string& page, const std::string& type) const {
         int n = 0;
         for (const auto& e : standin.Received())
@@ -158,15 +117,15 @@ protected:
                     clients: [mainChannel]
                     WebSocketClient { id: mainChannel; index: 0; GameSlot {} }
                 }
-                Listener {}
+                PacketLog {}
                 KTableCtrlPanel { id: table; visible: false }
                 GAlertBoxPanel { anchors.fill: parent; z: 1000 }
             })",
                                  {1280, 720}));
         d.Step();
         mgr = WebSocketClientMgr::Instance.data();
-        listener = Component::FindFirst<Listener>();
-        ASSERT_TRUE(mgr && listener);
+        packets = Component::FindFirst<test::PacketLog>();
+        ASSERT_TRUE(mgr && packets);
         channel = mgr->GetWebClient(0);
         channel->StartRoutine(channel->ConnectedToServer(standin.WsUrl()));
         ASSERT_TRUE(Pump([&] { return channel->Connected.load(); }));
@@ -235,13 +194,13 @@ protected:
         }
     }
 
-    Silent silent;
+    test::ClipRecorder sounds;
     cardroom::test::SceneDriver d;
     standin::StandinProcess standin;
     QString savedRoot;
     WebSocketClientMgr* mgr = nullptr;
     WebSocketClient* channel = nullptr;
-    Listener* listener = nullptr;
+    test::PacketLog* packets = nullptr;
 };
 
 TEST_F(GostopStandinTest, AGameFromEitherServerSeatEndsWithTheServersBoard) {
@@ -382,5 +341,3 @@ TEST_F(GostopStandinTest, AGameLogIsStoredListedAndOpenedInTheViewer) {
 
 }  // namespace
 }  // namespace cardroom
-
-#include "GostopStandinTest.moc"

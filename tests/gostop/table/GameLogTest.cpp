@@ -185,6 +185,26 @@ TEST_F(GameLogTest, TheViewerStepsRoundAndDrawsWhatItCanRead) {
     EXPECT_EQ(d->Text("TextFrame"), "1 / 2");
 }
 
+// Each deal opens the log of a new game: what the games before it recorded
+// is neither stored under the new game's id nor kept in memory.
+TEST_F(GameLogTest, EachDealStartsTheLogAfresh) {
+    LoadTable(true);
+    KMatgoDebug* log = Debug();
+    ASSERT_TRUE(log);
+    log->GiveCards();
+    log->DecFloorHit(5);
+    log->EatMyPae();
+    log->PressFrame(2);
+    log->SetGameID(QStringLiteral("MG2"));
+    log->GiveCards();
+    ASSERT_EQ(log->FrameCount(), 1);
+    EXPECT_EQ(log->frameDatas[0].action, int(FrameAction::카드나눠주기));
+    EXPECT_EQ(log->Offset(), 0);
+    EXPECT_EQ(log->GameID(), "MG2");
+    EXPECT_TRUE(log->SaveFrames().startsWith("1@")) << "one frame, the deal";
+    EXPECT_FALSE(log->SaveFrames().contains(u'^'));
+}
+
 // The viewer's table was opened by the list for a stored game; leaving it
 // clears both, so the next table plays the server again.
 TEST_F(GameLogTest, LeavingTheViewersTableEndsTheDirectGame) {

@@ -8,7 +8,7 @@
 #include "gostop/table/KTableCtrl.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
-#include "shell/packs/ClipPlayer.h"
+#include "support/ClipRecorder.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +16,6 @@
 #include <memory>
 
 namespace cardroom::test {
-
-// Sounds are recorded, not played.
-class ClipLog : public ClipPlayer {
-public:
-    void Play(const QUrl& clip, float volume) override {
-        Q_UNUSED(volume);
-        played.append(clip.fileName());
-    }
-    QStringList played;
-};
 
 class TableTest : public ::testing::Test {
 public:
@@ -57,7 +47,7 @@ protected:
     void PlayNetworkGame(int mine, std::uint64_t seed, const QString& shot = {});
 
     std::unique_ptr<SceneDriver> d;
-    ClipLog clips;
+    ClipRecorder clips;
     QStringList sent;
     std::unique_ptr<GameSlot> slot;
 };

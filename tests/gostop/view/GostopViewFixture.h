@@ -3,8 +3,8 @@
 // texts and a table state of its own.
 #pragma once
 
-#include "shell/packs/ClipPlayer.h"
 #include "shell/state/GameSlot.h"
+#include "support/ClipRecorder.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +13,6 @@
 #include <memory>
 
 namespace cardroom::test {
-
-class ClipRecorder : public ClipPlayer {
-public:
-    void Play(const QUrl& clip, float volume) override {
-        played.append(clip.fileName());
-        volumes.append(volume);
-    }
-    QStringList played;
-    QList<float> volumes;
-};
 
 class GostopViewTest : public ::testing::Test {
 protected:

@@ -9,8 +9,7 @@
 #include "platform/Settings.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
-
-#include <QElapsedTimer>
+#include "support/RealTime.h"
 
 namespace cardroom {
 namespace {
@@ -34,16 +33,7 @@ protected:
     }
     static QString PopupKey() { return ProjectInfo::Instance().GetPrefKey("popup"); }
     // The site answers in real time: frames go on while the replies come.
-    bool WaitFor(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 8000) {
-            if (done()) return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            d.Step();
-        }
-        return done();
-    }
+    bool WaitFor(const std::function<bool()>& done) { return test::Pump(d, done, 8000); }
 
     static standin::StandinProcess* standin;
 };

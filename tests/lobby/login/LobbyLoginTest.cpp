@@ -31,12 +31,6 @@ protected:
         login->WindowOpen();
         d.Step(2);
     }
-    void TypeInto(const QString& field, const QString& text) {
-        ASSERT_TRUE(d.Click(field));
-        QQuickItem* item = d.Find(field);
-        item->setProperty("text", QString());
-        d.Type(text);
-    }
     void Answer(const QString& text, int chanel = 0) {
         LobbyGlobalWindow::Live()->ReadPacketUpdate(text, chanel);
         d.Step();
@@ -58,7 +52,7 @@ TEST_F(LobbyLoginTest, AGoodLoginByClicksSendsTheRequestOnceAndGoesToTheLobby) {
     EXPECT_EQ(d.Text("Version"), "Version 1");
     d.Screenshot("login_landscape");
 
-    TypeInto("PassField", "te+st1234");
+    d.Fill("PassField", "te+st1234");
     ASSERT_TRUE(d.Click("LoginButton"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].chanel, 0);
@@ -110,7 +104,7 @@ TEST_F(LobbyLoginTest, FieldErrorsAlertAndLeaveTheButtonUsable) {
 
     // Two characters each, a Hangul id: sent, with Enter from the password field.
     d.Find("IdField")->setProperty("text", QString::fromUtf8("테스"));
-    TypeInto("PassField", "pw");
+    d.Fill("PassField", "pw");
     d.Key(Qt::Key_Return);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].text.toStdString(), LoginReq("테스", "pw"));
@@ -119,13 +113,13 @@ TEST_F(LobbyLoginTest, FieldErrorsAlertAndLeaveTheButtonUsable) {
 TEST_F(LobbyLoginTest, ARefusedLoginAlertsAndTheNextTryGoesOut) {
     Open();
     d.Find("IdField")->setProperty("text", "tester");
-    TypeInto("PassField", "wrong");
+    d.Fill("PassField", "wrong");
     ASSERT_TRUE(d.Click("LoginButton"));
     Answer(LoginAns(-2));
     EXPECT_EQ(AlertText(), QString::fromUtf8("아이디나 패스워드가 일치하지 않습니다."));
     EXPECT_TRUE(scenes.isEmpty());
     AlertOk();
-    TypeInto("PassField", "test1234");
+    d.Fill("PassField", "test1234");
     ASSERT_TRUE(d.Click("LoginButton"));
     EXPECT_EQ(sent.size(), 2);
     // The tournament channel's answer changes no screen; it only frees the button.

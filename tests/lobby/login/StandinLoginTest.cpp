@@ -20,11 +20,6 @@ protected:
         ASSERT_TRUE(standin.Started()) << standin.Error();
         LobbyNet::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
     }
-    void Fill(const QString& name, const QString& text) {
-        ASSERT_TRUE(d.Click(name));
-        d.Find(name)->setProperty("text", QString());
-        d.Type(text);
-    }
     QString PressAndWait(const QString& button) {
         EXPECT_TRUE(d.Click(button));
         EXPECT_TRUE(WaitFor([&] { return AlertOpen(); }));
@@ -41,19 +36,19 @@ TEST_F(StandinLoginTest, SignUpByClicksThenThePasswordSignsInAsTyped) {
     auto* form = Component::FindFirst<WindowRegisterUser>();
     form->WindowOpen();
     d.Step(2);
-    Fill("RegId", "tester");
-    Fill("RegNick", "newnick1");
+    d.Fill("RegId", "tester");
+    d.Fill("RegNick", "newnick1");
     EXPECT_EQ(PressAndWait("RegIdCheck"), QString::fromUtf8("중복된 아이디입니다."));
-    Fill("RegId", "Fresh77");
+    d.Fill("RegId", "Fresh77");
     EXPECT_EQ(PressAndWait("RegIdCheck"), QString::fromUtf8("사용가능한 아이디 입니다."));
-    Fill("RegPass", "pa+ss1");
-    Fill("RegPass2", "pa+ss1");
-    Fill("RegHPass", "cash+9");
-    Fill("RegPhone", "01055556666");
-    Fill("RegBank", "bank");
-    Fill("RegAccount", "12-34");
-    Fill("RegDeposit", "holder");
-    Fill("RegCode", "tester");  // an existing account refers the new one
+    d.Fill("RegPass", "pa+ss1");
+    d.Fill("RegPass2", "pa+ss1");
+    d.Fill("RegHPass", "cash+9");
+    d.Fill("RegPhone", "01055556666");
+    d.Fill("RegBank", "bank");
+    d.Fill("RegAccount", "12-34");
+    d.Fill("RegDeposit", "holder");
+    d.Fill("RegCode", "tester");  // an existing account refers the new one
     EXPECT_EQ(PressAndWait("RegOk"), QString::fromUtf8("회원 가입이 성공적입니다."));
     EXPECT_FALSE(d.Visible("RegisterPanel"));
 
@@ -65,7 +60,7 @@ TEST_F(StandinLoginTest, SignUpByClicksThenThePasswordSignsInAsTyped) {
     // The same names again: the page refuses them.
     form->WindowOpen();
     d.Step(2);
-    Fill("RegId", "other1");
+    d.Fill("RegId", "other1");
     EXPECT_EQ(PressAndWait("RegNickCheck"), QString::fromUtf8("중복된 닉네임입니다."));
 }
 
@@ -134,15 +129,15 @@ TEST_F(StandinLoginTest, ARefusedAndAGoodLoginByClicksOverTheGameChannel) {
     mgr->StartRoutine(mgr->ConnectToMainServer(true, false, 1));
     ASSERT_TRUE(WaitFor([&] { return d.Visible("LoginButton"); }));
 
-    Fill("IdField", "tester");
-    Fill("PassField", "wrong+1");
+    d.Fill("IdField", "tester");
+    d.Fill("PassField", "wrong+1");
     ASSERT_TRUE(d.Click("LoginButton"));
     ASSERT_TRUE(WaitFor([&] { return AlertOpen(); }));
     EXPECT_EQ(AlertText(), QString::fromUtf8("아이디나 패스워드가 일치하지 않습니다."));
     AlertOk();
     EXPECT_TRUE(scenes.isEmpty());
 
-    Fill("PassField", "test1234");
+    d.Fill("PassField", "test1234");
     d.Key(Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return !scenes.isEmpty(); }));
     EXPECT_EQ(scenes, (QList<std::pair<int, bool>>{{1, true}}));

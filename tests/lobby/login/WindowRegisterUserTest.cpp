@@ -13,20 +13,15 @@ protected:
         form->WindowOpen();
         d.Step(2);
     }
-    void Fill(const QString& name, const QString& text) {
-        ASSERT_TRUE(d.Click(name));
-        d.Find(name)->setProperty("text", QString());
-        d.Type(text);
-    }
     void FillAll() {
-        Fill("RegId", "newbie1");
-        Fill("RegNick", "newnick");
-        Fill("RegPass", "pa+ss1");
-        Fill("RegPass2", "pa+ss1");
-        Fill("RegHPass", "h+41x");
-        Fill("RegPhone", "01012345678");
+        d.Fill("RegId", "newbie1");
+        d.Fill("RegNick", "newnick");
+        d.Fill("RegPass", "pa+ss1");
+        d.Fill("RegPass2", "pa+ss1");
+        d.Fill("RegHPass", "h+41x");
+        d.Fill("RegPhone", "01012345678");
         d.Find("RegBank")->setProperty("text", QString::fromUtf8("국민 은행"));
-        Fill("RegAccount", "123-45");
+        d.Fill("RegAccount", "123-45");
         d.Find("RegDeposit")->setProperty("text", QString::fromUtf8("홍길동"));
     }
     // Answers `reply` to the next request and waits for its alert.
@@ -44,8 +39,8 @@ protected:
 
 TEST_F(RegisterTest, DuplicateChecksSetAndClearTheMark) {
     Open();
-    Fill("RegId", "newbie1");
-    Fill("RegNick", "newnick");
+    d.Fill("RegId", "newbie1");
+    d.Fill("RegNick", "newnick");
     struct Case {
         const char* button;
         const char* reply;
@@ -71,7 +66,7 @@ TEST_F(RegisterTest, DuplicateChecksSetAndClearTheMark) {
 
     // Field rules run before any request.
     const int asked = int(site.requests.size());
-    Fill("RegId", "abc");
+    d.Fill("RegId", "abc");
     ASSERT_TRUE(d.Click("RegIdCheck"));
     EXPECT_EQ(AlertText(), QString::fromUtf8("아이디는 4글자 이상 10자 미만입니다."));
     AlertOk();
@@ -105,7 +100,7 @@ TEST_F(RegisterTest, ASignUpByClicksSendsEveryValueAsTyped) {
 TEST_F(RegisterTest, SignUpRefusalsNeedANewDuplicateCheck) {
     Open({390, 844});
     FillAll();
-    Fill("RegCode", "friend");
+    d.Fill("RegCode", "friend");
     struct Case {
         const char* reply;  // nullptr: the page does not answer
         const char* alert;

@@ -8,32 +8,19 @@
 #include "lobby/rooms/RoomRecord.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
-// moc reads this file for the listener; it cannot read the packet rows.
-#ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
-#endif
 #include "shell/log/WWWLocated.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
+#include "support/PacketLog.h"
+#include "support/RealTime.h"
 
 #include <QtQuickTest/quicktest.h>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QWheelEvent>
 
 namespace cardroom {
 namespace {
-
-// Records every text the channels hand out, as the table would see them.
-class Listener : public cardroom::WebSocketPacket {
-    Q_OBJECT
-public:
-    using WebSocketPacket::WebSocketPacket;
-    void ReadPacketUpdate(const QString& data, int packetIndex) override {
-        if (packetIndex == 0) texts.append(data);
-    }
-    QStringList texts;
-};
 
 class RoomEntryE2ETest : public test::LobbyTest {
 protected:
@@ -52,32 +39,10 @@ protected:
         WWWLocated::root = savedRoot;
         LobbyTest::TearDown();
     }
-    bool Pump(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 8000) {
-            if (done()) return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            d.Step();
-        }
-        return done();
-    }
-    QJsonObject Got(int id) const {
-        for (auto it = listener->texts.rbegin(); it != listener->texts.rend(); ++it) {
-            const QJsonObject o = QJsonDocument::fromJson(it->toUtf8()).object();
-            if (o.value("protocol").toInt() == id) return o;
-        }
-        return {};
-    }
+    bool Pump(const std::function<bool()>& done) { return test::Pump(d, done, 8000); }
+    QJsonObject Got(int id) const { return packets->Newest(id); }
     // Sent by the client, as the stand-in received them.
-    QList<QJsonObject> Arrived(int id) const {
-        QList<QJsonObject> out;
-        for (const std::string& t : standin.Texts()) {
-            const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(t)).object();
-            if (o.value("protocol").toInt() == id) out.append(o);
-        }
-        return out;
-    }
+    QList<QJsonObject> Arrived(int id) const { return test::PacketsOf(standin.Texts(), id); }
     // Wheels the list until the row is in view, then clicks it, as a player would.
     bool ClickRow(WindowHoldem* w, int r) {
         auto* item = qobject_cast<QQuickItem*>(FindByPath(w->rows.value(r), u"Enter"));
@@ -98,11 +63,11 @@ protected:
 
     standin::StandinProcess standin;
     QString savedRoot;
-    Listener* listener = nullptr;
+    test::PacketLog* packets = nullptr;
 };
 
 TEST_F(RoomEntryE2ETest, APokerRoomOfTheStandinIsEnteredByClicks) {
-    qmlRegisterType<Listener>("Cardroom.Test", 1, 0, "Listener");
+    test::PacketLog::Register();
     ASSERT_TRUE(LoadScene(R"(
         WebSocketClientMgr {
             objectName: "Net"
@@ -111,14 +76,14 @@ TEST_F(RoomEntryE2ETest, APokerRoomOfTheStandinIsEnteredByClicks) {
             WebSocketClient { id: mainChannel; objectName: "MainChannel"; index: 0; GameSlot {} }
         }
         LobbyMainPanel { objectName: "Lobby"; anchors.fill: parent; visible: false }
-        Listener {})",
+        PacketLog {})",
                           {1280, 720}, "import Cardroom.Test"));
     d.Step();
     auto* mgr = WebSocketClientMgr::Instance.data();
     ASSERT_TRUE(mgr);
-    listener = Component::FindFirst<Listener>();
+    packets = Component::FindFirst<test::PacketLog>();
     WebSocketClient* channel = mgr->GetWebClient(0);
-    ASSERT_TRUE(channel && listener);
+    ASSERT_TRUE(channel && packets);
     channel->StartRoutine(channel->ConnectedToServer(standin.WsUrl()));
     ASSERT_TRUE(Pump([&] { return channel->Connected.load(); }));
     mgr->Send(QString::fromStdString(WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "", "test1234", 0, "")), 0);
@@ -183,5 +148,3 @@ TEST_F(RoomEntryE2ETest, APokerRoomOfTheStandinIsEnteredByClicks) {
 
 }  // namespace
 }  // namespace cardroom
-
-#include "RoomEntryE2ETest.moc"

@@ -9,32 +9,21 @@
 #include "lobby/lobby/WindowPopupImg.h"
 #include "lobby/tourna/ChannelLink.h"
 #include "lobby/tourna/WindowTournament.h"
-// moc reads this file for the listener; it cannot read the packet rows.
-#ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
-#endif
 #include "shell/log/WWWLocated.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/MyInfo.h"
+#include "support/PacketLog.h"
+#include "support/RealTime.h"
 
 #include <QtQuickTest/quicktest.h>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 
 namespace cardroom {
 namespace {
-
-// Records every text the channels hand out, with its channel, as a table would see them.
-class ChannelListener : public cardroom::WebSocketPacket {
-    Q_OBJECT
-public:
-    using WebSocketPacket::WebSocketPacket;
-    void ReadPacketUpdate(const QString& data, int packetIndex) override { texts.append({packetIndex, data}); }
-    QList<QPair<int, QString>> texts;
-};
 
 // The scene manager holds the lobby as screen 1; screen 2 stands for the table.
 const QByteArray kScene = R"(
@@ -66,7 +55,7 @@ const QByteArray kScene = R"(
         z: 20
         Rectangle { objectName: "Cover"; anchors.fill: parent; visible: false }
     }
-    ChannelListener {})";
+    PacketLog {})";
 
 class LobbyStandinTest : public test::LobbyTest {
 protected:
@@ -89,7 +78,7 @@ protected:
             return p;
         };
         WindowPopupImg::opened = true;
-        qmlRegisterType<ChannelListener>("Cardroom.Test", 1, 0, "ChannelListener");
+        test::PacketLog::Register();
     }
     void TearDown() override {
         WWWLocated::root = savedRoot;
@@ -103,8 +92,8 @@ protected:
         d.Step();
         mgr = WebSocketClientMgr::Instance.data();
         sceneMgr = SceneMgr::Instance;
-        listener = Component::FindFirst<ChannelListener>();
-        ASSERT_TRUE(mgr && listener);
+        packets = Component::FindFirst<test::PacketLog>();
+        ASSERT_TRUE(mgr && packets);
         MyInfo& me = MyInfo::Instance();
         me.userID = QString::fromLatin1(user);
         me.password = QStringLiteral("test1234");
@@ -121,42 +110,15 @@ protected:
         ASSERT_TRUE(Pump([&] { return d.Text("Money") != "0"; }));
     }
 
-    bool Pump(const std::function<bool()>& done, int ms = 8000) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (done()) return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            d.Step();
-        }
-        return done();
-    }
+    bool Pump(const std::function<bool()>& done, int ms = 8000) { return test::Pump(d, done, ms); }
     // The last packet `id` handed out on `channel`.
-    QJsonObject Got(int id, int channel) const {
-        for (auto it = listener->texts.rbegin(); it != listener->texts.rend(); ++it) {
-            if (it->first != channel) continue;
-            const QJsonObject o = QJsonDocument::fromJson(it->second.toUtf8()).object();
-            if (o.value("protocol").toInt() == id) return o;
-        }
-        return {};
-    }
+    QJsonObject Got(int id, int channel) const { return packets->Newest(id, channel); }
     // The packets `id` the stand-in got on `channel` ("main" or "tourna").
     QList<QJsonObject> Arrived(int id, const std::string& channel) const {
-        QList<QJsonObject> out;
-        for (const std::string& t : standin.Texts(channel)) {
-            const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(t)).object();
-            if (o.value("protocol").toInt() == id) out.append(o);
-        }
-        return out;
+        return test::PacketsOf(standin.Texts(channel), id);
     }
     // The texts of packets `id` the stand-in got on `channel`, exactly as they came.
-    QStringList Raw(int id, const std::string& channel) const {
-        QStringList out;
-        for (const std::string& t : standin.Texts(channel))
-            if (QJsonDocument::fromJson(QByteArray::fromStdString(t)).object().value("protocol").toInt() == id)
-                out.append(QString::fromStdString(t));
-        return out;
-    }
+    QStringList Raw(int id, const std::string& channel) const { return test::TextsOf(standin.Texts(channel), id); }
     static QString Written(const std::string& text) { return QString::fromStdString(text); }
     bool AlertShown() const { return GAlertBox::Instance() && GAlertBox::Instance()->IsOpened(); }
     // Waits for the alert box, answers it with `button` and gives its text.
@@ -180,7 +142,7 @@ protected:
     standin::StandinProcess standin;
     WebSocketClientMgr* mgr = nullptr;
     SceneMgr* sceneMgr = nullptr;
-    ChannelListener* listener = nullptr;
+    test::PacketLog* packets = nullptr;
     QString savedRoot;
     std::function<ServerProfile()> savedProfile;
 };
@@ -340,5 +302,3 @@ TEST_F(MarkupE2ETest, ANickARoomTitleAndANoticeHoldingMarkupShowAsTextAndFetchNo
 
 }  // namespace
 }  // namespace cardroom
-
-#include "TournaE2ETest.moc"

@@ -99,36 +99,11 @@ void CardTableTest::Load(QSize size, int me) {
     ASSERT_TRUE(board);
     d->Step();  // the pack fillers start
 
-    playerChips = new PlayerChipRoot(stage);
-    dealerChips = new PlayerChipRoot(stage);
-    stage->addNode(playerChips);
-    stage->addNode(dealerChips);
-    auto* pack = d->Root()->findChild<BaChipPack*>("ChipPack");
-    gs._3dRoot = stage;
-    gs.playerChipRoot = playerChips;
-    gs.dealerChipRoot = dealerChips;
-    gs.chipPack = pack;
-
-    auto anchor = [&](Node3D* group, int k, QVector3D at) {
-        auto* n = new Node3D(group);
-        n->setObjectName(QString::number(k + 1));
-        n->setWorldPosition(at);
-        return new LnPlayerChipCtrl(n);
-    };
-    auto* pots = new Node3D(dealerChips);
-    pots->setObjectName("1");
-    // The first stack of a row sits in its middle, the others alternate outwards.
-    auto spread = [](int k) { return float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f); };
-    for (int k = 0; k < kStacks; ++k) anchor(pots, k, {spread(k) * 2.4f, 0, 5});
-    for (int i = 0; i < kSeats; ++i) {
-        auto* group = new Node3D(playerChips);
-        group->setObjectName(QString::number(i + 1));
-        const QVector3D base = SeatPosition(i, 0.74f);
-        const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
-        for (int k = 0; k < kStacks; ++k) anchor(group, k, base + side * spread(k) * 1.6f);
-    }
-    playerChips->SetChipPack(pack);
-    dealerChips->SetChipPack(pack);
+    QList<QVector3D> seatBases;
+    for (int i = 0; i < kSeats; ++i) seatBases.append(SeatPosition(i, 0.74f));
+    const ChipRoots chips = MakeChipRoots(*stage, d->Root(), gs, kStacks, 5, seatBases, 1.6f);
+    playerChips = chips.player;
+    dealerChips = chips.dealer;
 
     for (int i = 0; i < kSeats; ++i) {
         auto* panel = d->Find(QStringLiteral("Seat%1").arg(i));

@@ -162,6 +162,19 @@ TEST_F(ChipStackTest, BetsGoToThePotOfTheirStageThenThePilesToTheWinner) {
     EXPECT_LT((pot->dealerChipList[0]->worldPosition() - target).length(), 1e-4f);
 }
 
+TEST_F(ChipStackTest, ABetMadeWhileTheSweptChipsFlyStaysOutOfThePile) {
+    Load();
+    Slot().cardRound = 1;
+    seats[2]->PutChip(100);
+    seats[6]->PutChip(250);
+    pot->ChipToDealer();
+    d->RunFor(0.2);
+    seats[2]->PutChip(40);
+    d->RunFor(0.4);
+    ASSERT_EQ(pot->dealerChipList.size(), 1u);
+    EXPECT_EQ(pot->chipCtrl[0]->GetMoney(), 350);
+}
+
 TEST_F(ChipStackTest, AnEmptyRoundStillPilesAndSharingWinnersTakeAPileEachUpToFive) {
     Load();
     Slot().cardRound = 0;

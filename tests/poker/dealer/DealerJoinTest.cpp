@@ -161,6 +161,23 @@ TEST_F(DealerJoinTest, LeavingTearsTheSeatsDownAndStopsThePacketLoop) {
     EXPECT_TRUE(Calls("I2").isEmpty()) << "nothing is read after leaving";
 }
 
+TEST_F(DealerJoinTest, LeavingInTheMiddleOfAHandEndsItBeforeTheScreenServesTheNextTable) {
+    Open();
+    Slot().cardRound = 1;
+    SeatAt(4)->PutChip(300);
+    dealer->RoundReset();
+    Packet(Deal({4, 5}, 1, 2, "5"));
+    Run(0.1);
+    dealer->RoomOut();
+    EXPECT_FALSE(dealer->deal.cardGive) << "the deal stops";
+    // The screen stays loaded: shown again, it joins the next table.
+    game->setVisible(false);
+    game->setVisible(true);
+    Run(0.5);
+    ASSERT_TRUE(dealer->open);
+    EXPECT_TRUE(dealer->pots.dealerChipList.empty()) << "no pot pile of the last table";
+}
+
 TEST_F(DealerJoinTest, TheMarkingKeyWorksOnlyAgainstTheTestServer) {
     Open();
     sent.clear();

@@ -8,20 +8,19 @@
 #include "poker/dealer/DealerCtrl.h"
 #include "poker/dealer/GameCtrl.h"
 #include "poker/seat/PlayerCtrl.h"
+#include "protocol/protocol.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/ClipPlayer.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/MyInfo.h"
+#include "support/ClipRecorder.h"
+#include "support/PacketLog.h"
+#include "support/RealTime.h"
 #include "support/SceneDriver.h"
-// moc reads this file for the listener; it cannot read the packet rows.
-#ifndef Q_MOC_RUN
-#include "protocol/protocol.h"
-#endif
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtQml>
@@ -34,72 +33,28 @@ Q_IMPORT_QML_PLUGIN(Cardroom_PokerPlugin)
 namespace cardroom {
 namespace {
 
-// Records every text channel 0 hands out.
-class Listener : public cardroom::WebSocketPacket {
-    Q_OBJECT
-public:
-    using WebSocketPacket::WebSocketPacket;
-    void ReadPacketUpdate(const QString& data, int packetIndex) override {
-        if (packetIndex == 0) texts.append(data);
-    }
-    QStringList texts;
-};
-
-// Sounds are counted, not played: the test machine has no audio device.
-class QuietPlayer : public ClipPlayer {
-public:
-    void Play(const QUrl&, float) override { ++played; }
-    int played = 0;
-};
-
 class TableE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standin.Started()) << standin.Error();
-        ClipPlayer::SetCurrent(&quiet);
+        ClipPlayer::SetCurrent(&sounds);
         TableChannel::Reset();
         MyInfo::Instance().tournaMent = false;
         MyInfo::envInfo().cardGiveSpeed = 1;
-        qmlRegisterType<Listener>("Cardroom.TableE2E", 1, 0, "Listener");
+        test::PacketLog::Register();
     }
     // Real time: the stand-in answers over the socket while frames run.
-    bool Pump(const std::function<bool()>& done, int ms = 10000) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (done()) return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            d.Step();
-        }
-        return done();
-    }
-    QJsonObject Got(int id) const {
-        for (auto it = listener->texts.rbegin(); it != listener->texts.rend(); ++it)
-            if (const QJsonObject o = QJsonDocument::fromJson(it->toUtf8()).object(); o.value("protocol").toInt() == id)
-                return o;
-        return {};
-    }
-    int Count(int id) const {
-        int n = 0;
-        for (const QString& t : listener->texts)
-            n += QJsonDocument::fromJson(t.toUtf8()).object().value("protocol").toInt() == id;
-        return n;
-    }
-    QList<QJsonObject> Arrived(int id) const {
-        QList<QJsonObject> out;
-        for (const std::string& t : standin.Texts())
-            if (const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(t)).object();
-                o.value("protocol").toInt() == id)
-                out.append(o);
-        return out;
-    }
+    bool Pump(const std::function<bool()>& done, int ms = 10000) { return test::Pump(d, done, ms); }
+    QJsonObject Got(int id) const { return packets->Newest(id); }
+    int Count(int id) const { return packets->Count(id); }
+    QList<QJsonObject> Arrived(int id) const { return test::PacketsOf(standin.Texts(), id); }
     void TearDown() override { ClipPlayer::SetCurrent(nullptr); }
     void Send(const std::string& text) { WebSocketClientMgr::Instance->Send(QString::fromStdString(text), 0); }
 
-    QuietPlayer quiet;
+    test::ClipRecorder sounds;
     standin::StandinProcess standin{{.extraArgs = {"--seed", "3", "--quick"}}};
     test::SceneDriver d;
-    Listener* listener = nullptr;
+    test::PacketLog* packets = nullptr;
     WriteJSONPackets w;
 };
 
@@ -108,7 +63,7 @@ TEST_F(TableE2ETest, ACashHandFromTheBuyInToTheShowdownAndOutOfTheRoom) {
         import QtQuick
         import Cardroom.Shell
         import Cardroom.Poker
-        import Cardroom.TableE2E
+        import Cardroom.Test
         Item {
             WebSocketClientMgr {
                 objectName: "Net"
@@ -137,16 +92,16 @@ TEST_F(TableE2ETest, ACashHandFromTheBuyInToTheShowdownAndOutOfTheRoom) {
                 anchors.fill: parent
                 Rectangle { objectName: "Cover"; anchors.fill: parent; visible: false; color: "black" }
             }
-            Listener {}
+            PacketLog {}
         })"));
     d.Step();
     ASSERT_TRUE(SceneMgr::Instance);
     SceneMgr::Instance->SetScene(SceneMgr::kLobby);
     auto* mgr = WebSocketClientMgr::Instance.data();
     ASSERT_TRUE(mgr);
-    listener = Component::FindFirst<Listener>();
+    packets = Component::FindFirst<test::PacketLog>();
     WebSocketClient* channel = mgr->GetWebClient(0);
-    ASSERT_TRUE(channel && listener);
+    ASSERT_TRUE(channel && packets);
     channel->StartRoutine(channel->ConnectedToServer(standin.WsUrl()));
     ASSERT_TRUE(Pump([&] { return channel->Connected.load(); }));
 
@@ -242,5 +197,3 @@ TEST_F(TableE2ETest, ACashHandFromTheBuyInToTheShowdownAndOutOfTheRoom) {
 
 }  // namespace
 }  // namespace cardroom
-
-#include "TableE2ETest.moc"

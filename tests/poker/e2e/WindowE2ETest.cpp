@@ -21,11 +21,13 @@
 #include "protocol/protocol.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
-#include "shell/net/WebSocketPacket.h"
 #include "shell/packs/ClipPlayer.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/MyInfo.h"
+#include "support/ClipRecorder.h"
+#include "support/PacketLog.h"
+#include "support/RealTime.h"
 #include "support/SceneDriver.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -34,28 +36,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 
 namespace cardroom {
 namespace {
-
-// Every text the channels hand out, with its channel: what the table read.
-class Listener : public WebSocketPacket {
-public:
-    explicit Listener(QQuickItem* parent) : WebSocketPacket(parent) { componentComplete(); }
-    void ReadPacketUpdate(const QString& data, int packetIndex) override {
-        texts.append({packetIndex, QJsonDocument::fromJson(data.toUtf8()).object()});
-    }
-    QList<QPair<int, QJsonObject>> texts;
-};
-
-// Sounds are counted, not played: the test machine has no audio device.
-class QuietPlayer : public ClipPlayer {
-public:
-    void Play(const QUrl&, float) override {}
-};
 
 class PokerWindowTest : public ::testing::Test {
 protected:
@@ -64,7 +49,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(standin.Started()) << standin.Error();
-        ClipPlayer::SetCurrent(&quiet);
+        ClipPlayer::SetCurrent(&sounds);
         TableChannel::Reset();
         const std::string profile = R"({"connection": "TestServer", "testWWWRoot": ")" +
                                     standin.WebRoot().toStdString() + R"(", "testServerURL": ")" +
@@ -92,19 +77,7 @@ protected:
     }
 
     bool Pump(const std::function<bool()>& done, int ms = 15000) {
-        QElapsedTimer t;
-        t.start();
-        qint64 last = 0;
-        while (t.elapsed() < ms) {
-            if (done()) return true;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QThread::msleep(4);
-            const qint64 now = t.elapsed();
-            d.Step(1, std::max<qint64>(now - last, 1) / 1000.0);
-            last = now;
-        }
-        return done();
+        return test::Pump(d, done, ms, test::Pace::WallClock);
     }
     void Wait(double seconds) {
         QElapsedTimer t;
@@ -114,28 +87,16 @@ protected:
 
     // --- what the client read and what it sent
 
-    QList<QJsonObject> Got(int id, int channel = 0) const {
-        QList<QJsonObject> out;
-        for (const auto& [c, o] : listener->texts)
-            if (c == channel && o.value("protocol").toInt() == id) out.append(o);
-        return out;
-    }
-    int Count(int id, int channel = 0) const { return int(Got(id, channel).size()); }
+    QList<QJsonObject> Got(int id, int channel = 0) const { return packets->All(id, channel); }
+    int Count(int id, int channel = 0) const { return packets->Count(id, channel); }
     // The newest of them; empty when none came, so that a check fails rather than the run.
-    QJsonObject Newest(int id, int channel = 0) const {
-        const QList<QJsonObject> all = Got(id, channel);
-        return all.isEmpty() ? QJsonObject{} : all.last();
-    }
+    QJsonObject Newest(int id, int channel = 0) const { return packets->Newest(id, channel); }
     QString NewestRaw(int id, const std::string& channel = "main") const {
         const QStringList all = Raw(id, channel);
         return all.isEmpty() ? QString() : all.last();
     }
     QStringList Raw(int id, const std::string& channel = "main") const {
-        QStringList out;
-        for (const std::string& t : standin.Texts(channel))
-            if (QJsonDocument::fromJson(QByteArray::fromStdString(t)).object().value("protocol").toInt() == id)
-                out.append(QString::fromStdString(t));
-        return out;
+        return test::TextsOf(standin.Texts(channel), id);
     }
     // The ids of every packet the client sent on a channel, in order.
     QList<int> SentIds(const std::string& channel = "main") const {
@@ -158,11 +119,6 @@ protected:
 
     // --- the window
 
-    void Fill(const QString& name, const QString& text) {
-        ASSERT_TRUE(d.Click(name));
-        d.Find(name)->setProperty("text", QString());
-        d.Type(text);
-    }
     bool InLobby() const {
         return SceneMgr::Instance && SceneMgr::Instance->CurrentScene() == SceneMgr::kLobby &&
                d.Visible(QStringLiteral("Money")) && d.Text(QStringLiteral("Money")) != QLatin1String("0") &&
@@ -172,13 +128,13 @@ protected:
         ASSERT_TRUE(Pump([&] {
             return d.Visible(QStringLiteral("LoginButton")) && !d.Visible(QStringLiteral("Cover"));
         })) << "the login window";
-        Fill(QStringLiteral("IdField"), QStringLiteral("tester"));
-        Fill(QStringLiteral("PassField"), QStringLiteral("test1234"));
+        d.Fill(QStringLiteral("IdField"), QStringLiteral("tester"));
+        d.Fill(QStringLiteral("PassField"), QStringLiteral("test1234"));
         ASSERT_TRUE(d.Click(QStringLiteral("LoginButton")));
     }
     void SignIn() {
         ASSERT_TRUE(d.Load(QUrl(QStringLiteral("qrc:/Cardroom/App/Main.qml"))));
-        listener = new Listener(d.Root());
+        packets = test::PacketLog::Attach(d.Root());
         TypeLogin();
         ASSERT_TRUE(Pump([&] { return InLobby(); })) << "signed in";
     }
@@ -351,10 +307,10 @@ protected:
         ASSERT_TRUE(Pump([&] { return InLobby(); }, 30000)) << "back in the lobby";
     }
 
-    QuietPlayer quiet;
+    test::ClipRecorder sounds;
     standin::StandinProcess standin;
     test::SceneDriver d;
-    Listener* listener = nullptr;
+    test::PacketLog* packets = nullptr;
     WriteJSONPackets w;
 };
 
@@ -386,11 +342,11 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
             return CallOrCheck(offer);
         },
         &expected))
-        << "texts read " << listener->texts.size() << ", hands ended " << Count(612) << ", dealt " << Count(606)
+        << "texts read " << packets->Entries().size() << ", hands ended " << Count(612) << ", dealt " << Count(606)
         << ", in a hand " << slot->ready << ", seat " << seat << " of " << slot->sitCount << "; read " <<
         [&] {
             QStringList ids;
-            for (const auto& [c, o] : listener->texts) ids << QString::number(o["protocol"].toInt());
+            for (const auto& [c, o] : packets->Entries()) ids << QString::number(o["protocol"].toInt());
             for (int id : SentIds()) ids << QStringLiteral("s%1").arg(id);
             return ids.join(' ').toStdString();
         }()
@@ -570,10 +526,14 @@ TEST_F(PokerWindowTest, AnAllInAgainstTheSameHandSplitsThePotAndTheMoney) {
         }
     }
 
-    // Out of the room, the account holds the stake's result: the stack the
-    // seat shows as it leaves (a next hand may have taken its blind by then).
-    const double stack = mine->money;
+    // Out of the room, the account holds the stake's result: the seat's stack
+    // as the table last told it (a next hand may have taken its blind by then).
     LeaveToLobby();
+    double stack = 0;
+    for (const auto& [c, o] : packets->Entries()) {
+        const int id = o["protocol"].toInt();
+        if (c == 0 && (id == 608 || id == 610) && o["slot"].toInt() == seat) stack = o["money"].toDouble();
+    }
     EXPECT_TRUE(Pump([&] { return d.Text(QStringLiteral("Money")) == Amount(1000000 + stack - stake); }))
         << d.Text(QStringLiteral("Money")).toStdString() << " for a stack of " << stack;
 }

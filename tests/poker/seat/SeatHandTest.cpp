@@ -1,4 +1,5 @@
 #include "SeatTable.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
 #include "poker/betting/LnPreFoldButton.h"
@@ -138,6 +139,54 @@ TEST_F(SeatHandTest, TheBetsGoToThePotAnchorOfTheirRound) {
     d->RunFor(0.4);
     EXPECT_FALSE(root) << "the stack's root goes when it reaches the pot";
     EXPECT_DOUBLE_EQ(s.GetTotalChipMoney(), 0);
+}
+
+// The next round's first bet reuses stack 0: while the last round's chips
+// still fly to the pot, or before the freeze of the earlier bet is due.
+TEST_F(SeatHandTest, ABetOnAStackWhoseLastChipsAreLeavingKeepsAndSettlesItsOwnChips) {
+    Load();
+    auto nextRound = [&](PlayerCtrl& s) {
+        s.ChipsToDealer(0);
+        s.RoundReset();
+    };
+    auto kinematic = [](Node3D* root) {
+        QList<bool> out;
+        for (Node3D* chip : root->childNodes()) out.append(chip->body()->kinematic());
+        return out;
+    };
+    PlayerCtrl& flying = Sat(5);
+    flying.PutChip(1000);
+    d->RunFor(1);
+    nextRound(flying);
+    d->RunFor(0.2);
+    flying.PutChip(700);
+    QPointer<Node3D> root = flying.GetChipCtrl(0)->GetChipRoot();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Stacks(5), (QList<double>{700, 0, 0, 0, 0}));
+    EXPECT_EQ(TextOf(5, "Panel/BetMoney/Text"), "700");
+    const qsizetype dropped = root->childNodes().size();
+    d->RunFor(0.5);  // the flight has ended
+    ASSERT_TRUE(root);
+    EXPECT_EQ(flying.GetChipCtrl(0)->GetChipRoot(), root.data());
+    EXPECT_EQ(root->childNodes().size(), dropped);
+    EXPECT_DOUBLE_EQ(flying.GetTotalChipMoney(), 700);
+    nextRound(flying);
+    d->RunFor(0.2);
+    flying.GameReset(true);  // a flight stopped half-way takes its chips along
+    for (Node3D* node : stage->findChildren<Node3D*>())
+        EXPECT_FALSE(node->objectName().startsWith("ChipRoot5_")) << node->objectName().toStdString();
+
+    PlayerCtrl& landed = Sat(6);
+    landed.PutChip(1000);
+    nextRound(landed);
+    d->RunFor(1);
+    landed.PutChip(500);
+    root = landed.GetChipCtrl(0)->GetChipRoot();
+    ASSERT_TRUE(root);
+    d->RunFor(2.1);  // 3 s after the first bet: the new chips are not stopped where they are
+    EXPECT_FALSE(kinematic(root).contains(true));
+    d->RunFor(1);  // 3 s after their own bet
+    EXPECT_FALSE(kinematic(root).contains(false));
 }
 
 TEST_F(SeatHandTest, TheBlindMarkAndItsBalloonTexts) {

@@ -99,41 +99,20 @@ void SeatTableTest::Load(int count, HoldemType kind, QSize size, int me) {
 
     // The chip anchors: five stacks in a row on the felt in front of each
     // seat, a third of the way from the seat to the middle of the table.
-    playerChips = new PlayerChipRoot(stage);
-    dealerChips = new PlayerChipRoot(stage);
-    stage->addNode(playerChips);
-    stage->addNode(dealerChips);
-    auto* pack = d->Root()->findChild<BaChipPack*>("ChipPack");
-    gs._3dRoot = stage;
-    gs.playerChipRoot = playerChips;
-    gs.dealerChipRoot = dealerChips;
-    gs.chipPack = pack;
-    auto anchor = [&](Node3D* group, int k, QVector3D at) {
-        auto* n = new Node3D(group);
-        n->setObjectName(QString::number(k + 1));
-        n->setWorldPosition(at);
-        return new LnPlayerChipCtrl(n);
-    };
-    auto spread = [](int k) { return float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f); };
-    auto* pots = new Node3D(dealerChips);
-    pots->setObjectName("1");
-    for (int k = 0; k < kStacks; ++k) anchor(pots, k, {spread(k) * 2.4f, 0, 3});
     QQuickItem* table = d->Find("Table");
     QQuickItem* layout = d->Find(QStringLiteral("Layout%1").arg(count));
     ASSERT_TRUE(table && layout);
     const QPointF middle(table->width() / 2, table->height() / 2);
+    QList<QVector3D> seatBases;
     for (int i = 0; i < count; ++i) {
         QQuickItem* a = ChildNamed(layout, QStringLiteral("I%1").arg(i + 1));
         ASSERT_TRUE(a) << i;
         const QPointF at = a->mapToItem(table, QPointF(0, 0));
-        const QVector3D base = OnFelt(*stage, at + (middle - at) * 0.38);
-        const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
-        auto* group = new Node3D(playerChips);
-        group->setObjectName(QString::number(i + 1));
-        for (int k = 0; k < kStacks; ++k) anchor(group, k, base + side * spread(k) * 1.5f);
+        seatBases.append(OnFelt(*stage, at + (middle - at) * 0.38));
     }
-    playerChips->SetChipPack(pack);
-    dealerChips->SetChipPack(pack);
+    const ChipRoots chips = MakeChipRoots(*stage, d->Root(), gs, kStacks, 3, seatBases, 1.5f);
+    playerChips = chips.player;
+    dealerChips = chips.dealer;
 
     // The seats, as the table builds them: the look by position, a copy at
     // the anchor, scaled 1.1, named after its anchor.

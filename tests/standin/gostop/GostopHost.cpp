@@ -3,6 +3,8 @@
 // packets travel as the stand-in's own texts.
 #include "GostopHost.h"
 
+#include "../Handlers.h"
+
 #include "engine/FrameClock.h"
 #include "gostop/engine/KMatgoAutoPlayer.h"
 #include "gostop/engine/KMatgoOutput.h"
@@ -17,8 +19,6 @@
 namespace cardroom::standin::gostop {
 
 namespace {
-
-constexpr int kFirstRoom = Lobby::kFirstRoom;
 
 // What the room sends of the Go-Stop set.
 enum ServerPacket : int {
@@ -315,22 +315,15 @@ Rooms& RoomsOf(Standin& server) {
     return all[&server];
 }
 
+// The table of the client while it still sits there; nullptr otherwise.
+Table* TableOf(Rooms& rooms, int clientId) {
+    const auto it = rooms.tables.find(clientId);
+    return it == rooms.tables.end() || it->second->Gone() ? nullptr : it->second.get();
+}
+
 // Tables whose client has closed its socket end with it.
 void DropGone(Rooms& rooms) {
     std::erase_if(rooms.tables, [](const auto& entry) { return entry.second->Gone(); });
-}
-
-// The Go-Stop room the client sits in, and its seat there.
-Room* SeatedRoom(Standin& server, int clientId, int& seat) {
-    for (int row = 0; row < Lobby::kRows; ++row) {
-        Room* room = server.lobby().FindRoom(kFirstRoom + row);
-        if (!room || room->kind != kGoStop) continue;
-        const auto it = room->clientSeats.find(clientId);
-        if (it == room->clientSeats.end()) continue;
-        seat = it->second;
-        return room;
-    }
-    return nullptr;
 }
 
 Json Players(const Table& table, const std::string& nick, std::int64_t money, int avata) {
@@ -354,14 +347,12 @@ Json Players(const Table& table, const std::string& nick, std::int64_t money, in
 }  // namespace
 
 void JoinDone(Standin& server, Client& from, const Packet&) {
-    const Account* account = from.userId.empty() ? nullptr : server.accounts().Find(from.userId);
-    if (!account) {
-        server.Log("client " + std::to_string(from.id) + ": Go-Stop join before a login, ignored");
-        return;
-    }
-    int seat = -1;
-    Room* room = SeatedRoom(server, from.id, seat);
-    if (!room || seat < 0 || seat > 1) {
+    const Account* account = SignedInAccount(server, from, "Go-Stop join");
+    if (!account) return;
+    // A client sits in one room at the most.
+    Room* room = server.lobby().RoomOfClient(from.id);
+    const int seat = room && room->kind == kGoStop ? room->clientSeats[from.id] : -1;
+    if (seat < 0 || seat > 1) {
         server.Log("client " + std::to_string(from.id) + ": Go-Stop join without a Go-Stop seat, ignored");
         return;
     }
@@ -385,12 +376,12 @@ void JoinDone(Standin& server, Client& from, const Packet&) {
 
 void TablePacket(Standin& server, Client& from, const Packet& packet) {
     Rooms& rooms = RoomsOf(server);
-    const auto it = rooms.tables.find(from.id);
-    if (it == rooms.tables.end() || it->second->Gone()) {
+    Table* seated = TableOf(rooms, from.id);
+    if (!seated) {
         server.Log("client " + std::to_string(from.id) + ": Go-Stop packet outside a Go-Stop table, ignored");
         return;
     }
-    Table& table = *it->second;
+    Table& table = *seated;
     Matgo::KMatgoServer& engine = table.engine;
     const int slot = int(packet.Int("slot", -1));
     switch (packet.protocol) {
@@ -431,10 +422,9 @@ void TablePacket(Standin& server, Client& from, const Packet& packet) {
 }
 
 bool ExitReserve(Standin& server, Client& from, bool exit) {
-    Rooms& rooms = RoomsOf(server);
-    const auto it = rooms.tables.find(from.id);
-    if (it == rooms.tables.end() || it->second->Gone()) return false;
-    Table& table = *it->second;
+    Table* seated = TableOf(RoomsOf(server), from.id);
+    if (!seated) return false;
+    Table& table = *seated;
     if (exit && !table.engine.IsPlaying()) {
         table.Leave();  // the table itself goes with the next join's clean-up
         return true;
