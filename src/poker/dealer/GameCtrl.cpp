@@ -32,10 +32,9 @@ namespace cardroom {
 
 namespace {
 constexpr float kStackSpread = 1.6f;
-// The first stack of a seat sits in the middle of its row, the others alternate outwards.
-float Spread(int k) {
-    return float((k + 1) / 2) * (k % 2 ? 1.0f : -1.0f);
-}
+// A seat's stacks in a tight cluster, in stack spreads across and up the
+// screen: the first in the middle, then one each side, then two behind.
+constexpr QPointF kCluster[] = {{0, 0}, {1, 0}, {-1, 0}, {0.5, 0.87}, {-0.5, 0.87}};
 }  // namespace
 
 // The seat views are children of the seat layer and go with it.
@@ -194,11 +193,22 @@ void GameCtrl::PlaceChips() {
         if (!place) continue;
         const QPointF at = stage->mapFromItem(place, QPointF());
         const QPointF middle(stage->width() / 2, stage->height() / 2);
-        const QVector3D base = OnTable(at + (middle - at) * chipReach);
-        const QVector3D side = QVector3D::crossProduct(base.normalized(), {0, 1, 0});
+        QPointF spot = at + (middle - at) * chipReach;
+        // A place may name where its bets lie, in fractions of its layout.
+        const QPointF named = place->property("chipAt").toPointF();
+        if (QQuickItem* layout = place->parentItem(); layout && named.x() >= 0 && named.y() >= 0)
+            spot = stage->mapFromItem(layout, QPointF(named.x() * layout->width(), named.y() * layout->height()));
+        const QVector3D base = OnTable(spot);
+        // The cluster is laid square to the screen, so that the layout can
+        // keep its small patch clear of the board and the names.
+        QVector3D across = OnTable(spot + QPointF(10, 0)) - base, up = OnTable(spot - QPointF(0, 10)) - base;
+        across = across.lengthSquared() > 1e-8f ? across.normalized() : QVector3D(1, 0, 0);
+        up = up.lengthSquared() > 1e-8f ? up.normalized() : QVector3D(0, 0, 1);
         for (int k = 0; k < kStacks; ++k)
             if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
-                if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(base + side * Spread(k) * kStackSpread);
+                if (Node3D* anchor = stack->Anchor())
+                    anchor->setWorldPosition(base + (across * float(kCluster[k].x()) + up * float(kCluster[k].y())) *
+                                                        kStackSpread);
     }
 }
 
@@ -304,6 +314,15 @@ void GameCtrl::PlaceSeats() {
         const QPointF at = layer->mapFromItem(place, QPointF());
         const QPointF pos = at - QPointF(item->width() / 2, item->height() / 2);
         if (item->position() != pos) item->setPosition(pos);
+        // Where the place puts the seat's bets, in the seat's own units.
+        const QPointF named = place->property("chipAt").toPointF();
+        const int look = place->property("betLook").toInt();
+        if (QQuickItem* layout = place->parentItem(); layout && look == 1 && item->scale() > 0) {
+            const QPointF spot(named.x() * layout->width(), named.y() * layout->height());
+            item->setProperty("betAt", (layer->mapFromItem(layout, spot) - at) / item->scale());
+            item->setProperty("betAtChips", true);
+        }
+        if (look == 2) item->setProperty("marksOutside", true);
     }
 }
 

@@ -87,249 +87,263 @@ GameCtrl {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#0b1a14" }
-            GradientStop { position: 0.55; color: Theme.background }
-            GradientStop { position: 1; color: "#06100c" }
-        }
-    }
+    // A screen too small for the table (a short sideways phone, a narrow
+    // upright window) shows it whole, laid out at the smallest size it was
+    // made for and scaled down to fit.
+    readonly property real fit: portrait ? Math.min(1, width / 720, height / 1280) : Math.min(1, width / 1280, height / 720)
 
-    Stage3D {
-        id: stage
-        objectName: "Stage"
-        anchors.fill: parent
-        physics: physics
-        chipRims: 3
-        cameraPosition: game.portrait ? Qt.vector3d(0, 62, -24) : Qt.vector3d(0, 26, -27)
-        cameraTarget: game.portrait ? Qt.vector3d(0, 0, -2) : Qt.vector3d(0, 0, -2.5)
-        fieldOfView: 40
-
-        Node3D {
-            id: felt
-            objectName: "Table"
-            layer: -1
-            shape: Node3D.Picture
-            front: game.Asset("Felt/0_green.png")
-            size: Qt.size(48, 27)
-            eulerAngles: game.portrait ? Qt.vector3d(90, 90, 0) : Qt.vector3d(90, 0, 0)
-        }
-        Node3D { id: deck; objectName: "Deck"; position: Qt.vector3d(0, 1, 4) }
-
-        // The pot's piles, one per betting stage, in a row above the board.
-        PlayerChipRoot {
-            id: potAnchors
-            objectName: "PotAnchors"
-            // Upright the row lies narrower; at three seats the side seats stand
-            // level with the board, so it lies between the pot's text and the player.
-            function spot(k: int): vector3d {
-                if (!game.portrait) return Qt.vector3d(k * 2.4, 0, 2.4)
-                return Qt.vector3d(k * 1.6, 0, game.seatCount === 3 ? -8 : 2.4)
-            }
-            Node3D {
-                objectName: "1"
-                Node3D { objectName: "1"; position: potAnchors.spot(0); LnPlayerChipCtrl {} }
-                Node3D { objectName: "2"; position: potAnchors.spot(1); LnPlayerChipCtrl {} }
-                Node3D { objectName: "3"; position: potAnchors.spot(-1); LnPlayerChipCtrl {} }
-                Node3D { objectName: "4"; position: potAnchors.spot(2); LnPlayerChipCtrl {} }
-                Node3D { objectName: "5"; position: potAnchors.spot(-2); LnPlayerChipCtrl {} }
-            }
-        }
-
-        // The felt as the bonus event and the table colour address it: a
-        // picture whose source is the felt node's face.
-        Item {
-            objectName: "3DModel"
-            visible: false
-            Item {
-                objectName: "Table"
-                property url source: felt.front
-                onSourceChanged: felt.front = source
-            }
-        }
-    }
-
-    Component {
-        id: cardTemplate
-        Node3D {
-            shape: Node3D.Picture
-            size: Qt.size(1.6, 2.24)
-            eulerAngles: Qt.vector3d(-90, 0, 0)
-            LnCardCtrl {}
-        }
-    }
-    Component {
-        id: leftSeat
-        PlayerCtrlPanel { look: 0 }
-    }
-    Component {
-        id: ownSeat
-        PlayerCtrlPanel { look: 1 }
-    }
-    Component {
-        id: rightSeat
-        PlayerCtrlPanel { look: 2 }
-    }
-
-    // The area the seats go round: below the menu strip, above the chat line.
     Item {
-        id: area
-        anchors.fill: parent
-        anchors.topMargin: menu.height
-        // Wide, the chat line has the foot of the screen to itself.
-        anchors.bottomMargin: game.portrait ? 0 : chat.height + Theme.spacing
+        id: canvas
+        objectName: "Canvas"
+        width: game.width / game.fit
+        height: game.height / game.fit
+        scale: game.fit
+        transformOrigin: Item.TopLeft
 
-        SeatLayout { id: layout9; anchors.fill: parent; seats: 9; portrait: game.portrait }
-        SeatLayout { id: layout6; anchors.fill: parent; seats: 6; portrait: game.portrait }
-        SeatLayout { id: layout3; anchors.fill: parent; seats: 3; portrait: game.portrait }
-    }
-
-    DealerCtrl {
-        id: dealer
-        objectName: "Dealer"
-        anchors.fill: parent
-        decPos: deck
-        mainMenu: menu
-
-        // The pot, under the board (the piles lie above it).
         Rectangle {
-            objectName: "PotBox"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: board.y + board.height + Theme.spacing
-            width: potRow.implicitWidth + 2 * Theme.padding
-            height: 34
-            radius: height / 2
-            color: Theme.shadow
-            border.color: Theme.panelBorder
-            visible: dealer.potText !== "" && dealer.potText !== "0"
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#0b1a14" }
+                GradientStop { position: 0.55; color: Theme.background }
+                GradientStop { position: 1; color: "#06100c" }
+            }
+        }
 
-            Row {
-                id: potRow
-                anchors.centerIn: parent
-                spacing: Theme.spacing
-                Text {
-                    text: "POT"
-                    color: Theme.textDim
-                    font.family: Theme.fontFamilyBold
-                    font.pixelSize: Theme.fontSmall
-                    anchors.verticalCenter: parent.verticalCenter
+        Stage3D {
+            id: stage
+            objectName: "Stage"
+            anchors.fill: parent
+            physics: physics
+            chipRims: 3
+            cameraPosition: game.portrait ? Qt.vector3d(0, 62, -24) : Qt.vector3d(0, 26, -27)
+            cameraTarget: game.portrait ? Qt.vector3d(0, 0, -2) : Qt.vector3d(0, 0, -2.5)
+            fieldOfView: 40
+
+            Node3D {
+                id: felt
+                objectName: "Table"
+                layer: -1
+                shape: Node3D.Picture
+                front: game.Asset("Felt/0_green.png")
+                size: Qt.size(48, 27)
+                eulerAngles: game.portrait ? Qt.vector3d(90, 90, 0) : Qt.vector3d(90, 0, 0)
+            }
+            Node3D { id: deck; objectName: "Deck"; position: Qt.vector3d(0, 1, 4) }
+
+            // The pot's piles, one per betting stage, in a row above the board.
+            PlayerChipRoot {
+                id: potAnchors
+                objectName: "PotAnchors"
+                // Close above the board, clear of the top seats' names; upright the
+                // row lies narrower.
+                function spot(k: int): vector3d {
+                    if (!game.portrait) return Qt.vector3d(k * 1.6, 0, 0.55)
+                    return Qt.vector3d(k * 1.6, 0, 2.4)
                 }
-                Text {
-                    objectName: "PotNumber"
-                    color: Theme.money
-                    font.family: Theme.fontFamilyBold
-                    font.pixelSize: Theme.fontNormal
-                    font.bold: true
-                    textFormat: Text.PlainText
+                Node3D {
+                    objectName: "1"
+                    Node3D { objectName: "1"; position: potAnchors.spot(0); LnPlayerChipCtrl {} }
+                    Node3D { objectName: "2"; position: potAnchors.spot(1); LnPlayerChipCtrl {} }
+                    Node3D { objectName: "3"; position: potAnchors.spot(-1); LnPlayerChipCtrl {} }
+                    Node3D { objectName: "4"; position: potAnchors.spot(2); LnPlayerChipCtrl {} }
+                    Node3D { objectName: "5"; position: potAnchors.spot(-2); LnPlayerChipCtrl {} }
+                }
+            }
+
+            // The felt as the bonus event and the table colour address it: a
+            // picture whose source is the felt node's face.
+            Item {
+                objectName: "3DModel"
+                visible: false
+                Item {
+                    objectName: "Table"
+                    property url source: felt.front
+                    onSourceChanged: felt.front = source
                 }
             }
         }
 
-        component BoardCard: HandCard {
-            width: board.cardWidth
-            height: board.cardWidth * 1.4
-        }
-
-        CommunityCards {
-            id: board
-            objectName: "Board"
-            readonly property real cardWidth: game.portrait ? Math.min(72, game.width / 7) : Math.min(70, game.height / 10)
-            readonly property real step: cardWidth + 6
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: game.portrait ? game.height * 0.01 : -game.height * 0.02
-            width: 5 * step - 6
-            height: cardWidth * 1.4
-
-            MnCommunityEvent {
-                objectName: "Flop"
-                visible: false
-                faceDelay: 0.3
-                finishDelay: 0.2
-                BoardCard { objectName: "1" }
-                BoardCard { objectName: "2"; x: board.step }
-                BoardCard { objectName: "3"; x: 2 * board.step }
-                HandCard { objectName: "A"; visible: false }
-            }
-            MnCommunityEvent {
-                objectName: "Turn"
-                x: 3 * board.step
-                visible: false
-                faceDelay: 0.3
-                finishDelay: 0.2
-                BoardCard { objectName: "4" }
-                HandCard { objectName: "A"; visible: false }
-            }
-            MnCommunityEvent {
-                objectName: "River"
-                x: 4 * board.step
-                visible: false
-                faceDelay: 0.3
-                finishDelay: 0.2
-                BoardCard { objectName: "5" }
-                HandCard { objectName: "A"; visible: false }
+        Component {
+            id: cardTemplate
+            Node3D {
+                shape: Node3D.Picture
+                size: Qt.size(1.6, 2.24)
+                eulerAngles: Qt.vector3d(-90, 0, 0)
+                LnCardCtrl {}
             }
         }
-    }
+        Component {
+            id: leftSeat
+            PlayerCtrlPanel { look: 0 }
+        }
+        Component {
+            id: ownSeat
+            PlayerCtrlPanel { look: 1 }
+        }
+        Component {
+            id: rightSeat
+            PlayerCtrlPanel { look: 2 }
+        }
 
-    // The seats, laid round the table by the start-up.
-    Item {
-        id: seats
-        objectName: "Seats"
-        anchors.fill: area
-    }
+        // The area the seats go round: below the menu strip, above the chat line.
+        Item {
+            id: area
+            anchors.fill: parent
+            anchors.topMargin: menu.height
+            // Wide, the chat line has the foot of the screen to itself.
+            anchors.bottomMargin: game.portrait ? 0 : chat.height + Theme.spacing
 
-    TraceEffect {
-        objectName: "TraceEffect"
-        wavEffect: [game.Asset("SceneSounds/pair_AA.wav"),
-            game.Asset("SceneSounds/pair_KK.wav"),
-            game.Asset("SceneSounds/pair_QQ.wav"),
-            game.Asset("SceneSounds/pair_JJ.wav"),
-            game.Asset("SceneSounds/pair_10.wav"),
-            game.Asset("SceneSounds/pair_9.wav")]
-    }
+            SeatLayout { id: layout9; anchors.fill: parent; seats: 9; portrait: game.portrait }
+            SeatLayout { id: layout6; anchors.fill: parent; seats: 6; portrait: game.portrait }
+            SeatLayout { id: layout3; anchors.fill: parent; seats: 3; portrait: game.portrait }
+        }
 
-    EventBossShotView {
-        anchors.fill: parent
-        _3dRoot: stage
-    }
+        DealerCtrl {
+            id: dealer
+            objectName: "Dealer"
+            anchors.fill: parent
+            decPos: deck
+            mainMenu: menu
 
-    ChatCtrlPanel {
-        id: chat
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.spacing
-        width: game.portrait ? parent.width - 2 * Theme.spacing : Math.min(520, parent.width * 0.4)
-        chatBox: phrases
-    }
+            // The pot, under the board (the piles lie above it).
+            Rectangle {
+                objectName: "PotBox"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: board.y + board.height + Theme.spacing / 2
+                width: potRow.implicitWidth + 2 * Theme.padding
+                height: 34
+                radius: height / 2
+                color: Theme.shadow
+                border.color: Theme.panelBorder
+                visible: dealer.potText !== "" && dealer.potText !== "0"
 
-    BettingPanelView {
-        id: betting
-        anchors.fill: parent
-    }
+                Row {
+                    id: potRow
+                    anchors.centerIn: parent
+                    spacing: Theme.spacing
+                    Text {
+                        text: "POT"
+                        color: Theme.textDim
+                        font.family: Theme.fontFamilyBold
+                        font.pixelSize: Theme.fontSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        objectName: "PotNumber"
+                        color: Theme.money
+                        font.family: Theme.fontFamilyBold
+                        font.pixelSize: Theme.fontNormal
+                        font.bold: true
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
 
-    LnBlindUpPanel {
-        id: overlay
-        anchors.fill: parent
-        topMargin: menu.height + Theme.spacing
-    }
+            component BoardCard: HandCard {
+                width: board.cardWidth
+                height: board.cardWidth * 1.4
+            }
 
-    MainMenuPanel {
-        id: menu
-        width: parent.width
-        addChipRoot: addChips
-    }
+            CommunityCards {
+                id: board
+                objectName: "Board"
+                readonly property real cardWidth: game.portrait ? Math.min(72, canvas.width / 7) : Math.min(70, canvas.height / 10)
+                readonly property real step: cardWidth + 6
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: game.portrait ? canvas.height * 0.01 : canvas.height * 0.055
+                width: 5 * step - 6
+                height: cardWidth * 1.4
 
-    ChatBoxPanel { id: phrases; z: 100 }
-    AddChipsPanel { id: addChips; z: 100 }
-    ManagerMainPanel {
-        anchors.right: parent.right
-        anchors.top: menu.bottom
-        z: 100
-        forceOutUserDlg: forceOut
-        outUserDlg: outUser
+                MnCommunityEvent {
+                    objectName: "Flop"
+                    visible: false
+                    faceDelay: 0.3
+                    finishDelay: 0.2
+                    BoardCard { objectName: "1" }
+                    BoardCard { objectName: "2"; x: board.step }
+                    BoardCard { objectName: "3"; x: 2 * board.step }
+                    HandCard { objectName: "A"; visible: false }
+                }
+                MnCommunityEvent {
+                    objectName: "Turn"
+                    x: 3 * board.step
+                    visible: false
+                    faceDelay: 0.3
+                    finishDelay: 0.2
+                    BoardCard { objectName: "4" }
+                    HandCard { objectName: "A"; visible: false }
+                }
+                MnCommunityEvent {
+                    objectName: "River"
+                    x: 4 * board.step
+                    visible: false
+                    faceDelay: 0.3
+                    finishDelay: 0.2
+                    BoardCard { objectName: "5" }
+                    HandCard { objectName: "A"; visible: false }
+                }
+            }
+        }
+
+        // The seats, laid round the table by the start-up.
+        Item {
+            id: seats
+            objectName: "Seats"
+            anchors.fill: area
+        }
+
+        TraceEffect {
+            objectName: "TraceEffect"
+            wavEffect: [game.Asset("SceneSounds/pair_AA.wav"),
+                game.Asset("SceneSounds/pair_KK.wav"),
+                game.Asset("SceneSounds/pair_QQ.wav"),
+                game.Asset("SceneSounds/pair_JJ.wav"),
+                game.Asset("SceneSounds/pair_10.wav"),
+                game.Asset("SceneSounds/pair_9.wav")]
+        }
+
+        EventBossShotView {
+            anchors.fill: parent
+            _3dRoot: stage
+        }
+
+        ChatCtrlPanel {
+            id: chat
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spacing
+            width: game.portrait ? parent.width - 2 * Theme.spacing : Math.min(520, parent.width * 0.4)
+            chatBox: phrases
+        }
+
+        BettingPanelView {
+            id: betting
+            anchors.fill: parent
+        }
+
+        LnBlindUpPanel {
+            id: overlay
+            anchors.fill: parent
+            topMargin: menu.height + Theme.spacing
+        }
+
+        MainMenuPanel {
+            id: menu
+            width: parent.width
+            addChipRoot: addChips
+        }
+
+        ChatBoxPanel { id: phrases; z: 100 }
+        AddChipsPanel { id: addChips; z: 100 }
+        ManagerMainPanel {
+            anchors.right: parent.right
+            anchors.top: menu.bottom
+            z: 100
+            forceOutUserDlg: forceOut
+            outUserDlg: outUser
+        }
+        OutUserDlgPanel { id: outUser; z: 100 }
+        ForceOutUserDlgPanel { id: forceOut; z: 100 }
     }
-    OutUserDlgPanel { id: outUser; z: 100 }
-    ForceOutUserDlgPanel { id: forceOut; z: 100 }
 }

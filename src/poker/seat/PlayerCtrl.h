@@ -234,7 +234,7 @@ public:
     void SetWinner();
     // The win/loss figure of the last hand; no loaded test.
     void EarnMoneyOutput();
-    void EarnMoneyOutput(int earn);
+    void EarnMoneyOutput(double earn);
     Routine IEarnMoneyOutput();
     // The jackpot effect 0 four of a kind, 1 straight flush, 2 royal, for 3 s.
     void StartFxEffect(int what, const QString& userid, double money);
@@ -322,7 +322,7 @@ private:
     void SetShown(QQuickItem* item, bool shown) const;
     void SetTint(QQuickItem* item, const QColor& c) const;
     void ShowMoneyText(double m);
-    // The win/loss figure "EarnMoney": Output(int) and WindowClose().
+    // The win/loss figure "EarnMoney": Output(double) and WindowClose().
     void CloseEarnMoney();
     QQuickItem* ReserveGroup() const;
     QQuickItem* ReservedNameGroup() const;

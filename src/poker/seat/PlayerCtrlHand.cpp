@@ -392,12 +392,12 @@ void PlayerCtrl::SetWinner() {
 }
 
 void PlayerCtrl::EarnMoneyOutput() {
-    EarnMoneyOutput(int(earnMoney));
+    EarnMoneyOutput(earnMoney);
 }
 
-void PlayerCtrl::EarnMoneyOutput(int earn) {
-    if (earnMoneyoutput && earnMoneyoutput->metaObject()->indexOfMethod("Output(int)") >= 0)
-        QMetaObject::invokeMethod(earnMoneyoutput, "Output", Q_ARG(int, earn));
+void PlayerCtrl::EarnMoneyOutput(double earn) {
+    if (earnMoneyoutput && earnMoneyoutput->metaObject()->indexOfMethod("Output(double)") >= 0)
+        QMetaObject::invokeMethod(earnMoneyoutput, "Output", Q_ARG(double, earn));
 }
 
 void PlayerCtrl::CloseEarnMoney() {

@@ -45,6 +45,13 @@ PlayerCtrl {
                                          : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
     readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2 : 0
     readonly property real balloonBottom: own && !handBeside ? handTop - 2 : -avatarSize / 2 - 4
+    // Set by the table when the seat's place puts the bet label under its
+    // chips: the chips' spot from the seat.
+    property point betAt: Qt.point(0, 0)
+    property bool betAtChips: false
+    // Set by the table when the seat stands level with the board: the marks
+    // go on the seat's outer side, one above the other.
+    property bool marksOutside: false
 
     width: 0
     height: 0
@@ -338,12 +345,16 @@ PlayerCtrl {
         // The bet of this round, on the table's side of the seat.
         Rectangle {
             objectName: "BetMoney"
-            x: seat.handBeside ? seat.handCentreX - width / 2
-               : seat.own ? -openRow.width / 2 - 10 - width
+            // Upright, the own bet stands left of the avatar: beside the hand
+            // it would meet the bets of the side seats next to it.
+            x: seat.betAtChips ? seat.betAt.x - width / 2
+               : seat.handBeside ? seat.handCentreX - width / 2
+               : seat.own ? -seat.ringSize / 2 - 6 - width
                         : seat.sideways ? (seat.towards.x > 0 ? seat.avatarSize / 2 + 44 : -seat.avatarSize / 2 - 44 - width)
                                         : -width / 2
-            y: seat.handBeside ? seat.handTop - 6 - height
-               : seat.own ? seat.handTop + seat.faceCard.height / 2 - height / 2
+            y: seat.betAtChips ? seat.betAt.y + 22
+               : seat.handBeside ? seat.handTop - 6 - height
+               : seat.own ? -height / 2
                         : seat.sideways ? -height / 2
                                         : seat.towards.y > 0 ? seat.boxTop + 70 : seat.balloonBottom - 50 - height
             z: 3
@@ -380,14 +391,16 @@ PlayerCtrl {
             visible: false
         }
 
-        // The win/loss figure of the hand, where the balloon was.
+        // The win/loss figure of the hand, on the avatar's lower half just
+        // above the box: clear of the shown hand above it and within the
+        // seat's own width, so that it never reaches a neighbour or the board.
         EarnMoneyOutputPanel {
             objectName: "EarnMoney"
             x: -width / 2
-            y: seat.balloonBottom - height
+            y: seat.boxTop - height - 2
             z: 5
-            width: 190
-            height: 34
+            width: seat.boxWidth
+            height: 30
         }
 
         LnAway {
@@ -429,20 +442,27 @@ PlayerCtrl {
         objectName: "Mark"
         readonly property real outward: seat.towards.x >= 0 ? 1 : -1
         // Beside the avatar, under the face-down hand: clear of the box, the
-        // bet and the own seat's pre-fold switch.
-        x: seat.own ? seat.avatarSize / 2 + 10 : outward * (seat.avatarSize / 2 + 10)
-        y: seat.own ? 4 : seat.ringSize / 2 - 8
+        // bet and the own seat's pre-fold switch. A seat whose bet stands
+        // with its chips keeps them beside the box, clear of those chips.
+        readonly property bool stacked: seat.betAtChips || seat.marksOutside
+        // Stacked, x is the left edge of the column of marks.
+        x: seat.own ? seat.avatarSize / 2 + 10
+                    : seat.marksOutside ? (outward > 0 ? -seat.avatarSize / 2 - 6 - 30 : seat.avatarSize / 2 + 6)
+                    : seat.betAtChips ? (outward > 0 ? seat.boxWidth / 2 + 8 : -seat.boxWidth / 2 - 8 - 30)
+                    : outward * (seat.avatarSize / 2 + 10)
+        y: seat.own ? 4 : seat.betAtChips ? seat.boxTop + 21 : seat.marksOutside ? 0 : seat.ringSize / 2 - 8
         z: 3
+        // Side by side; beside the box, one above the other.
         Mark {
             objectName: "Boss"
-            x: parent.outward > 0 || seat.own ? 0 : -width
-            y: -height / 2
+            x: parent.stacked ? 0 : parent.outward > 0 || seat.own ? 0 : -width
+            y: parent.stacked ? -height - 2 : -height / 2
             source: seat.Asset("TableMark/0_dealer.png")
         }
         Mark {
             objectName: "Blind"
-            x: parent.outward > 0 || seat.own ? 48 : -width - 48
-            y: -height / 2
+            x: parent.stacked ? 0 : parent.outward > 0 || seat.own ? 48 : -width - 48
+            y: parent.stacked ? 2 : -height / 2
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: -2

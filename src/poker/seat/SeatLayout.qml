@@ -14,18 +14,29 @@ Item {
     required property int seats
     required property bool portrait
 
-    // Fractions of the layout's width and height, by screen seat.
+    // Fractions of the layout's width and height, by screen seat: the seat,
+    // then (optionally) the spot of its bets and how the seat shows them.
     readonly property var points: {
         if (portrait) {
-            if (seats === 3) return [[0.20, 0.28], [0.50, 0.68], [0.80, 0.28]]
-            if (seats === 6) return [[0.50, 0.13], [0.16, 0.29], [0.16, 0.51], [0.50, 0.68], [0.84, 0.51], [0.84, 0.29]]
-            return [[0.33, 0.125], [0.12, 0.265], [0.12, 0.43], [0.105, 0.595], [0.50, 0.69], [0.895, 0.595], [0.88, 0.43],
-                    [0.88, 0.265], [0.67, 0.125]]
+            if (seats === 3)
+                return [[0.20, 0.25, 0.139, 0.41], [0.50, 0.68, 0.75, 0.689], [0.80, 0.25, 0.861, 0.41]]
+            // Upright, the side seats level with the board keep their bets
+            // above or below it.
+            if (seats === 6)
+                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.18, 0.43], [0.13, 0.62, 0.23, 0.615, 1], [0.50, 0.68],
+                        [0.87, 0.62, 0.77, 0.615, 1], [0.84, 0.27, 0.82, 0.43]]
+            return [[0.33, 0.125], [0.12, 0.265], [0.12, 0.43, 0.299, 0.434, 2], [0.115, 0.595, 0.352, 0.655], [0.50, 0.69],
+                    [0.885, 0.595, 0.648, 0.655], [0.88, 0.43, 0.701, 0.434, 2], [0.88, 0.265], [0.67, 0.125]]
         }
-        if (seats === 3) return [[0.17, 0.30], [0.50, 0.80], [0.83, 0.30]]
-        if (seats === 6) return [[0.50, 0.14], [0.16, 0.27], [0.11, 0.62], [0.50, 0.80], [0.91, 0.48], [0.82, 0.13]]
-        return [[0.30, 0.14], [0.12, 0.27], [0.07, 0.56], [0.25, 0.78], [0.50, 0.80], [0.93, 0.48], [0.84, 0.13],
-                [0.70, 0.15], [0.50, 0.12]]
+        // Wide, the bets lie beside the board and the pot's row above it, the
+        // player's own to the right of the avatar.
+        if (seats === 3) return [[0.17, 0.30, 0.297, 0.426], [0.50, 0.80, 0.71, 0.80], [0.83, 0.30, 0.703, 0.426]]
+        if (seats === 6)
+            return [[0.50, 0.13, 0.621, 0.341], [0.16, 0.27, 0.281, 0.405], [0.11, 0.62, 0.258, 0.642],
+                    [0.50, 0.80, 0.71, 0.80], [0.91, 0.48, 0.703, 0.574], [0.82, 0.13, 0.789, 0.405]]
+        return [[0.30, 0.14, 0.277, 0.405], [0.12, 0.27, 0.156, 0.541], [0.07, 0.56, 0.191, 0.693],
+                [0.25, 0.78, 0.305, 0.701], [0.50, 0.80, 0.71, 0.80], [0.93, 0.48, 0.727, 0.574],
+                [0.87, 0.13, 0.725, 0.405], [0.70, 0.15, 0.613, 0.405], [0.50, 0.12, 0.388, 0.405]]
     }
 
     Repeater {
@@ -33,6 +44,13 @@ Item {
         Item {
             required property int index
             objectName: "I" + (index + 1)
+            // Where the seat's bets lie, when the table's reach towards the
+            // middle would put them on the board or a neighbour; (-1, -1) else.
+            readonly property point chipAt: layout.points[index].length > 3
+                                            ? Qt.point(layout.points[index][2], layout.points[index][3]) : Qt.point(-1, -1)
+            // 1: the bet label stands under those bets instead of beside the
+            // seat; 2: the dealer and blind marks stand on the seat's outer side.
+            readonly property int betLook: layout.points[index].length > 4 ? layout.points[index][4] : 0
             x: layout.points[index][0] * layout.width
             y: layout.points[index][1] * layout.height
         }

@@ -4,7 +4,7 @@
 #include "shell/scene/ItemLook.h"
 #include "shell/widgets/ImageNumber.h"
 
-#include <cstdlib>
+#include <cmath>
 
 namespace cardroom {
 
@@ -24,11 +24,11 @@ QQuickItem* EarnMoneyOutput::Panel() const {
     return kids.isEmpty() ? nullptr : kids.first();
 }
 
-void EarnMoneyOutput::Output(int earnmoney) {
+void EarnMoneyOutput::Output(double earnmoney) {
     if (QQuickItem* p = Panel()) p->setVisible(true);
     const int mark = earnmoney > 0 ? 0 : earnmoney < 0 ? 1 : -1;
     if (mark >= 0 && mark < boohoSprs.size() && boohoMark) SetPicture(boohoMark, boohoSprs[mark]);
-    if (imgNumber) imgNumber->SetNumber(std::abs(double(earnmoney)));
+    if (imgNumber) imgNumber->SetNumber(std::trunc(std::abs(earnmoney)));
     // A later hand's number shows its own full 3 s.
     if (hide_) StopRoutine(hide_);
     hide_ = StartRoutine(HideLater());

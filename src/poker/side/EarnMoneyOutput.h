@@ -28,7 +28,8 @@ public:
     QStringList BoohoSprEntries() const;
     void SetBoohoSprs(const QStringList& entries);
 
-    Q_INVOKABLE void Output(int earnmoney);
+    // A whole amount: a win past the range of an int still shows as a win.
+    Q_INVOKABLE void Output(double earnmoney);
     Q_INVOKABLE void WindowClose();
     Q_INVOKABLE QUrl Asset(const QString& entry) const { return ResolveAsset(entry); }
 

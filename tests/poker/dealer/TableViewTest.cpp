@@ -17,6 +17,10 @@
 #include "support/SceneDriver.h"
 
 #include <QFileInfo>
+#include <QMatrix4x4>
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace cardroom::test {
 namespace {
@@ -90,6 +94,115 @@ protected:
         d->RunFor(3);
     }
 
+    // The river, every hand shown, the raiser taking the pot and each seat's
+    // win or loss put up.
+    void PlayTheShowdown(int seats, int cards) {
+        const int me = Slot().slot;
+        const int winner = (me + 3) % seats;
+        Packet(w.WRITE_PT_HM_EVENT_CARD_RESULT(3, 26, 0, 0));
+        d->RunFor(1);
+        for (int s = 0; s < seats; ++s) {
+            const std::array<std::int16_t, 5> board{9, 22, 35, 48, 26};
+            std::array<std::int16_t, 5> real{std::int16_t(s), std::int16_t(13 + s), 0, 0, 0};
+            if (cards == 4) real[2] = std::int16_t(27 + s), real[3] = std::int16_t(40 + s);
+            const bool won = s == winner;
+            std::string text = w.WRITE_PT_HM_GAME_PLAYER_RESULT(
+                std::int16_t(s), won ? 9876543210.0 : 1000.0, 0, 0, won ? 9876543210.0 : -1234567890.0,
+                won ? "포카드" : "원페어", std::int16_t(won), -1, 0, board, real);
+            text.pop_back();
+            Packet(text + R"(,"data":")" + std::to_string(s) + R"("})");
+        }
+        Packet(w.WRITE_PT_HM_PLAYER_EAT_CHIP(1, std::int16_t(winner), 98765432100.0, 0, 0, 0, 0, 0, 0, 0, 0));
+        Packet(w.WRITE_PT_HM_GAME_WINNER(std::int16_t(winner), -1, -1));
+        // The piles have settled; the figures show for 3 s.
+        d->RunFor(2.5);
+    }
+
+    // The board's cards that are out.
+    QList<QRectF> BoardCards() const {
+        QList<QRectF> out;
+        QQuickItem* board = d->Find("Board");
+        for (int k = 1; k <= 5 && board; ++k)
+            if (auto* card = board->findChild<QQuickItem*>(QString::number(k)); card && card->isVisible())
+                out.append(card->mapRectToScene(card->boundingRect()));
+        return out;
+    }
+
+    // Every chip on the felt, each where it is drawn: the box round the rims
+    // of its two faces.
+    QList<QRectF> Chips() const {
+        QList<QRectF> out;
+        auto* stage = qobject_cast<Stage3D*>(d->Find("Stage"));
+        if (!stage) return out;
+        for (Node3D* node : stage->findChildren<Node3D*>()) {
+            if (node->shape() != Node3D::Shape::Chip || !node->ShownInTree()) continue;
+            const QMatrix4x4 m = node->WorldMatrix();
+            const float r = float(node->radius()), t = float(node->thickness()) / 2;
+            QRectF box;
+            for (int k = 0; k < 16; ++k)
+                for (float y : {-t, t}) {
+                    const float a = float(k) * 3.14159265f / 8;
+                    const QPointF p = stage->project(m.map(QVector3D(r * std::cos(a), y, r * std::sin(a))));
+                    box = box.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : box | QRectF(p, QSizeF(0.01, 0.01));
+                }
+            out.append(stage->mapRectToScene(box));
+        }
+        return out;
+    }
+
+    static void ExpectNoneMeet(const QList<QRectF>& a, const QList<QRectF>& b, const std::string& what) {
+        for (const QRectF& x : a)
+            for (const QRectF& y : b) EXPECT_FALSE(x.intersects(y)) << what << RectText(x) << RectText(y);
+    }
+
+    // The parts of a seat that a player reads: the name and money box, the
+    // action balloon, the bet label, the dealer and blind marks, the hand
+    // face up and the win/loss figure; each where it is drawn, when shown.
+    static QList<QRectF> ReadParts(QQuickItem* seat) {
+        QList<QRectF> out;
+        for (const char* name :
+             {"Box", "Bet", "BetMoney", "Boss", "Blind", "EarnPanel", "Card1", "Card2", "Card3", "Card4"})
+            for (QQuickItem* part : seat->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+                if (part->isVisible() && part->opacity() > 0 && part->width() > 0)
+                    out.append(part->mapRectToScene(part->boundingRect()));
+        return out;
+    }
+
+    // What a player reads at the table lies apart and on the screen: the
+    // seats' parts from each other's, from the board, the pot, the menu strip
+    // and the chat line; the chips (bets and pot) clear of the board, the pot
+    // and every name box.
+    void ExpectApart(int seats, const std::string& where, int winner = -1) {
+        const QRectF screen(QPointF(), QSizeF(d->Root()->width(), d->Root()->height()));
+        const QList<QRectF> board = BoardCards();
+        QList<QRectF> pot;
+        if (QQuickItem* box = d->Find("PotBox"); box && box->isVisible())
+            pot.append(box->mapRectToScene(box->boundingRect()));
+        const QList<QRectF> frame = SeatParts(d->Find("MainMenu")) + SeatParts(d->Find("ChatCtrl"));
+        const QList<QRectF> chips = Chips();
+        EXPECT_FALSE(chips.isEmpty()) << where;
+        ExpectNoneMeet(board, pot, where + ": board and pot");
+        ExpectNoneMeet(chips, board + pot, where + ": chips on the board or the pot");
+        for (const QRectF& r : board + pot)
+            EXPECT_TRUE(screen.contains(r)) << where << " off the screen" << RectText(r);
+        std::vector<QList<QRectF>> parts;
+        for (int i = 0; i < seats; ++i) parts.push_back(ReadParts(game->SeatItem(i)));
+        for (int i = 0; i < seats; ++i) {
+            const std::string seat = where + ": seat " + std::to_string(i);
+            EXPECT_FALSE(parts[i].isEmpty()) << seat;
+            for (const QRectF& r : parts[i])
+                EXPECT_TRUE(screen.contains(r)) << seat << " off the screen" << RectText(r);
+            for (int j = i + 1; j < seats; ++j) ExpectNoneMeet(parts[i], parts[j], seat + " and " + std::to_string(j));
+            ExpectNoneMeet(parts[i], board, seat + " on the board");
+            ExpectNoneMeet(parts[i], pot, seat + " on the pot");
+            ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
+            // The pot glides onto its winner and rests there.
+            if (i == winner) continue;
+            QQuickItem* box = game->SeatItem(i)->findChild<QQuickItem*>("Box");
+            ExpectNoneMeet({box->mapRectToScene(box->boundingRect())}, chips, seat + "'s name under a chip");
+        }
+    }
+
     // Where each seat's bet stacks stand on the screen: the felt round each
     // anchor as far as a chip reaches.
     QList<QRectF> ChipSpots(int seat) const {
@@ -146,32 +259,56 @@ protected:
     WriteJSONPackets w;
 };
 
-TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUpright) {
+TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsApart) {
     struct Case {
         int seats;
         HoldemType kind;
         QSize size;
-        const char* shot;
     };
+    // Each table size wide and upright with two and with four hole cards,
+    // down to a sideways phone's very short screen.
     const Case cases[] = {
-        {9, HoldemType::Normal, {1280, 720}, "table_9_wide"},
-        {6, HoldemType::Normal, {1280, 720}, "table_6_wide"},
-        {3, HoldemType::Omaha, {1280, 720}, "table_3_wide_omaha"},
-        {9, HoldemType::Normal, {720, 1280}, "table_9_upright"},
-        {6, HoldemType::Omaha, {720, 1280}, "table_6_upright_omaha"},
-        {3, HoldemType::Normal, {720, 1280}, "table_3_upright"},
+        {9, HoldemType::Normal, {1280, 720}}, {6, HoldemType::Omaha, {1280, 720}},
+        {3, HoldemType::Normal, {1280, 720}}, {9, HoldemType::Omaha, {600, 302}},
+        {6, HoldemType::Normal, {600, 302}},  {3, HoldemType::Omaha, {600, 302}},
+        {9, HoldemType::Omaha, {720, 1280}},  {6, HoldemType::Normal, {720, 1280}},
+        {3, HoldemType::Omaha, {720, 1280}},  {9, HoldemType::Normal, {450, 800}},
+        {6, HoldemType::Omaha, {450, 800}},   {3, HoldemType::Normal, {450, 800}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shot);
+        const bool omaha = c.kind == HoldemType::Omaha;
+        const QString shot = QStringLiteral("table_%1_%2x%3_%4")
+                                 .arg(c.seats)
+                                 .arg(c.size.width())
+                                 .arg(c.size.height())
+                                 .arg(omaha ? "omaha" : "holdem");
+        SCOPED_TRACE(shot.toStdString());
         Open(c.seats, c.kind, c.size);
         ASSERT_EQ(game->SeatCount(), c.seats);
-        PlayToTheTurn(c.seats, c.kind == HoldemType::Omaha ? 4 : 2);
+        PlayToTheTurn(c.seats, omaha ? 4 : 2);
         auto* mine = qobject_cast<PlayerCtrl*>(game->SeatItem(Slot().mainSlot));
         ASSERT_TRUE(mine);
         EXPECT_EQ(mine->GetUserName(), MyInfo::Instance().userNick);
         EXPECT_TRUE(mine->cards.open) << "the own hand lies face up";
         EXPECT_EQ(dealer->PotText(), MyInfo::GetMoneyString(double(float(98765432100.0)))) << "the wire carries floats";
-        EXPECT_TRUE(QFileInfo(d->Screenshot(c.shot)).exists());
+        EXPECT_EQ(BoardCards().size(), 4);
+        ExpectApart(c.seats, shot.toStdString() + " at the turn");
+        EXPECT_TRUE(QFileInfo(d->Screenshot(shot)).exists());
+
+        PlayTheShowdown(c.seats, omaha ? 4 : 2);
+        // Every seat shows its win or loss; the winner's 9,876,543,210 lies past an int's range.
+        const int winner = Slot().GetRealSlot((Slot().slot + 3) % c.seats);
+        for (int s = 0; s < c.seats; ++s) {
+            QQuickItem* earn = game->SeatItem(s)->findChild<QQuickItem*>("EarnPanel");
+            ASSERT_TRUE(earn);
+            EXPECT_TRUE(earn->isVisible()) << "seat " << s;
+            EXPECT_EQ(earn->findChild<QQuickItem*>("EarnMark")->property("source").toUrl().fileName(),
+                      s == winner ? "4_gain.png" : "5_loss.png")
+                << "seat " << s;
+        }
+        EXPECT_EQ(BoardCards().size(), 5);
+        ExpectApart(c.seats, shot.toStdString() + " at the showdown", winner);
+        d->Screenshot(shot + QStringLiteral("_showdown"));
         d.reset();
     }
 }
