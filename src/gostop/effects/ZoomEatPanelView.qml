@@ -77,13 +77,26 @@ ZoomEatPanel {
         }
     }
 
+    // The table's own layout in fixed units, centred and scaled in the window:
+    // the button keeps its place on the table whatever the window's shape.
+    property Item layoutItem: null
+    readonly property real unit: layoutItem ? layoutItem.scale : 1
+    readonly property real originX: layoutItem ? (width - layoutItem.width * unit) / 2 : 0
+    readonly property real originY: layoutItem ? (height - layoutItem.height * unit) / 2 : 0
+    readonly property real unitsWide: layoutItem ? layoutItem.width : width / unit
+    readonly property real unitsHigh: layoutItem ? layoutItem.height : height / unit
+
     Button {
         id: zoomButton
         objectName: "ZoomOpen"
-        // Beside the player's own seat box, which holds the lower left corner when
-        // wide; upright, the seat box and the hand fill the bottom, so above the hand.
-        x: zoom.width > zoom.height ? 262 : Theme.padding
-        y: zoom.width > zoom.height ? zoom.height - height - Theme.padding : zoom.height - height - 300
+        // Wide, beside the player's own seat box in the lower left corner;
+        // upright, inside that box at its right end, below the hand and clear
+        // of the decision dialogs, which stand in the window's middle.
+        readonly property bool wide: zoom.unitsWide > zoom.unitsHigh
+        x: wide ? zoom.originX + 262 * zoom.unit
+                : zoom.originX + (zoom.unitsWide - 3 * Theme.padding) * zoom.unit - width
+        y: wide ? zoom.originY + (zoom.unitsHigh - Theme.padding) * zoom.unit - height
+                : zoom.originY + (zoom.unitsHigh - 3 * Theme.padding) * zoom.unit - height
         text: "먹은 패 보기"
         onClicked: zoom.WindowOpen()
     }

@@ -403,7 +403,7 @@ KTableCtrl {
     KSoundMgrPanel {}
     KMissionPanel {}
     KEventBoxPanel {}
-    ZoomEatPanelView {}
+    ZoomEatPanelView { layoutItem: layout }
     KFirstSelectPanel {}
     KMatgoScorePanel {}
     KMessageBoxPanel {}
