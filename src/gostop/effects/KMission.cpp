@@ -50,6 +50,8 @@ void KMission::Awake() {
 void KMission::Start() {
     GameReset();
     if (panel) startPos = panel->position();
+    // An empty frame has nothing to say: the panel shows from the first deal.
+    Visible(false);
 }
 
 QQuickItem* KMission::Mark(int card, int seat) const {
@@ -74,6 +76,7 @@ void KMission::WindowOpen(int m, int mul) {
     qCInfo(lcMission) << "mission" << missionNum << "multi" << multi;
     if (panel) panel->setPosition({startPos.x(), playY});
     SetCards();
+    Visible(missionNum >= 0 && missionNum < kMissionCount);
 }
 
 void KMission::SetCards() {

@@ -19,11 +19,11 @@ TEST_F(KMissionTest, TheMissionShowsItsCardsMarksTheirCapturesAndReportsTheResul
     ASSERT_TRUE(m);
     const QString panel = "Mission/Panel";
     const double homeX = driver.Find(panel)->x();
-    EXPECT_FALSE(driver.Visible(panel + "/Cards/1")) << "nothing before the deal";
-    EXPECT_FALSE(driver.Visible(panel + "/Content"));
+    EXPECT_FALSE(driver.Visible(panel)) << "no empty frame before the deal";
 
     m->WindowOpen(12, 3);
     driver.Step();
+    EXPECT_TRUE(driver.Visible(panel));
     EXPECT_EQ(driver.Text(panel + "/TextMul"), "X 3");
     EXPECT_EQ(PictureOf(panel + "/Content"), "12.png");
     EXPECT_EQ(PictureOf(panel + "/Cards/1"), "00.png");
@@ -66,6 +66,8 @@ TEST_F(KMissionTest, TheMissionShowsItsCardsMarksTheirCapturesAndReportsTheResul
     // A mission number out of range shows no mission and marks nothing.
     m->WindowOpen(17, 2);
     m->SetEatMark(0, {0, 1, 2, 3});
+    EXPECT_FALSE(driver.Visible(panel));
+    m->Visible(true);  // a capture shows the panel again: still without cards
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(driver.Visible(panel + QString("/Cards/%1").arg(i)));
     EXPECT_FALSE(driver.Visible(panel + "/Content"));
 }
