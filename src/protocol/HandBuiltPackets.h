@@ -10,7 +10,6 @@ namespace cardroom::HandBuilt {
 
 inline constexpr std::int32_t kHeartBeat = 3;                // sent: "flag" 0, by the channel itself
 inline constexpr std::int32_t kSeatTrace = 611;              // read: "slot", "card1".."card4", "trace"
-inline constexpr std::int32_t kScriptedPlaces = 618;         // sent: "first_name", "second_name", "type"; read: "data"
 inline constexpr std::int32_t kShowCards = 642;              // both: "slot", "card"
 inline constexpr std::int32_t kTournamentHeadInfo = 738;     // read: "data"
 inline constexpr std::int32_t kTournamentTableReady = 745;   // sent: no key

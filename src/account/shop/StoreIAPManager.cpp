@@ -76,8 +76,15 @@ void StoreIAPManager::InitializePurchasing() {
     QStringList ids;
     for (int i = 0; i < kProducts; ++i) ids << Id(i);
     m_StoreController->Initialize(ids, [](bool ok, QString reason) {
-        if (!ok) OnInitializeFailed(reason);
+        if (ok)
+            OnInitialized();
+        else
+            OnInitializeFailed(reason);
     });
+}
+
+void StoreIAPManager::OnInitialized() {
+    qCInfo(lcAccount) << "store ready:" << kProducts << "products";
 }
 
 void StoreIAPManager::OnInitializeFailed(const QString& reason) {

@@ -43,6 +43,8 @@ public:
 
     static void ProcessPurchase(const StorePurchase& purchase);
     static void OnPurchaseFailed(const QString& productId, const QString& reason);
+    // The store's answer to InitializePurchasing; the store itself is kept either way.
+    static void OnInitialized();
     static void OnInitializeFailed(const QString& reason);
 
     // Offers the first waiting purchase to the shop of the current screen.

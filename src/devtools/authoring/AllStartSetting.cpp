@@ -65,11 +65,7 @@ bool AllStartSetting::SetObjs() {
         return false;
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    struct Entry {
-        QString path;
-        bool shown;
-    };
-    QList<Entry> entries;
+    QList<GObject> entries;
     QHash<QString, bool> byPath;
     for (const QString& line : lines) {
         const qsizetype colon = line.indexOf(u':');
@@ -80,24 +76,24 @@ bool AllStartSetting::SetObjs() {
             return false;
         }
         entries.append({line.left(colon).trimmed(), state == QLatin1String("1")});
-        byPath.insert(entries.last().path, entries.last().shown);
+        byPath.insert(entries.last().name, entries.last().visible);
     }
     QHash<QString, QQuickItem*> objects;  // the last object of a path wins
     for (QQuickItem* item : AllItems(ScreenRoot(this)))
         if (!item->objectName().isEmpty()) objects.insert(GetPath(item, item->objectName()), item);
     int changed = 0;
-    for (const Entry& e : entries) {
-        QQuickItem* item = objects.value(e.path);
+    for (const GObject& e : entries) {
+        QQuickItem* item = objects.value(e.name);
         if (!item) {
-            Report(QStringLiteral("Not Fund Obj:%1").arg(e.path));
+            Report(QStringLiteral("Not Fund Obj:%1").arg(e.name));
             continue;
         }
         // Under a hidden parent the file says 0 whatever the object's own
         // flag was; hiding it would keep it hidden once the parent shows.
-        const qsizetype slash = e.path.lastIndexOf(u'/');
-        if (!e.shown && slash > 0 && !byPath.value(e.path.left(slash), true)) continue;
-        if (item->isVisible() != e.shown) ++changed;
-        item->setVisible(e.shown);
+        const qsizetype slash = e.name.lastIndexOf(u'/');
+        if (!e.visible && slash > 0 && !byPath.value(e.name.left(slash), true)) continue;
+        if (item->isVisible() != e.visible) ++changed;
+        item->setVisible(e.visible);
     }
     Report(QStringLiteral("SetObjs: %1 objects changed").arg(changed));
     return true;

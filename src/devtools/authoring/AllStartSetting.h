@@ -12,6 +12,11 @@ class AllStartSetting : public cardroom::Component {
     QML_ELEMENT
 public:
     using Component::Component;
+    // One line of the file: an object's path and whether it is shown.
+    struct GObject {
+        QString name;
+        bool visible = false;
+    };
     // The name of the loaded screen; the file is named after it.
     static QString sceneName;
 

@@ -110,6 +110,12 @@ LnCardCtrl* SeatCards::GetOpenCard(int off) const {
     return openCardCtrl[std::size_t(off)];
 }
 
+QPointF SeatCards::GetOpenCardPosition(int off) const {
+    const LnCardCtrl* card = GetOpenCard(off);
+    const QQuickItem* item = card ? card->image() : nullptr;
+    return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF();
+}
+
 void SeatCards::ResetCards() {
     if (!loaded || !openCards) return;
     openCards->setVisible(false);

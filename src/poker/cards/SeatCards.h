@@ -56,6 +56,8 @@ public:
     void SetCardNum(int off, int cn);
     LnCardCtrl* GetAniCard(int off) const;
     LnCardCtrl* GetOpenCard(int off) const;
+    // The centre of face-up place `off` in scene coordinates; (0, 0) while the seat is not loaded.
+    QPointF GetOpenCardPosition(int off) const;
     void ResetCards();
     void ReadCards();
     void EndAlphaCard(bool simple);

@@ -13,11 +13,6 @@ constexpr int kAddressParts = 8;
 constexpr int kKeyLength = 16;
 constexpr int kLaunchParameterOffset = 4;  // "?lp=" and the like come before it
 
-QString& Password() {
-    static QString password;
-    return password;
-}
-
 QString& Page() {
     static QString page;
     return page;
@@ -38,6 +33,7 @@ Routine DeliverStep(QPointer<URLParameters> self, QString address) {
 }  // namespace
 
 const QString URLParameters::TestData = QStringLiteral("|||||||");
+QString URLParameters::PASSWORD;
 QPointer<URLParameters> URLParameters::m_Instance;
 
 std::optional<LaunchLogin> LaunchLogin::FromSubWindowArgument(const QString& argument) {
@@ -81,11 +77,11 @@ URLParameters* URLParameters::Instance() {
 }
 
 void URLParameters::SetPassword(const QString& password) {
-    Password() = password;
+    PASSWORD = password;
 }
 
-QByteArray URLParameters::Key() {
-    return Password().left(kKeyLength).toUtf8();
+QByteArray URLParameters::KEY() {
+    return PASSWORD.left(kKeyLength).toUtf8();
 }
 
 void URLParameters::SetPageAddress(const QString& address) {
@@ -116,14 +112,14 @@ QString URLParameters::AddressComponentsOf(const QString& address) {
 }
 
 QString URLParameters::AESEncrypt128(const QString& plain) {
-    const std::optional<QByteArray> bytes = Cipher::AesEncrypt(plain.toUtf8(), Key(), Key());
+    const std::optional<QByteArray> bytes = Cipher::AesEncrypt(plain.toUtf8(), KEY(), KEY());
     return bytes ? Cipher::Base64Encode(*bytes) : QString();
 }
 
 std::optional<QString> URLParameters::AESDecrypt128(const QString& encrypt) {
     const std::optional<QByteArray> bytes = Cipher::Base64Decode(encrypt);
     if (!bytes) return std::nullopt;
-    const std::optional<QByteArray> plain = Cipher::AesDecrypt(*bytes, Key(), Key());
+    const std::optional<QByteArray> plain = Cipher::AesDecrypt(*bytes, KEY(), KEY());
     if (!plain) return std::nullopt;
     return QString::fromUtf8(*plain);
 }

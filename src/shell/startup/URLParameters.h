@@ -53,7 +53,7 @@ public:
     // The key shared with the site that launches the browser build; its first
     // 16 characters are the AES key and initialisation vector.
     static void SetPassword(const QString& password);
-    static QByteArray Key();
+    static QByteArray KEY();
     // The address the browser build's page reports (empty: none arrives).
     static void SetPageAddress(const QString& address);
     static QString PageAddress();
@@ -96,6 +96,7 @@ private:
     void ScheduleRequest();
 
     static QPointer<URLParameters> m_Instance;
+    static QString PASSWORD;
     std::vector<Callback> m_OnDone;
     std::vector<Callback> m_OnDoneOnce;
     bool m_HaveInformation = false;

@@ -53,7 +53,6 @@ public:
     QString ip;
     int avatar = 0;
     int manager = 0;
-    bool viewer = false;
     int nation = 0;
     int degree = 0;
     bool isMobile = false;

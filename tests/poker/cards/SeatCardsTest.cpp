@@ -158,6 +158,20 @@ TEST_F(SeatCardsTest, APocketPairShowsItsEffectAndVoiceForThreeAndAHalfSeconds) 
     }
 }
 
+TEST_F(SeatCardsTest, AFaceUpPlaceReportsItsCentreOnTheScreen) {
+    Load();
+    SeatCards& c = seats[4]->cards;
+    d->Find("Seat4/OpenCards")->setVisible(true);
+    d->RunFor(0.1);
+    QQuickItem* seat = d->Find("Seat4");
+    const QRectF seatRect = seat->mapRectToScene(QRectF(0, 0, seat->width(), seat->height()));
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(seatRect.contains(c.GetOpenCardPosition(k))) << k;
+    EXPECT_GT(c.GetOpenCardPosition(1).x(), c.GetOpenCardPosition(0).x());
+    EXPECT_EQ(c.GetOpenCardPosition(4), QPointF());
+    c.loaded = false;
+    EXPECT_EQ(c.GetOpenCardPosition(0), QPointF());
+}
+
 TEST_F(SeatCardsTest, HandTextAndStartingHandColours) {
     Load();
     SeatCards& c = Mine({5, 17, -1, -1});
