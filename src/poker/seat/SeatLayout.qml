@@ -19,7 +19,7 @@ Item {
     readonly property var points: {
         if (portrait) {
             if (seats === 3)
-                return [[0.20, 0.25, 0.139, 0.41], [0.50, 0.68, 0.75, 0.689], [0.80, 0.25, 0.861, 0.41]]
+                return [[0.20, 0.25, 0.139, 0.41], [0.50, 0.68, 0.75, 0.689, 1], [0.80, 0.25, 0.861, 0.41]]
             // Upright, the side seats level with the board keep their bets
             // above or below it.
             if (seats === 6)
