@@ -92,6 +92,32 @@ TEST_F(StandinLoginTest, PublicEditionVerificationAndGameServiceRoads) {
     EXPECT_EQ(standin.Pages().size(), pages + 1);
 }
 
+// The id-and-password road of the public edition: the stand-in's verification
+// page, the terms, then the login request.
+TEST_F(StandinLoginTest, PublicEditionTermsThenIdAndPassword) {
+    ProjectInfo::Instance().isPublic = true;
+    Load(R"(
+        LobbyGlobalWindow {}
+        LobbyLoginPublicPanel { useTestify: true; passwordSuffix: "2580"; referralCode: "Default"; version: "1" }
+    )");
+    auto* login = Component::FindFirst<LobbyLoginPublic>();
+    login->WindowOpen();
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("SelectPanel"); }));
+    ASSERT_TRUE(d.Click("NormalButton"));
+    d.Step(2);
+    ASSERT_TRUE(d.Visible("ServicePanel"));
+    ASSERT_TRUE(d.Click("TotalToggle"));
+    ASSERT_TRUE(d.Click("ServiceOk"));
+    d.Step(2);
+    ASSERT_TRUE(d.Visible("LoginPanel"));
+    d.Fill("IdField", "tester");
+    d.Fill("PassField", "test1234");
+    ASSERT_TRUE(d.Click("LoginButton"));
+    ASSERT_TRUE(WaitFor([&] { return !sent.isEmpty(); }));
+    EXPECT_EQ(sent[0].text.toStdString(),
+              WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "0^True", "test1234", 0, "127.0.0.1"));
+}
+
 }  // namespace
 }  // namespace cardroom
 
