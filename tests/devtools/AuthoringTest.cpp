@@ -4,6 +4,7 @@
 #include "devtools/authoring/KeySoundSetting.h"
 #include "devtools/authoring/NullTextSetting.h"
 #include "devtools/authoring/SceneWalk.h"
+#include "devtools/authoring/TestCoord.h"
 #include "devtools/authoring/UIInputFontSetting.h"
 #include "devtools/authoring/UIScrollSetting.h"
 #include "devtools/authoring/UISetting.h"
@@ -213,6 +214,54 @@ TEST_F(AuthoringTest, FieldsWithoutAnUnderscoreGetTheKeyboardOnce) {
     EXPECT_EQ(keyboards("Form/Keep_Me"), 0);
     EXPECT_TRUE(d.Find("Form/Name")->property("cursorDelegate").value<QObject*>());
     EXPECT_EQ(d.Find("Form/Name")->property("maximumLength").toInt(), 8);
+}
+
+// A stage whose camera looks along +z at the origin and sees 90° high: a
+// sphere one unit right and up of the axis lies a twentieth of the height off
+// the centre of the 200×100 canvas.
+TEST(TestCoordTest, PlaceCentresTheRectangleOverTheSpheresProjection) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(R"(
+        import QtQuick
+        import Cardroom.Engine
+        import Cardroom.Devtools
+        Item {
+            Item {
+                id: canvas
+                x: 40; y: 30; width: 200; height: 100
+                Stage3D {
+                    id: stage
+                    painted: false
+                    anchors.fill: parent
+                    cameraPosition: Qt.vector3d(0, 0, -10)
+                    cameraTarget: Qt.vector3d(0, 0, 0)
+                    fieldOfView: 90
+                    Node3D { id: sphere; position: Qt.vector3d(1, 1, 0) }
+                }
+            }
+            Item {
+                x: 10; y: 5; width: 300; height: 200
+                Rectangle { id: mark; objectName: "Mark"; width: 20; height: 10 }
+            }
+            TestCoord { objectName: "Coord"; rect2D: mark; sphere: sphere; canvas: canvas }
+        }
+    )",
+                             {320, 240}));
+    d.Step();
+    auto* coord = Component::FindFirst<TestCoord>();
+    ASSERT_TRUE(coord);
+    ASSERT_TRUE(coord->Place());
+    // The projection (0.525, 0.45) of the canvas is (105, 45) in it, (145, 75)
+    // in the window and (135, 70) in the mark's parent; the mark is centred there.
+    QQuickItem* mark = d.Find("Mark");
+    EXPECT_NEAR(mark->x(), 125, 1e-3);
+    EXPECT_NEAR(mark->y(), 65, 1e-3);
+    EXPECT_TRUE(TakeReport().join(u'|').contains(QStringLiteral("TestCoord: viewport 0.525, 0.450")));
+
+    // Behind the camera there is nothing to cover: the mark stays.
+    coord->sphere->setPosition({0, 0, -20});
+    EXPECT_FALSE(coord->Place());
+    EXPECT_NEAR(mark->x(), 125, 1e-3);
 }
 
 class StartSettingTest : public AuthoringTest {
