@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "gostop/cards/KDecCtrl.h"
 #include "gostop/engine/KMatgoAutoPlayer.h"
+#include "gostop/table/KMatgoBoardView.h"
 #include "gostop/table/KMatgoHost.h"
 #include "poker/TableChannel.h"
 #include "protocol/JsonObject.h"
@@ -27,6 +28,39 @@ struct Shots {
     QString deal, late;
 };
 
+// The card a picture of the board view shows: its file is named by the card's number.
+int CardShown(const QQuickItem* image) {
+    if (!image || !image->isVisible()) return -1;
+    bool ok = false;
+    const int card = QFileInfo(image->property("source").toUrl().path()).baseName().toInt(&ok);
+    return ok ? card : -2;
+}
+
+// The developer board view beside the direct game shows the engine's floor
+// (each slot's cards, up to four) and the top of its deck.
+void ExpectBoardViewShowsTheEngine(SceneDriver& d, const KMatgoHost& host) {
+    auto* view = qobject_cast<KMatgoBoardView*>(d.Find("BoardView"));
+    ASSERT_TRUE(view && view->debugFloor && view->debugDec);
+    const QList<QQuickItem*> places = view->debugFloor->childItems();
+    ASSERT_EQ(places.size(), Matgo::KMatgoServer::FLOORTOT);
+    for (int i = 0; i < int(places.size()); ++i) {
+        const auto& cards = host.engine.floors[std::size_t(i)].cards;
+        const QList<QQuickItem*> more = places[i]->childItems();
+        std::vector<int> expected, shown;
+        for (std::size_t k = 0; k < cards.size() && k <= std::size_t(more.size()); ++k)
+            expected.push_back(cards[k].cardnum);
+        if (CardShown(places[i]) != -1) shown.push_back(CardShown(places[i]));
+        for (QQuickItem* m : more)
+            if (places[i]->isVisible() && CardShown(m) != -1) shown.push_back(CardShown(m));
+        EXPECT_EQ(shown, expected) << "floor slot " << i;
+    }
+    const QList<QQuickItem*> deck = view->debugDec->childItems();
+    for (int i = 0; i < int(deck.size()); ++i)
+        EXPECT_EQ(CardShown(deck[i]),
+                  std::size_t(i) < host.engine.dec.size() ? host.engine.dec[std::size_t(i)].cardnum : -1)
+            << "deck card " << i;
+}
+
 // Plays one game to its final score by clicks; false when it did not end.
 bool PlayGame(TableTest& t, SceneDriver& d, KMatgoHost& host, const Shots& shots) {
     bool dealShot = false, lateShot = false;
@@ -44,7 +78,10 @@ bool PlayGame(TableTest& t, SceneDriver& d, KMatgoHost& host, const Shots& shots
             if (!dealShot && !shots.deal.isEmpty()) {
                 dealShot = true;
                 d.Screenshot(shots.deal);
+                ExpectBoardViewShowsTheEngine(d, host);
             }
+            if (!lateShot && !shots.late.isEmpty() && host.engine.dec.size() <= 8)
+                ExpectBoardViewShowsTheEngine(d, host);
             if (!lateShot && !shots.late.isEmpty() && host.engine.dec.size() <= 8) {
                 lateShot = true;
                 d.Screenshot(shots.late);
