@@ -3,11 +3,10 @@
 // short: no crash and no script error, and the same dialog opened again
 // against the good site reads its page and shows.
 #include "AccountFixture.h"
+#include "BrokenReplies.h"
 #include "ScriptErrors.h"
 #include "engine/ItemPath.h"
 #include "shell/scene/GAlertBox.h"
-
-#include <QRandomGenerator>
 
 namespace cardroom::test {
 namespace {
@@ -32,38 +31,6 @@ const Dialog kDialogs[] = {
     {"MenuQnA", "QnAPanel", {"QnAList.aspx", "QnAView.aspx"}},
 };
 
-struct Broken {
-    const char* name;
-    int status;
-    std::string body;
-};
-
-std::string Repeat(const std::string& piece, int times) {
-    std::string s;
-    s.reserve(piece.size() * static_cast<std::size_t>(times));
-    for (int i = 0; i < times; ++i) s += piece;
-    return s;
-}
-
-std::string Garbage() {
-    QRandomGenerator rng(20261229);
-    std::string s(4096, '\0');
-    for (char& c : s) c = static_cast<char>(rng.bounded(256));
-    return s;
-}
-
-const std::vector<Broken>& Replies() {
-    static const std::vector<Broken> replies = {
-        {"nothing", 200, ""},
-        {"garbage", 200, Garbage()},
-        {"error page", 500, "<html><head><title>500</title></head><body><h1>Server Error</h1></body></html>"},
-        {"too many records", 200,
-         Repeat("1#<b>제목</b>#2026-12-29#99999999999999999999#-5#1,000#$", 3000) + Repeat("7|x|9|,|", 2000)},
-        {"records cut short", 200, "1#$#$2#$3#a#$-1$#$##$$"},
-    };
-    return replies;
-}
-
 class BadPagesTest : public AccountScene, public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     void CloseAlerts() {
@@ -77,7 +44,7 @@ protected:
 
 TEST_P(BadPagesTest, ABrokenReplyLeavesADialogThatReadsTheGoodSiteAgain) {
     const Dialog& dialog = kDialogs[std::get<0>(GetParam())];
-    const Broken& broken = Replies()[static_cast<std::size_t>(std::get<1>(GetParam()))];
+    const Broken& broken = BrokenReplies()[static_cast<std::size_t>(std::get<1>(GetParam()))];
     SCOPED_TRACE(std::string(dialog.menu) + " / " + broken.name);
     SignUp();
     Settle(300);
@@ -109,7 +76,8 @@ TEST_P(BadPagesTest, ABrokenReplyLeavesADialogThatReadsTheGoodSiteAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialogEveryFault, BadPagesTest,
-                         ::testing::Combine(::testing::Range(0, int(std::size(kDialogs))), ::testing::Range(0, 5)));
+                         ::testing::Combine(::testing::Range(0, int(std::size(kDialogs))),
+                                            ::testing::Range(0, int(BrokenReplies().size()))));
 
 }  // namespace
 }  // namespace cardroom::test

@@ -1,91 +1,29 @@
 // The client's own window against the stand-in, with the connection cut by
-// the server at each step of signing in and entering a room: each time the
-// lost-connection panel shows, and its button leads to a good sign-in and a
-// working lobby.
-#include "ScriptErrors.h"
-#include "StandinProcess.h"
-#include "app/Profile.h"
-#include "app/RunProfile.h"
+// the server at each step of signing in, entering a room and playing a poker
+// hand: each time the lost-connection panel shows, and its button leads to a
+// good sign-in and a working lobby.
+#include "WindowScene.h"
 #include "engine/Component.h"
 #include "engine/ItemPath.h"
-#include "lobby/lobby/WindowPopupImg.h"
-#include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
+#include "poker/betting/BettingPanel.h"
+#include "poker/dealer/DealerCtrl.h"
+#include "poker/dealer/GameCtrl.h"
+#include "poker/seat/PlayerCtrl.h"
+#include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
-#include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
-#include "support/RealTime.h"
-#include "support/SceneDriver.h"
+#include "support/PacketLog.h"
 
-#include <QtQml/qqmlextensionplugin.h>
-#include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
+#include <optional>
 
 namespace cardroom {
 namespace {
 
-class CutConnectionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(standin.Started()) << standin.Error();
-        const std::string profile = R"({"connection": "LocalServer", "testWWWRoot": ")" +
-                                    standin.WebRoot().toStdString() + R"(", "localServerURL": "127.0.0.1:)" +
-                                    std::to_string(standin.WsPort()) + "\"}";
-        RunProfile::Set(*Profile::Parse(profile, nullptr));
-        WebSocketClientMgr::FindProfile = [this] {
-            ServerProfile p;
-            p.connection = ConnectWhere::LocalServer;
-            p.localServerURL = QStringLiteral("127.0.0.1:%1").arg(standin.WsPort());
-            return p;
-        };
-        WebSocketClientMgr::Error = false;
-        WindowPopupImg::opened = true;
-    }
-    void TearDown() override {
-        const QStringList errors = test::ScriptErrors(d.TakeWarnings());
-        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-        RunProfile::Set(Profile::Defaults());
-        WebSocketClientMgr::FindProfile = nullptr;
-    }
-
-    // Frames in real time, as the window runs them, until `done`: the
-    // connect and answer time limits count real seconds here.
-    bool Pump(const std::function<bool()>& done, int ms = 15000) {
-        return test::Pump(d, done, ms, test::Pace::WallClock);
-    }
-    size_t Arrived(int id) const { return size_t(test::PacketsOf(standin.Texts(), id).size()); }
-    bool InLobby() const {
-        return SceneMgr::Instance && SceneMgr::Instance->CurrentScene() == SceneMgr::kLobby &&
-               d.Text(QStringLiteral("Money")) == QLatin1String("1,000,000") && !d.Visible(QStringLiteral("Cover"));
-    }
-    // The login window of the start screen, filled and sent by clicks.
-    void TypeLogin() {
-        const bool shown =
-            Pump([&] { return d.Visible(QStringLiteral("LoginButton")) && !d.Visible(QStringLiteral("Cover")); });
-        if (!shown) d.Screenshot("cut_no_login_window");
-        ASSERT_TRUE(shown) << "the login window";
-        d.Fill(QStringLiteral("IdField"), QStringLiteral("tester"));
-        d.Fill(QStringLiteral("PassField"), QStringLiteral("test1234"));
-        ASSERT_TRUE(d.Click(QStringLiteral("LoginButton")));
-    }
-    // The server goes away; the panel's button starts again and signs in.
-    void CutAndComeBack() {
-        ASSERT_TRUE(standin.Close());
-        ASSERT_TRUE(Pump([&] { return d.Visible(QStringLiteral("NetErrorPanel")); })) << "the panel shows";
-        // A screen change's fade may still be running; a player waits for it.
-        ASSERT_TRUE(Pump([&] { return !d.Visible(QStringLiteral("Cover")); }));
-        ASSERT_TRUE(d.Click(QStringLiteral("NetErrorReLogin")));
-        TypeLogin();
-        ASSERT_TRUE(Pump([&] { return InLobby(); })) << "signed in again";
-    }
-
-    standin::StandinProcess standin;
-    test::SceneDriver d;
-};
+using CutConnectionTest = test::WindowScene;
 
 TEST_F(CutConnectionTest, EachCutOfSignInAndRoomEntryEndsInAGoodSignInAgain) {
-    ASSERT_TRUE(d.Load(QUrl(QStringLiteral("qrc:/Cardroom/App/Main.qml"))));
+    ASSERT_TRUE(LoadWindow());
 
     // Cut while the login request waits for its answer.
     ASSERT_TRUE(standin.ScriptReply(11, ""));
@@ -100,22 +38,8 @@ TEST_F(CutConnectionTest, EachCutOfSignInAndRoomEntryEndsInAGoodSignInAgain) {
     // Cut while a room's join waits for its answer; the lobbies before this one are gone first.
     ASSERT_TRUE(Pump([] { return Component::FindAll<WindowHoldem>().size() == 1; }));
     ASSERT_TRUE(d.Click(QStringLiteral("PokerTab")));
-    auto* holdem = Component::FindFirst<WindowHoldem>();
-    ASSERT_TRUE(holdem);
-    ASSERT_TRUE(Pump([&] { return !holdem->RowOrder().isEmpty() && holdem->RowOrder().first()->isVisible(); }));
-    // The first room in the list's order that lets the player in (a full one says so in an alert).
-    auto buyinOpen = [] { return Component::FindFirst<WindowBuyin>() && Component::FindFirst<WindowBuyin>()->open; };
-    for (QQuickItem* row : holdem->RowOrder()) {
-        auto* enter = qobject_cast<QQuickItem*>(FindByPath(row, u"Enter"));
-        if (!row->isVisible() || !enter || !holdem->isVisible()) continue;
-        ASSERT_TRUE(d.ClickItem(enter));
-        ASSERT_TRUE(Pump([&] { return buyinOpen() || (GAlertBox::Instance() && GAlertBox::Instance()->IsOpened()); }));
-        if (buyinOpen()) break;
-        ASSERT_TRUE(d.Click(QStringLiteral("AlertOk")));
-        d.Step(3);
-    }
-    ASSERT_TRUE(buyinOpen());
-    d.Step(3);
+    OpenBuyin([](WindowHoldem*, QQuickItem*) { return true; });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(standin.ScriptReply(25, ""));
     const size_t joins = Arrived(25);
     ASSERT_TRUE(d.Click(QStringLiteral("BuyinOk")));
@@ -127,6 +51,115 @@ TEST_F(CutConnectionTest, EachCutOfSignInAndRoomEntryEndsInAGoodSignInAgain) {
     ASSERT_TRUE(d.Click(QStringLiteral("PokerTab")));
     ASSERT_TRUE(Pump([&] { return Arrived(27) > lists; }));
     d.Screenshot("cut_lobby_after");
+}
+
+// A Hold'em cash table whose house players are dealt at once, shuffled alike each run.
+class CutConnectionInHandTest : public test::WindowScene {
+protected:
+    CutConnectionInHandTest() : WindowScene({.extraArgs = {"--seed", "3", "--quick"}}) {}
+
+    GameSlot* Slot() const {
+        WebSocketClient* c = WebSocketClientMgr::Instance ? WebSocketClientMgr::Instance->GetWebClient(0) : nullptr;
+        return c ? c->GetGameSlot() : nullptr;
+    }
+    PlayerCtrl* Mine() const {
+        auto* game = Component::FindFirst<GameCtrl>();
+        GameSlot* s = Slot();
+        return game && s ? qobject_cast<PlayerCtrl*>(game->SeatItem(s->mainSlot)) : nullptr;
+    }
+    bool MenuOpen() const {
+        auto* menu = Component::FindFirst<BettingPanel>();
+        return menu && menu->Action();
+    }
+    // The poker tab, a Hold'em room of 6 or 9 seats with players at it and a
+    // free seat, its buy-in at the default stake, and the seat at the table.
+    void EnterTable() {
+        ASSERT_TRUE(d.Click(QStringLiteral("PokerTab")));
+        OpenBuyin([](WindowHoldem* holdem, QQuickItem* row) {
+            QObject* seats = FindByName(row, QStringLiteral("Slot"));
+            auto* marks = qobject_cast<QQuickItem*>(FindByName(row, QStringLiteral("Player")));
+            // "6인" / "9인": the seat count before the character for persons.
+            const int seatCount = seats ? seats->property("text").toString().section(QChar(0xC778), 0, 0).toInt() : 0;
+            int users = 0;
+            for (QQuickItem* mark : marks ? marks->childItems() : QList<QQuickItem*>{}) users += mark->isVisible();
+            const RoomBoard* board = holdem->Board(int(holdem->rows.indexOf(row)));
+            return seatCount >= 6 && users >= 1 && users < seatCount && board && board->GetGameType() == 0;
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(d.Click(QStringLiteral("BuyinOk")));
+        ASSERT_TRUE(Pump([&] {
+            auto* dealer = Component::FindFirst<DealerCtrl>();
+            return SceneMgr::Instance->CurrentScene() == SceneMgr::kTable && dealer && dealer->IsLoadDone() &&
+                   !d.Visible(QStringLiteral("Cover")) && Slot() && Slot()->slot >= 0;
+        })) << "seated at the table";
+    }
+
+    test::PacketLog* packets = nullptr;
+};
+
+TEST_F(CutConnectionInHandTest, CutsAfterTheDealAndAtTheBettingMenuEndInAHandPlayedToItsEnd) {
+    ASSERT_TRUE(LoadWindow());
+    packets = test::PacketLog::Attach(d.Root());
+    TypeLogin();
+    ASSERT_TRUE(Pump([&] { return InLobby(); })) << "signed in";
+
+    // Cut as the player's hole cards arrive, while they are still being dealt.
+    // The deal may come before the seat is known: counted from before the buy-in.
+    const int deals = packets->Count(606);
+    EnterTable();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Pump([&] { return packets->Count(606) > deals; }, 30000)) << "the hole cards dealt";
+    d.Screenshot("cut_hand_dealt");
+    CutAndComeBack();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Cut while the betting menu waits for the player.
+    EnterTable();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Pump([&] { return MenuOpen(); }, 30000)) << "the player's turn";
+    d.Screenshot("cut_hand_menu");
+    CutAndComeBack();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A hand the player is dealt into plays to its end, called or checked by clicks.
+    const qsizetype from = packets->Entries().size();
+    EnterTable();
+    ASSERT_FALSE(HasFatalFailure());
+    // The table's result for the player's seat in a hand dealt since the entry, once that hand ended.
+    auto result = [&]() -> std::optional<QJsonObject> {
+        const auto& entries = packets->Entries();
+        bool dealt = false;
+        std::optional<QJsonObject> own;
+        for (qsizetype i = from; i < entries.size(); ++i) {
+            const QJsonObject& p = entries[i].packet;
+            const int id = p["protocol"].toInt();
+            if (entries[i].channel != 0) continue;
+            if (id == 606) dealt = true;
+            if (dealt && id == 610 && p["slot"].toInt() == Slot()->slot) own = p;
+            if (own && id == 612) return own;
+        }
+        return std::nullopt;
+    };
+    const bool ended = Pump(
+        [&] {
+            if (result() && !MenuOpen()) return true;
+            if (MenuOpen()) {
+                d.RunFor(0.3);
+                if (!(d.Visible(QStringLiteral("Call")) && d.Click(QStringLiteral("Call"))) &&
+                    d.Visible(QStringLiteral("Check")))
+                    d.Click(QStringLiteral("Check"));
+                d.Step(2);
+            }
+            return false;
+        },
+        60000);
+    ASSERT_TRUE(ended) << "a hand ended with the player in it";
+    d.RunFor(0.5);
+    d.Screenshot("cut_hand_played");
+    // The seat shows the money that the table's result gave it.
+    PlayerCtrl* mine = Mine();
+    ASSERT_TRUE(mine);
+    EXPECT_DOUBLE_EQ(mine->money, (*result())["money"].toDouble());
 }
 
 }  // namespace

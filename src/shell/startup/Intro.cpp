@@ -15,6 +15,7 @@
 #include "shell/startup/URLParameters.h"
 #include "shell/state/MyInfo.h"
 
+#include <QHostAddress>
 #include <QUrl>
 #include <cmath>
 #include <utility>
@@ -188,10 +189,14 @@ Routine Intro::ReadRequestServer() {
 
     Http& http = Http::Instance();
     const HttpReply ip = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("GetUserIP.aspx")));
-    if (ip.Ok())
-        MyInfo::Instance().ip = ip.body;
-    else
+    if (!ip.Ok()) {
         Alert(ip.error);
+    } else if (const QString address = ip.body.trimmed(); QHostAddress().setAddress(address)) {
+        MyInfo::Instance().ip = address;
+    } else {
+        // The address goes into the login packet: a page that is no address is not sent on.
+        qCInfo(lcStartup).noquote() << "GetUserIP: not an address:" << address.left(40);
+    }
 
     const HttpReply version = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("Version.aspx")));
     if (version.Ok()) {
