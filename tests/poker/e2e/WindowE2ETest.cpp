@@ -69,6 +69,9 @@ protected:
         };
         WebSocketClientMgr::Error = false;
         WindowPopupImg::opened = true;
+        // A sign-in without a tournament address folds the tournament channel
+        // into the main one for good: each test starts with its own again.
+        MyInfo::Instance().tournaChanel = 1;
     }
     void TearDown() override {
         for (const QString& w : d.TakeWarnings()) ADD_FAILURE() << w.toStdString();
