@@ -196,6 +196,37 @@ TEST_F(Stage3DTest, AFlippedCardShowsItsBack) {
     EXPECT_TRUE(stage->Pieces().isEmpty()) << "no items while painted";
 }
 
+// The software backend repaints only what changed; the stage, painted in one
+// pass, must keep to that region or it covers what lies above it elsewhere.
+TEST_F(Stage3DTest, APaintedStageRepaintsOnlyTheChangedRegion) {
+    const QString red = Picture("red", Qt::red);
+    ASSERT_TRUE(driver.LoadSource(QStringLiteral(R"(
+import QtQuick
+import Cardroom.Engine
+Item {
+    Stage3D {
+        objectName: "Stage"
+        width: 200; height: 100
+        cameraPosition: Qt.vector3d(0, 0, -10)
+        cameraTarget: Qt.vector3d(0, 0, 0)
+        fieldOfView: 90
+        Node3D { shape: Node3D.Picture; front: "%1"; size: Qt.size(60, 30) }
+    }
+    Rectangle { x: 10; y: 10; width: 20; height: 20; color: "blue" }
+    Rectangle { objectName: "Notice"; x: 150; y: 60; width: 20; height: 20; color: "lime" }
+}
+)")
+                                      .arg(red)
+                                      .toUtf8(),
+                                  {200, 100}));
+    ASSERT_TRUE(qobject_cast<Stage3D*>(driver.Find("Stage"))->painted());
+    EXPECT_EQ(QColor(driver.Grab().pixel(20, 20)), QColor(Qt::blue));
+    driver.Find("Notice")->setVisible(false);
+    const QImage after = driver.Grab();
+    EXPECT_EQ(QColor(after.pixel(160, 70)), QColor(Qt::red)) << "the stage shows where the notice was";
+    EXPECT_EQ(QColor(after.pixel(20, 20)), QColor(Qt::blue)) << "the item above the stage stays on top";
+}
+
 TEST_F(Stage3DTest, WorldTransformsFollowTheParentChain) {
     Load(QStringLiteral(R"(
         Node3D {

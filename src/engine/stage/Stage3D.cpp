@@ -94,11 +94,16 @@ public:
         QImage image;
     };
     explicit StagePaintNode(QQuickWindow* window) : window_(window) {}
-    void render(const RenderState*) override {
+    void render(const RenderState* state) override {
         auto* p = static_cast<QPainter*>(
             window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
         if (!p) return;
         p->save();
+        // The renderer repaints only its dirty region and leaves the clipping to
+        // this node: painting beyond it would cover the items above that it keeps.
+        // The region is in window coordinates; the pieces set their own transforms below.
+        p->resetTransform();
+        if (const QRegion* clip = state ? state->clipRegion() : nullptr) p->setClipRegion(*clip, Qt::IntersectClip);
         const QTransform base = matrix()->toTransform();
         p->setOpacity(inheritedOpacity());
         p->setRenderHint(QPainter::SmoothPixmapTransform);

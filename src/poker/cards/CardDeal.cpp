@@ -93,6 +93,10 @@ Routine CardDeal::GiveCard(DealInfo info, std::size_t cards) {
     for (int j = 0; j < sitCount; ++j)
         if (info.slot[std::size_t(j)] > 0) listed.emplace_back(j, info.slot[std::size_t(j)] - 1);
 
+    // Only the listed seats play this hand: a seat dealt in before but left
+    // out now (its stack gone while a re-buy is offered) sits it out.
+    for (int server = 0; server < sitCount; ++server)
+        if (DealSeat* s = SeatOfServer(server)) s->SetReady(false);
     for (auto [j, server] : listed) {
         if (DealSeat* s = SeatOfServer(server)) {
             s->SetReady(true);

@@ -113,6 +113,25 @@ TEST_F(DealerHandTest, AnAllInTurnsEveryHandInTheHandOver) {
     EXPECT_FALSE(Calls("I1").contains("CardOpen 0,0")) << "a seat outside the hand stays down";
 }
 
+TEST_F(DealerHandTest, ASeatLeftOutOfTheNextDealDoesNotStopTheAllInOpening) {
+    Open({6, 1});
+    Packet(Deal({1, 3, 5}, 8, 9, "3"));
+    Run(1.5);
+    // Server seat 5 lost its stack: the next hand is dealt without it.
+    Packet(w.WRITE_PT_GAME_RESET(0));
+    Packet(Deal({1, 3}, 10, 11, "1"));
+    Run(1.5);
+    EXPECT_FALSE(SeatOfServer(5)->ready);
+    CallLog::Calls().clear();
+    std::array<std::int16_t, 9> c1{}, c2{}, none{};
+    c1.fill(-1), c2.fill(-1), none.fill(-1);
+    c1[1] = 10, c2[1] = 11, c1[3] = 44, c2[3] = 45;
+    Packet(w.WRITE_PT_HM_CARD_OPEN(0, c1, c2, none, none));
+    EXPECT_TRUE(dealer->allInOpen);
+    EXPECT_EQ(SeatOfServer(3)->Cards2(), "44,45");
+    EXPECT_FALSE(Calls(SeatOfServer(5)->objectName()).contains("CardOpen -1,-1"));
+}
+
 TEST_F(DealerHandTest, ATimeOutRunsTheRingOutAndTheServersFoldOffersTheCardsShow) {
     Open({9, 4});
     Packet(Deal({4, 6}, 3, 16, "6"));

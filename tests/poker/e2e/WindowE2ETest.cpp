@@ -1,8 +1,9 @@
 // The client's whole window at the poker tables against the stand-in, by
 // real clicks from the sign-in on: a cash hand from the buy-in to the
 // showdown and back to the lobby, a split pot after an all-in, a turn the
-// table plays for an idle player, a rejoin in the middle of a hand, and a
-// tournament from the application to the win. Frames run in real time, as
+// table plays for an idle player, a rejoin in the middle of a hand, a
+// tournament from the application to the win, and one that ends in an
+// elimination with the re-buy declined. Frames run in real time, as
 // the window runs them; the packets the client sent are read back from the
 // stand-in exactly as they arrived.
 #include "StandinProcess.h"
@@ -68,6 +69,9 @@ protected:
         };
         WebSocketClientMgr::Error = false;
         WindowPopupImg::opened = true;
+        // A sign-in without a tournament address folds the tournament channel
+        // into the main one for good: each test starts with its own again.
+        MyInfo::Instance().tournaChanel = 1;
     }
     void TearDown() override {
         for (const QString& w : d.TakeWarnings()) ADD_FAILURE() << w.toStdString();
@@ -576,39 +580,54 @@ protected:
     PokerTournamentTest()
         : PokerWindowTest(
               {.tourna = true, .tournaStart = 30, .extraArgs = {"--seed", "3", "--quick", "--turn-seconds", "30"}}) {}
-    // Plays the player's turns by check or fold until `until`.
-    bool PlayUntil(const std::function<bool()>& until, int ms = 30000) {
+    // Plays the player's turns by check or fold until `until`; each click's
+    // packet is added to `sent` when given.
+    bool PlayUntil(const std::function<bool()>& until, int ms = 30000, QStringList* sent = nullptr) {
         return Pump(
             [&] {
                 if (until()) return true;
                 if (MenuOpen()) {
                     d.RunFor(0.2);
-                    if (!ClickVisible(QStringLiteral("Check"))) ClickVisible(QStringLiteral("Fold"));
+                    const auto slot = std::int16_t(Slot(1)->slot);
+                    const double call = Offer(1)["call_money"].toDouble();
+                    std::string text;
+                    if (ClickVisible(QStringLiteral("Check")))
+                        text = w.WRITE_PT_HM_RACEMENU_RESULT_DONE(slot, 0, 0, 0, call);
+                    else if (ClickVisible(QStringLiteral("Fold")))
+                        text = w.WRITE_PT_HM_RACEMENU_RESULT_DONE(slot, 7, 0, 0, 0);
+                    if (sent && !text.empty()) sent->append(W(text));
                     d.Step(2);
                 }
                 return false;
             },
             ms);
     }
+    // Signs in, applies to tournament 1207 from its row, and takes the seat
+    // the table calls the player to once it starts.
+    void ApplyAndEnter() {
+        SignIn();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(d.Click(QStringLiteral("TournaTab")));
+        if (!TournaConnected()) {
+            EXPECT_EQ(Answer("ConfirmOk"), "토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?");
+        }
+        ASSERT_TRUE(Pump([&] {
+            return InRow("1207", "Apply") && InRow("1207", "Apply")->isVisible() && InRow("1207", "Apply")->isEnabled();
+        }));
+        Wait(0.6);
+        ASSERT_TRUE(ClickInRow("1207", "Apply"));
+        EXPECT_EQ(Answer("ConfirmOk"), "신청하시면 취소가 불가능합니다.\n그래도 신청하시겠습니까?");
+        EXPECT_EQ(Answer("AlertOk"), "게임 신청을 성공적으로 마쳤습니다.");
+        EXPECT_EQ(Answer("AlertOk", 45000), "토너먼트에 입장해 주세요!");
+        EnterTournament();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(NewestRaw(705, "tourna"), W(w.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0)));
+    }
 };
 
 TEST_F(PokerTournamentTest, FromTheApplicationThroughARejoinBlindsAMoveABreakAReBuyToTheWin) {
-    SignIn();
-    ASSERT_TRUE(d.Click(QStringLiteral("TournaTab")));
-    if (!TournaConnected()) {
-        EXPECT_EQ(Answer("ConfirmOk"), "토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?");
-    }
-    ASSERT_TRUE(Pump([&] {
-        return InRow("1207", "Apply") && InRow("1207", "Apply")->isVisible() && InRow("1207", "Apply")->isEnabled();
-    }));
-    Wait(0.6);
-    ASSERT_TRUE(ClickInRow("1207", "Apply"));
-    EXPECT_EQ(Answer("ConfirmOk"), "신청하시면 취소가 불가능합니다.\n그래도 신청하시겠습니까?");
-    EXPECT_EQ(Answer("AlertOk"), "게임 신청을 성공적으로 마쳤습니다.");
-    EXPECT_EQ(Answer("AlertOk", 45000), "토너먼트에 입장해 주세요!");
-    EnterTournament();
+    ApplyAndEnter();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(NewestRaw(705, "tourna"), W(w.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0)));
     d.Screenshot("poker_window_tourna_table");
 
     // Cut in the player's own turn: the table waits for the seat, the player comes back.
@@ -681,6 +700,55 @@ TEST_F(PokerTournamentTest, FromTheApplicationThroughARejoinBlindsAMoveABreakARe
     d.Screenshot("poker_window_tourna_winner");
     if (!Pump([&] { return InLobby(); }, 15000)) LeaveToLobby();
     EXPECT_TRUE(InLobby());
+}
+
+TEST_F(PokerTournamentTest, ABustWithTheReBuyDeclinedShowsTheEliminationAndLeavesForTheLobby) {
+    ApplyAndEnter();
+    ASSERT_FALSE(HasFatalFailure());
+    const int tourna = ClientOf("tourna");
+    const int seat = Slot(1)->slot;
+    const size_t sentBefore = standin.Texts("tourna").size();
+
+    // The stack is lost at the hand's end: the re-buy offer, declined by its button.
+    QStringList expected;
+    ASSERT_TRUE(standin.Poker("bust", tourna));
+    ASSERT_TRUE(PlayUntil([&] { return d.Visible(QStringLiteral("RebuyinOut")); }, 30000, &expected));
+    EXPECT_EQ(Newest(718, 1)["slot"].toInt(), seat);
+    ASSERT_TRUE(Mine(1));
+    EXPECT_EQ(Mine(1)->money, 0) << "the seat shows the stack lost";
+    d.RunFor(0.3);
+    d.Screenshot("poker_window_tourna_decline");
+    ASSERT_TRUE(d.Click(QStringLiteral("RebuyinOut")));
+    EXPECT_FALSE(d.Visible(QStringLiteral("RebuyinPanel")));
+
+    // The table's word that the player is out: the notice, then the lobby by itself.
+    ASSERT_TRUE(Pump([&] { return d.Visible(QStringLiteral("ExitRanking")); }, 15000));
+    QElapsedTimer shown;
+    shown.start();
+    EXPECT_EQ(Newest(714, 1)["type"].toInt(), 1);
+    EXPECT_EQ(d.Find(QStringLiteral("ExitRanking"))->property("title").toString(),
+              "탈락하셨습니다. 잠시 후 로비로 이동합니다.");
+    EXPECT_TRUE(sounds.played.contains(QStringLiteral("tournaend.wav")));
+    d.RunFor(0.5);
+    d.Screenshot("poker_window_tourna_eliminated");
+    ASSERT_TRUE(Pump([&] { return InLobby(); }, 15000)) << "back in the lobby";
+    EXPECT_GE(shown.elapsed(), 3500) << "the notice stays for its four seconds";
+    d.Screenshot("poker_window_tourna_out_lobby");
+
+    // From the bust on, the table heard only the turns played: no re-buy and
+    // no exit. The away state that each deal says again stays off.
+    static const QList<int> kTable{601, 718, 214, 703, 705, 706};
+    const QString away = W(w.WRITE_PT_HM_GAME_AWAY(std::int16_t(seat), 0));
+    const std::vector<std::string> all = standin.Texts("tourna");
+    QStringList sent;
+    for (size_t i = sentBefore; i < all.size(); ++i) {
+        const int id = QJsonDocument::fromJson(QByteArray::fromStdString(all[i])).object()["protocol"].toInt();
+        if (kTable.contains(id)) sent.append(W(all[i]));
+        if (id == 634) {
+            EXPECT_EQ(W(all[i]), away);
+        }
+    }
+    EXPECT_EQ(sent.join('\n').toStdString(), expected.join('\n').toStdString());
 }
 
 }  // namespace

@@ -239,8 +239,16 @@ void Table::AddChips(int seat, std::int64_t amount) {
 }
 
 void Table::SetStack(int seat, std::int64_t stack) {
-    if (seat >= 0 && seat < config_.seats && seats_[seat].taken && !(inHand_ && seats_[seat].inHand))
-        seats_[seat].player.stack = std::max<std::int64_t>(stack, 0);
+    if (seat < 0 || seat >= config_.seats || !seats_[seat].taken || (inHand_ && seats_[seat].inHand)) return;
+    Player& player = seats_[seat].player;
+    const std::int64_t now = std::max<std::int64_t>(stack, 0);
+    if (player.stack == now) return;
+    player.stack = now;
+    // The seats show the new stack at once, as they do after a hand.
+    Json money = NewPacket(PT_HM_PLAYER_MONEY);
+    money["slot"] = seat;
+    money["money"] = Money(now);
+    Broadcast(money);
 }
 
 void Table::SetBlinds(std::int64_t smallBlind, std::int64_t ante) {

@@ -105,7 +105,12 @@ TEST(TourneyTest, AScriptedMoveRebuyAndWinFollowTheClient) {
     // Busted: a re-buy is offered, taken and charged.
     tourney.BustClient(1);
     for (int step = 0; step < 600 && host.Of(1, PT_HM_TOUR_REBUYIN_REQ).empty(); ++step) host.Run(milliseconds(100));
-    ASSERT_GE(host.Last(1, PT_HM_TOUR_REBUYIN_REQ)["slot"].get<int>(), 0);
+    const int seat = host.Last(1, PT_HM_TOUR_REBUYIN_REQ)["slot"].get<int>();
+    ASSERT_GE(seat, 0);
+    Json stack;
+    for (const Json& m : host.Of(1, PT_HM_PLAYER_MONEY))
+        if (m["slot"] == seat) stack = m;
+    EXPECT_EQ(stack["money"], 0) << "the table shows the lost stack";
     tourney.Rebuy(1);
     EXPECT_EQ(host.Last(1, PT_HM_TOUR_REBUYIN_ANS)["slot"], 1);
     EXPECT_EQ(host.charged["u1"], 10000);
