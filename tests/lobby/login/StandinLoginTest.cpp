@@ -28,6 +28,16 @@ protected:
         return text;
     }
 
+    // The public edition's login window over the stand-in's pages.
+    LobbyLoginPublic* LoadPublicLogin() {
+        ProjectInfo::Instance().isPublic = true;
+        Load(R"(
+            LobbyGlobalWindow {}
+            LobbyLoginPublicPanel { useTestify: true; passwordSuffix: "2580"; referralCode: "Default"; version: "1" }
+        )");
+        return Component::FindFirst<LobbyLoginPublic>();
+    }
+
     standin::StandinProcess standin;
 };
 
@@ -65,12 +75,8 @@ TEST_F(StandinLoginTest, SignUpByClicksThenThePasswordSignsInAsTyped) {
 }
 
 TEST_F(StandinLoginTest, PublicEditionVerificationAndGameServiceRoads) {
-    ProjectInfo::Instance().isPublic = true;
-    Load(R"(
-        LobbyGlobalWindow {}
-        LobbyLoginPublicPanel { useTestify: true; passwordSuffix: "2580"; referralCode: "Default"; version: "1" }
-    )");
-    auto* login = Component::FindFirst<LobbyLoginPublic>();
+    LobbyLoginPublic* login = LoadPublicLogin();
+    ASSERT_TRUE(login);
     login->SetGameSignIn(std::make_unique<SimulatedGameSignIn>(GameAccount{"GameUser01", "게임유저"}));
     login->WindowOpen();
     ASSERT_TRUE(WaitFor([&] { return d.Visible("SelectPanel"); }));  // every device is verified there
@@ -95,12 +101,8 @@ TEST_F(StandinLoginTest, PublicEditionVerificationAndGameServiceRoads) {
 // The id-and-password road of the public edition: the stand-in's verification
 // page, the terms, then the login request.
 TEST_F(StandinLoginTest, PublicEditionTermsThenIdAndPassword) {
-    ProjectInfo::Instance().isPublic = true;
-    Load(R"(
-        LobbyGlobalWindow {}
-        LobbyLoginPublicPanel { useTestify: true; passwordSuffix: "2580"; referralCode: "Default"; version: "1" }
-    )");
-    auto* login = Component::FindFirst<LobbyLoginPublic>();
+    LobbyLoginPublic* login = LoadPublicLogin();
+    ASSERT_TRUE(login);
     login->WindowOpen();
     ASSERT_TRUE(WaitFor([&] { return d.Visible("SelectPanel"); }));
     ASSERT_TRUE(d.Click("NormalButton"));
