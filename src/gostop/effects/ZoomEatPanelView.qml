@@ -82,7 +82,7 @@ ZoomEatPanel {
     property Item layoutItem: null
     readonly property real unit: layoutItem ? layoutItem.scale : 1
     readonly property real originX: layoutItem ? (width - layoutItem.width * unit) / 2 : 0
-    readonly property real originY: layoutItem ? (height - layoutItem.height * unit) / 2 : 0
+    readonly property real originY: layoutItem ? (height - layoutItem.height * unit) / 2 + layoutItem.anchors.verticalCenterOffset : 0
     readonly property real unitsWide: layoutItem ? layoutItem.width : width / unit
     readonly property real unitsHigh: layoutItem ? layoutItem.height : height / unit
 

@@ -235,7 +235,16 @@ KTableCtrl {
         width: table.portrait ? 720 : 1280
         height: table.portrait ? 1280 : 720
         anchors.centerIn: parent
-        scale: Math.min(table.width / width, table.height / height)
+        // Upright, the menu strip (taller on a narrow screen, with the room's
+        // caption under its buttons) must clear the upper seat box, which
+        // starts 72 units down: the table shrinks and moves down as needed.
+        readonly property real upperSeatTop: 72
+        scale: table.portrait ? Math.min(table.width / width, table.height / height,
+                                         (table.height - menuBar.height) / (height - upperSeatTop))
+                              : Math.min(table.width / width, table.height / height)
+        anchors.verticalCenterOffset: table.portrait
+                                      ? Math.max(0, menuBar.height - upperSeatTop * scale - (table.height - height * scale) / 2)
+                                      : 0
         cardPref: cardTemplate
         effects: [hitFx, bombFx, sparkleFx, unusedFx, sideFx, floorEventFx, streakFx]
 
@@ -410,6 +419,7 @@ KTableCtrl {
     KMatgoDebugPanel {}
 
     MainMenuPanel {
+        id: menuBar
         width: parent.width
     }
 }
