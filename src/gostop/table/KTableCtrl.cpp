@@ -577,7 +577,9 @@ void KTableCtrl::OnUserMoney(const JsonObject& json) {
 }
 
 void KTableCtrl::GameReset() {
+    // The banners run on this table: a reset within their seconds ends them here.
     StopAllRoutines();
+    WithView<KEventBox>([](KEventBox& e) { e.WindowCloseAll(); });
     if (layout) layout->GameReset();
     for (auto& p : players)
         if (p) p->GameReset();
