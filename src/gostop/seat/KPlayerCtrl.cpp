@@ -107,6 +107,7 @@ void KPlayerCtrl::DeletePlayer() {
 }
 
 void KPlayerCtrl::SetMoney(qint64 m, bool effect) {
+    moneyAmount = m;
     SetText(money, MyInfo::GetMoneyString(double(m)));
     if (effect) Show(moneyEffect, true);
 }

@@ -177,5 +177,18 @@ TEST_F(TableDispatchTest, TheResetEndsTheBannersAndMarksAndTheNextDealMarksWhoBe
     EXPECT_FALSE(Seat(1)->firstMark->isVisible());
 }
 
+// The transfer that follows the final score tells the sheet what was paid.
+TEST_F(TableDispatchTest, TheScoreSheetShowsWhatTheTransferMoved) {
+    LoadTable(false);
+    d->RunFor(1.5);
+    Receive(w.WRITE_PT_MATGO_FINAL_SCORE(1, 3, 0, 0, 99, 102, "102", "점100 x 102 = 10200코인", 0, 0, 0, 0, 0, 0, "",
+                                         "", 0, 0));
+    EXPECT_EQ(d->Text("TextResultMoney"), "점당100 x 102 = 10,200");
+    Receive(w.WRITE_PT_MATGO_USER_MONEY(1, 1, 1260000));
+    Receive(w.WRITE_PT_MATGO_USER_MONEY(0, 0, 820500));
+    EXPECT_EQ(d->Text("TextResultMoney"), "점당100 x 102 = 10,200 → 10,000 (보유금 전부)");
+    EXPECT_EQ(Seat(0)->money->property("text").toString(), "1,260,000");
+}
+
 }  // namespace
 }  // namespace cardroom::test
