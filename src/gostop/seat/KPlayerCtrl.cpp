@@ -2,6 +2,7 @@
 
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
+#include "gostop/dialogs/GostopLink.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
 #include "poker/timer/BaTimer.h"
@@ -85,6 +86,7 @@ void KPlayerCtrl::Update(double dt) {
             Show(chatMalpoong, false);
         }
     }
+    if (turnPending_ && GostopTableAtRest()) ApplyTurn();
     if (selecting_ && timer && timer->IsDone()) {
         PressSelect(-1);
         timer->StopTimer();
@@ -186,6 +188,7 @@ void KPlayerCtrl::GameReset() {
     for (QQuickItem* k : doomed) delete k;
     for (KCardCtrl* slot : HandSlots()) slot->setVisible(false);
     MyPaeSelectActive(false);
+    turnPending_ = false;
     gukjinMoveEnable = false;
     Show(gukjinMoveButton, false);
 }
@@ -322,6 +325,7 @@ void KPlayerCtrl::SetCardMark(const QString& cardnum, const QString& mark) {
 }
 
 void KPlayerCtrl::AllOffCardMark() {
+    turnPending_ = false;  // the turn was played
     for (KCardCtrl* s : HandSlots()) {
         QQuickItem* m = s->Child(u"Mark");
         if (!m) return;
@@ -337,7 +341,25 @@ int KPlayerCtrl::GetMyPaeCount() const {
     return n;
 }
 
+void KPlayerCtrl::RequestTurn(bool select) {
+    turnPending_ = true;
+    selectPending_ = select;
+    if (GostopTableAtRest()) ApplyTurn();
+}
+
+void KPlayerCtrl::ApplyTurn() {
+    const bool select = selectPending_;
+    turnPending_ = selectPending_ = false;
+    if (select) {
+        WithView<KSoundMgr>([](KSoundMgr& s) { s.SoundOutput2(3); });
+        MyPaeSelectActive(true);
+        WindowOpenGukjinMoveButton();
+    }
+    SetTimer(true);
+}
+
 void KPlayerCtrl::SetTimer(bool v) {
+    if (!v) turnPending_ = false;
     if (!timer) return;
     if (v)
         timer->StartTimer(0);
