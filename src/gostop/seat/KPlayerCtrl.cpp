@@ -167,12 +167,16 @@ void KPlayerCtrl::SetGoCount(int goCount) {
 
 void KPlayerCtrl::ClearMark() {
     SetText(scoreText, QString());
-    // Back to the first picture of each, dimmed: a new game has earned none of them.
-    SetMarkSprite(buckMark, QStringLiteral("똥1"));
-    SetMarkSprite(shakeMark, QStringLiteral("흔들기1"));
-    SetMarkSprite(goMark, QStringLiteral("1고"));
-    for (QQuickItem* m : {buckMark.data(), shakeMark.data(), goMark.data()})
-        if (m) m->setOpacity(0.5);
+    // Back to the first picture of each, dimmed: a new game has earned none of
+    // them. Before the pack is filled the scene's own pictures stay.
+    const std::pair<QQuickItem*, const char16_t*> first[] = {
+        {buckMark, u"똥1"}, {shakeMark, u"흔들기1"}, {goMark, u"1고"}};
+    for (const auto& [m, name] : first) {
+        if (!m) continue;
+        if (const QUrl url = Sprite(QStringLiteral("Mark"), QString::fromUtf16(name)); !url.isEmpty())
+            m->setProperty("source", url);
+        m->setOpacity(0.5);
+    }
     Show(piBakMark, false);
     Show(kwangBakMark, false);
     Show(mungBakMark, false);
@@ -449,6 +453,8 @@ void KPlayerCtrl::EatCard(KCardCtrl* card) {
     if (!card) return;
     QQmlComponent* tmpl = card->Is피() > 0 ? countPref1 : countPref0;
     if (!tmpl) return;
+    // A pi taken from the other seat still carries the count it showed there.
+    while (QQuickItem* old = card->Child(u"Panel")) delete old;
     if (QQuickItem* label = Instantiate(tmpl, card)) {
         label->setObjectName(QStringLiteral("Panel"));
         label->setPosition(QPointF(card->width() / 2 + 18, card->height() / 2 - 36) -
