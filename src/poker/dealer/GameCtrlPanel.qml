@@ -242,11 +242,12 @@ GameCtrl {
             }
 
             // The player's points, asked for after every hand outside Sit&Go
-            // and tournaments; shown under the pot once the answer came.
+            // and tournaments; shown under the room caption once the answer
+            // came, on the table's rim clear of every seat.
             Rectangle {
                 objectName: "PointPanel"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: board.y + board.height + Theme.spacing / 2 + 34 + Theme.spacing / 2
+                x: Theme.padding
+                y: menu.height + Theme.spacing / 2
                 width: pointLabel.implicitWidth + Theme.spacing + pointText.implicitWidth + 2 * Theme.padding
                 height: 28
                 radius: height / 2
