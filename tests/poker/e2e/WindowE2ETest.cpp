@@ -22,6 +22,7 @@
 #include "protocol/protocol.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
+#include "shell/packs/AvatarSex.h"
 #include "shell/packs/ClipPlayer.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
@@ -619,8 +620,15 @@ TEST_F(PokerFoldTest, TheAlertAndButtonsSoundAFoldedHandShowsOnItsButtonAndThePo
     ASSERT_TRUE(Pump([&] { return MenuOpen() && hand->isVisible(); }, 60000)) << "the player's turn";
     d.RunFor(0.3);
     const int handsEnded = Count(612);
+    sounds.played.clear();
     ASSERT_TRUE(ClickVisible(QStringLiteral("Fold")));
     ASSERT_TRUE(Pump([&] { return viewButton->isVisible(); }, 5000)) << "the view button a second after the fold";
+    // The fold is called in the voice the table's avatar list gives the player's avatar.
+    ASSERT_TRUE(AvatarSex::Instance) << "the table carries the avatar list";
+    ASSERT_TRUE(AvatarSex::Instance->IsExist(mine->avatar)) << mine->avatar;
+    const bool female = AvatarSex::Instance->GetSex(mine->avatar) == 1;
+    EXPECT_TRUE(sounds.played.contains(female ? "mw_fold.wav" : "mm_fold.wav"))
+        << mine->avatar << ": " << sounds.played.join(' ').toStdString();
     EXPECT_FALSE(hand->isVisible());
     d.Screenshot("poker_window_folded_button");
 
