@@ -15,8 +15,8 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <QFile>
+#include <nlohmann/json.hpp>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 
