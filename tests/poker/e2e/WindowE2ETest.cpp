@@ -630,6 +630,9 @@ TEST_F(PokerFoldTest, TheAlertAndButtonsSoundAFoldedHandShowsOnItsButtonAndThePo
     EXPECT_TRUE(sounds.played.contains(female ? "mw_fold.wav" : "mm_fold.wav"))
         << mine->avatar << ": " << sounds.played.join(' ').toStdString();
     EXPECT_FALSE(hand->isVisible());
+    QQuickItem* face = part("Panel/Avata")->childItems().value(0);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->property("tint").value<QColor>(), QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.75f)) << "the avatar greys";
     d.Screenshot("poker_window_folded_button");
 
     ASSERT_TRUE(d.ClickItem(viewButton, QStringLiteral("DieViewButton")));
