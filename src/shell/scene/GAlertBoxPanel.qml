@@ -10,11 +10,15 @@ GAlertBox {
     contText: message
     debugText: debugLog
     buttons: [alertOk, confirmOk, confirmCancel]
+    windowClip: ["SceneSounds/alert_open.wav", "SceneSounds/alert_close.wav"]
 
     Item {
         objectName: "Panel"
         anchors.fill: parent
         visible: false
+        Keys.onReturnPressed: if (!box.confirm) box.PressOK()
+        Keys.onEnterPressed: if (!box.confirm) box.PressOK()
+        Keys.onEscapePressed: box.PressClose()
 
         Rectangle {
             anchors.fill: parent
@@ -65,7 +69,8 @@ GAlertBox {
                         objectName: "AlertOk"
                         text: "확인"
                         accent: true
-                        onClicked: box.PressOK()
+                        // Closing runs the alert's callback as OK would, with the closing sound.
+                        onClicked: box.PressClose()
                     }
                     Button {
                         id: confirmOk

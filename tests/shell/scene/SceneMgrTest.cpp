@@ -73,6 +73,9 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     // The start screen reads its pages and connects its channel: loopback
     // servers answer both, so no alert or error panel comes over the screens.
     test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
+    // Every page answers "0.5": a version the start can read, and no count
+    // of new messages for the lobby.
+    pages.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n0.5";
     QWebSocketServer game(QStringLiteral("game"), QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(game.listen(QHostAddress::LocalHost, 0));
     const std::string gameAddress = "127.0.0.1:" + std::to_string(game.serverPort());
@@ -119,16 +122,18 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     ASSERT_TRUE(d.RunUntil([&] { return d.Find("TableScreen") != nullptr; }, 2));
     d.RunFor(1.1);
     EXPECT_EQ(SceneMgr::Instance->CurrentScene(), SceneMgr::kTable);
-    // This test's asset folder holds only the shell's packs: the table's own pictures are missing.
+    // This test's asset folder holds only the shell's packs: the table's own pictures and texts are missing.
     for (const QString& w : d.TakeWarnings())
-        EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing")) << w.toStdString();
+        EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing") || w.contains("Avatar list missing"))
+            << w.toStdString();
     // Leaving the room is the dealer's; without a server it is asked directly.
     QObject* dealer = d.FindObject("Dealer");
     ASSERT_TRUE(dealer);
     ASSERT_TRUE(QMetaObject::invokeMethod(dealer, "RoomOut"));
     EXPECT_TRUE(d.RunUntil([&] { return d.Find("LobbyScreen") != nullptr; }, 2));
     for (const QString& w : d.TakeWarnings())
-        EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing")) << w.toStdString();
+        EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing") || w.contains("Avatar list missing"))
+            << w.toStdString();
 }
 
 TEST_F(SceneMgrTest, KeptObjectsSurviveLoadsOnceAndTemplatesDoNotPileUp) {
