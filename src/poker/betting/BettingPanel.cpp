@@ -286,10 +286,7 @@ void BettingPanel::OnOffer(const S_PT_HM_RACEMENU_ACTIVE_RESULT& packet) {
     }
     if (preFoldButton && preFoldButton->IsChecked()) {
         preFoldButton->ClearCheck();
-        if (offer.call_money > 0)
-            PressFold();
-        else
-            PressCheck();
+        FoldOrCheck();
         return;
     }
 
@@ -389,6 +386,13 @@ void BettingPanel::PressFold() {
     Send(kDie, 0, 0);
     WindowOpen(false);
     Click(kClickClip);
+}
+
+void BettingPanel::FoldOrCheck() {
+    if (raiseInfo.call_money > 0)
+        PressFold();
+    else
+        PressCheck();
 }
 
 void BettingPanel::PressCheck() {
@@ -567,7 +571,8 @@ void BettingPanel::TimeOut() {
     BaTimer* timer = playerCtrl && playerObject ? playerCtrl->GetTimer() : nullptr;
     if (!timer || !timer->IsDone()) return;
     timer->StopTimer();
-    PressFold();
+    // Folding a free check would throw the hand away for nothing.
+    FoldOrCheck();
     if (ProjectInfo::Instance().connectWhere != ConnectWhere::GameServer || !gameSlot) return;
     int& count = gameSlot->timerOutFold;
     ++count;

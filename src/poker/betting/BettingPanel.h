@@ -142,6 +142,8 @@ private:
     void ChipAmount();
     void SliderFollow();
     void TimeOut();
+    // Checks when nothing is to be called in the kept offer, else folds.
+    void FoldOrCheck();
     void DragBar();
     void Send(std::int16_t raceAttrib, double betMoney, double callMoney);
     void Click(int clip);

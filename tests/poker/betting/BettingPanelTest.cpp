@@ -401,6 +401,36 @@ TEST_F(BettingPanelTest, TimeOutsFoldAndTurnAwayOnOrLeaveTheTable) {
     }
 }
 
+TEST_F(BettingPanelTest, ATimeOutChecksWhenCheckingIsFreeAndStillCounts) {
+    struct Case {
+        const char* name;
+        std::int16_t checkEnable, callEnable;
+        double callMoney;
+        QString sent;
+    };
+    const Case cases[] = {
+        {"nothing to call (the big blind before the flop, a checked river)", 1, 0, 0, Done(0, 0, 0)},
+        {"check allowed though the offer names a call amount", 1, 0, 500, Done(0, 0, 0)},
+        {"a bet to call", 0, 1, 1000, Done(7, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        Slot().timerOutFold = 0;
+        test::SceneDriver d;
+        ASSERT_TRUE(Open(d));
+        Offer o;
+        o.check = c.checkEnable;
+        o.call = c.callEnable;
+        o.callMoney = c.callMoney;
+        Receive(o.Text());
+        seat.timer->StartTimer();
+        ASSERT_TRUE(d.RunUntil([&] { return !panel->Action(); }, 12));
+        EXPECT_EQ(Sent(), QStringList{c.sent});
+        EXPECT_EQ(Slot().timerOutFold, 1) << "every time-out counts";
+    }
+}
+
 TEST_F(BettingPanelTest, TheWheelAndTheBarMoveTheBetInStepsUpToAllIn) {
     test::SceneDriver d;
     ASSERT_TRUE(Open(d, "BettingPanel.Point"));
