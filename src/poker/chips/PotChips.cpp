@@ -27,8 +27,8 @@ PotChips::~PotChips() {
 }
 
 void PotChips::ChipToDealer() {
-    if (!loadDone || !gameSlot) return;
-    const int s = gameSlot->cardRound - 1;
+    if (!loadDone || !gameSlot || !cardRound) return;
+    const int s = cardRound() - 1;
     if (s < 0 || s >= kStages) return;
     double swept = 0;
     for (int i = 0; i < gameSlot->sitCount && seatAt; ++i) {

@@ -139,6 +139,7 @@ void CardTableTest::Load(QSize size, int me) {
     pot = std::make_unique<PotChips>();
     pot->gameSlot = &gs;
     pot->seatAt = deal->seatAt;
+    pot->cardRound = [this] { return dealerRound; };
     pot->loadDone = true;
     for (int k = 0; k < kStacks; ++k) pot->chipCtrl[std::size_t(k)] = dealerChips->GetChipCtrl(0, k);
     PlacePanels();

@@ -142,7 +142,8 @@ TEST_F(ChipStackTest, TheGridFindsItsAnchorsByNameAndAPushDriftsTheDrop) {
 
 TEST_F(ChipStackTest, BetsGoToThePotOfTheirStageThenThePilesToTheWinner) {
     Load();
-    Slot().cardRound = 1;
+    Slot().cardRound = 0;  // before the flop the table state still says 0
+    dealerRound = 1;
     seats[2]->PutChip(100);
     seats[6]->PutChip(250);
     pot->ChipToDealer();
@@ -164,7 +165,6 @@ TEST_F(ChipStackTest, BetsGoToThePotOfTheirStageThenThePilesToTheWinner) {
 
 TEST_F(ChipStackTest, ABetMadeWhileTheSweptChipsFlyStaysOutOfThePile) {
     Load();
-    Slot().cardRound = 1;
     seats[2]->PutChip(100);
     seats[6]->PutChip(250);
     pot->ChipToDealer();
@@ -177,11 +177,11 @@ TEST_F(ChipStackTest, ABetMadeWhileTheSweptChipsFlyStaysOutOfThePile) {
 
 TEST_F(ChipStackTest, AnEmptyRoundStillPilesAndSharingWinnersTakeAPileEachUpToFive) {
     Load();
-    Slot().cardRound = 0;
+    dealerRound = 0;
     pot->ChipToDealer();
     d->RunFor(1);
-    EXPECT_TRUE(pot->dealerChipList.empty()) << "no stage before the first card round";
-    Slot().cardRound = 1;
+    EXPECT_TRUE(pot->dealerChipList.empty()) << "no stage before the dealer's first card round";
+    dealerRound = 1;
     pot->ChipToDealer();
     d->RunFor(1);
     ASSERT_EQ(pot->dealerChipList.size(), 1u) << "no bets still make an (empty) pile";

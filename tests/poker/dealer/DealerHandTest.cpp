@@ -95,6 +95,35 @@ TEST_F(DealerHandTest, AHandFromTheBlindsToASplitPotAtTheShowdown) {
         << "the deal is answered with the away switch; each seat in the hand asks the points once";
 }
 
+TEST_F(DealerHandTest, ChipsPutBeforeTheFlopGoToTheFirstPile) {
+    // Antes are swept at the money update that follows them; a hand won
+    // before the flop sweeps the blinds and bets at its first result.
+    struct Case {
+        const char* name;
+        std::string put;
+        std::string then;
+        QString swept;
+    };
+    const Case cases[] = {
+        {"antes", w.WRITE_PT_HM_ADD_CHIP(0, 30, 0), w.WRITE_PT_HM_PLAYER_MONEY(0, 9970), "ChipsToDealer 0 30"},
+        {"a hand won before the flop", w.WRITE_PT_HM_RACEMENU_RESULT_DONE(0, 4, 0, 300, 0),
+         Result(0, 10300, 300, 1, 1, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, "", ""), "ChipsToDealer 0 300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({9, 2});
+        Packet(w.WRITE_PT_GAME_RESET(0));
+        Packet(Deal({0, 2}, 5, 17, "2"));
+        Run(1.5);
+        ASSERT_EQ(Slot().cardRound, 0) << "the table state counts no card round before the flop";
+        Packet(c.put);
+        CallLog::Calls().clear();
+        Packet(c.then);
+        EXPECT_TRUE(Calls("I3").contains(c.swept)) << Calls("I3").join(", ").toStdString();
+        EXPECT_EQ(SeatOfServer(0)->bet, 0) << "nothing stays in front of the seat";
+    }
+}
+
 TEST_F(DealerHandTest, AnAllInTurnsEveryHandInTheHandOver) {
     Open({6, 1});
     Packet(Deal({1, 3}, 8, 9, "3"));
