@@ -73,6 +73,8 @@ public:
     QPointer<LnPreFoldButton> preFoldButton;
     BettingAway* awayCtrl = nullptr;
     bool press = false;
+    double pressY = 0;      // where on the bar the drag began
+    double pressMoney = 0;  // the bet when it began
     std::array<float, kChipImages> randx{};
     QPointF playerStartPos;
     int fixBlind = 0;
