@@ -139,6 +139,7 @@ void DealerCtrl::GameReset(bool initdie) {
     StopAllRoutines();
     deal.Reset();
     SetPotMoney(0);
+    handEarn_.clear();
     gameSlot->cardRound = 0;
     allInOpen = false;
     gameResult = 0;

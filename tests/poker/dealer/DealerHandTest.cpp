@@ -4,6 +4,7 @@
 #include "poker/cards/CommunityCards.h"
 #include "poker/timer/BaTimer.h"
 #include "shell/state/GameSlot.h"
+#include "shell/state/MyInfo.h"
 
 namespace cardroom::test {
 namespace {
@@ -121,6 +122,38 @@ TEST_F(DealerHandTest, ChipsPutBeforeTheFlopGoToTheFirstPile) {
         Packet(c.then);
         EXPECT_TRUE(Calls("I3").contains(c.swept)) << Calls("I3").join(", ").toStdString();
         EXPECT_EQ(SeatOfServer(0)->bet, 0) << "nothing stays in front of the seat";
+    }
+}
+
+TEST_F(DealerHandTest, AtTheEndThePotShowsWhatTheWinnerTookNotAnUncalledBet) {
+    struct Case {
+        const char* name;
+        double pot;                 // the server's last pot figure
+        double won;                 // what the lone winner (server seat 2) takes
+        std::vector<double> earns;  // server seats 0, 2, 4
+        QString shown;
+    };
+    const Case cases[] = {
+        {"all fold to a raise of 1,000 over the blinds", 1150, 1150, {-50, 150, -100}, "250"},
+        {"an all-in of 5,000 called for 3,000", 8000, 8000, {-3000, 3000, 0}, "6,000"},
+        {"a bet called by both", 3000, 3000, {-1000, 2000, -1000}, "3,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({9, 2});
+        Packet(w.WRITE_PT_GAME_RESET(0));
+        Packet(Deal({0, 2, 4}, 5, 17, "2"));
+        Run(1.5);
+        Packet(w.WRITE_PT_HM_POT_MONEY(c.pot));
+        for (int k = 0; k < 3; ++k) {
+            const int seat = 2 * k;
+            const double e = c.earns[std::size_t(k)];
+            Packet(
+                Result(seat, 10000 + e, e, seat == 2, 0, seat == 2 ? 0 : 1, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, "", ""));
+        }
+        EXPECT_EQ(dealer->PotText(), MyInfo::GetMoneyString(c.pot)) << "until the pot is taken";
+        Packet(w.WRITE_PT_HM_PLAYER_EAT_CHIP(1, 2, c.won, -1, 0, -1, 0, -1, 0, -1, 0));
+        EXPECT_EQ(dealer->PotText(), c.shown);
     }
 }
 
