@@ -131,6 +131,10 @@ void PotChips::ChipToPlayer(int slot) {
 
 void PotChips::Reset() {
     FrameClock::Instance().StopRoutinesOf(this);
+    // A new hand's pot counts from nothing: the last hand's total would
+    // drop its chips too.
+    for (const auto& stack : chipCtrl)
+        if (stack) stack->Clear();
     for (const auto& p : dealerChipList)
         if (p) delete p.data();
     dealerChipList.clear();
