@@ -117,7 +117,7 @@ void CardTableTest::Load(QSize size, int me) {
             root->setWorldPosition(s.Stack(k)->Anchor()->worldPosition());
             s.Stack(k)->SetRoot(root);
         }
-        // The dealt cards, made once: at rest 8 units outwards of their anchor.
+        // The dealt cards, made once: at rest outwards of their anchor.
         for (int k = 0; k < gs.cardTot; ++k) {
             auto* node = new Node3D(stage);
             node->setShape(Node3D::Shape::Picture);
