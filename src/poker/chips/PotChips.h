@@ -56,6 +56,13 @@ private:
     Routine Pile(int rnd, double amount);
     Node3D* NewRoot(const QString& name);
     QVector3D WinnerAnchor(int server) const;
+    // Sends the piles not yet sent to the winner or winners of ChipToPlayer.
+    void SendPiles();
+
+    bool taken_ = false;  // the pot was given out this hand
+    int takenBy_ = -1;
+    QVector3D p0_;                        // the first pile where the sharing began
+    std::vector<QPointer<Node3D>> sent_;  // piles on their way or arrived
 };
 
 }  // namespace cardroom

@@ -195,6 +195,22 @@ TEST_F(ChipStackTest, ABetMadeWhileTheSweptChipsFlyStaysOutOfThePile) {
     EXPECT_EQ(pot->chipCtrl[0]->GetMoney(), 350);
 }
 
+TEST_F(ChipStackTest, TheLastBetsPiledAfterThePotWasGivenOutFollowItToTheWinner) {
+    // The first result sweeps the river's bets; the winner is named before
+    // their pile is made.
+    Load();
+    seats[2]->PutChip(100);
+    pot->ChipToDealer();
+    pot->ChipToPlayer(6);
+    d->RunFor(1.2);
+    ASSERT_EQ(pot->dealerChipList.size(), 1u);
+    const QVector3D target = seats[6]->Stack(0)->Anchor()->worldPosition() + QVector3D(0, 2, 0);
+    EXPECT_LT((pot->dealerChipList[0]->worldPosition() - target).length(), 1e-4f);
+    // Its chips went with it, though they had not settled yet.
+    for (Node3D* chip : pot->dealerChipList[0]->childNodes())
+        EXPECT_LT((chip->worldPosition() - target).length(), 3.0f);
+}
+
 TEST_F(ChipStackTest, AnEmptyRoundStillPilesAndSharingWinnersTakeAPileEachUpToFive) {
     Load();
     dealerRound = 0;
