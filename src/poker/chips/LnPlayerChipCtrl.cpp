@@ -21,7 +21,7 @@ namespace {
 constexpr int kMaxDrop = 10;         // chips one AddMoney drops, whatever the amount
 constexpr float kDropHeight = 2.0f;  // above the root, then 0.8 per chip
 constexpr float kDropStep = 0.8f;
-constexpr float kScatter = 0.4f;
+constexpr float kScatter = 0.2f;  // a stack stands, rather than spreads over the felt
 constexpr double kMoveSpeed = 2;  // 1 / seconds
 }  // namespace
 

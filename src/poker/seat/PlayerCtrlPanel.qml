@@ -391,16 +391,16 @@ PlayerCtrl {
             visible: false
         }
 
-        // The win/loss figure of the hand, on the avatar's lower half just
-        // above the box: clear of the shown hand above it and within the
-        // seat's own width, so that it never reaches a neighbour or the board.
+        // The win/loss figure of the hand stands in the box's money row for
+        // its 3 s: clear of the face, the flag and the shown hand, and within
+        // the seat's own width, so that it never reaches a neighbour.
         EarnMoneyOutputPanel {
             objectName: "EarnMoney"
             x: -width / 2
-            y: seat.boxTop - height - 2
+            y: seat.boxTop + 20
             z: 5
-            width: seat.boxWidth
-            height: 30
+            width: seat.boxWidth - 8
+            height: 21
         }
 
         LnAway {

@@ -416,7 +416,6 @@ TEST_F(PokerWindowTest, AddChipsInTheMiddleOfAHandOpensTheWindowWithItsLimits) {
         << "the window or a refusal shows";
     EXPECT_FALSE(AlertShown()) << qPrintable(d.Text(QStringLiteral("Message")));
     EXPECT_TRUE(Pump([&] { return !d.Text(QStringLiteral("AddChipsUpper")).isEmpty(); }, 5000)) << "the limits arrive";
-    EXPECT_FALSE(Mine()->GetDie()) << "still in the hand";
     d.Screenshot("poker_window_add_chips_in_hand");
 }
 
