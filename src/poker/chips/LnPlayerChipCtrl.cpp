@@ -12,6 +12,7 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <iterator>
 
 Q_LOGGING_CATEGORY(lcChips, "cardroom.poker.chips")
 
@@ -115,6 +116,28 @@ Routine LnPlayerChipCtrl::IFreezeChips(double tm) {
     FreezeChips();
 }
 
+void StackForFlight(Node3D* root) {
+    if (!root) return;
+    bool settled = true;
+    for (RigidBody* body : root->findChildren<RigidBody*>()) settled = settled && body->kinematic();
+    if (!settled) {
+        // A low heap of short columns, as a settled drop lies.
+        static constexpr float kColumns[][2] = {{0, 0}, {0.8f, 0.3f}, {-0.8f, 0.3f}, {0.4f, -0.7f}, {-0.4f, -0.7f}};
+        constexpr int n = int(std::size(kColumns));
+        const QList<Node3D*> chips = root->childNodes();
+        for (int i = 0; i < chips.size(); ++i) {
+            const float level = float(i / n) + 0.5f;
+            chips[i]->setRotation(QQuaternion());
+            chips[i]->setPosition(
+                QVector3D(kColumns[i % n][0], float(chips[i]->thickness()) * level, kColumns[i % n][1]));
+        }
+    }
+    for (RigidBody* body : root->findChildren<RigidBody*>()) {
+        body->setKinematic(true);
+        body->setColliderEnabled(false);
+    }
+}
+
 Routine LnPlayerChipCtrl::Move(QVector3D epos, bool autodestroy) {
     if (!rootObj) co_return;
     QPointer<Node3D> root = rootObj;
@@ -129,6 +152,7 @@ Routine LnPlayerChipCtrl::Move(QVector3D epos, bool autodestroy) {
         QPointer<Node3D> node;
         ~Carried() { delete node.data(); }
     } carried{autodestroy ? root : QPointer<Node3D>()};
+    StackForFlight(root);
     const QVector3D start = root->worldPosition();
     double t = 0;
     while (true) {

@@ -127,21 +127,7 @@ void PotChips::SendPiles() {
     if (piles.empty()) return;
     auto send = [this](Node3D* pile, QVector3D to) {
         sent_.push_back(pile);
-        // A pile still falling goes as a neat stack: frozen in the air its
-        // chips would trail across the table, left free they would stay behind.
-        bool settled = true;
-        for (RigidBody* body : pile->findChildren<RigidBody*>()) settled = settled && body->kinematic();
-        if (!settled) {
-            const QList<Node3D*> chips = pile->childNodes();
-            for (int i = 0; i < chips.size(); ++i) {
-                chips[i]->setRotation(QQuaternion());
-                chips[i]->setPosition(QVector3D(0, float(chips[i]->thickness()) * (float(i) + 0.5f), 0));
-            }
-        }
-        for (RigidBody* body : pile->findChildren<RigidBody*>()) {
-            body->setKinematic(true);
-            body->setColliderEnabled(false);
-        }
+        StackForFlight(pile);
         if (auto* tween = pile->findChild<LnTween*>(QString(), Qt::FindDirectChildrenOnly)) tween->StartMove(to, false);
     };
     auto unsent = [this](Node3D* pile) { return std::find(sent_.begin(), sent_.end(), pile) == sent_.end(); };

@@ -24,7 +24,7 @@ EarnMoneyOutput {
             anchors.leftMargin: -2
             anchors.rightMargin: -2
             radius: 5
-            color: "#f2142320"
+            color: "#142320"
         }
 
         Image {

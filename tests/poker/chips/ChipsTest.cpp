@@ -129,6 +129,9 @@ TEST_F(ChipStackTest, AStackMovedAwayComesHomeEmptyOrIsGone) {
     s->Run(s->Move({0, 0, 0}, false));
     d->RunFor(0.25);
     EXPECT_LT(s->GetChipRoot()->worldPosition().length(), home.length()) << "on its way";
+    for (Node3D* chip : s->GetChipRoot()->childNodes())
+        EXPECT_LT((chip->worldPosition() - s->GetChipRoot()->worldPosition()).length(), 3.0f)
+            << "the chips, still falling when it left, fly with it";
     d->RunFor(0.3);
     EXPECT_EQ(Chips(s), 0);
     EXPECT_DOUBLE_EQ(s->GetMoney(), 0);
