@@ -92,7 +92,7 @@ Routine GiftToDlg::GoGift(int money) {
 }
 
 bool GiftToDlg::SetData(QQuickItem* row, const QString& record) {
-    const ReplyFields f(record, QLatin1Char(','));
+    const Fields f(record, QLatin1Char(','));
     const auto from = f.Text(0), to = f.Text(1), direction = f.Text(3), date = f.Text(4), note = f.Text(5);
     const auto amount = f.Int(2);
     if (!from || !to || !amount || !direction || !date || !note) return false;
@@ -111,7 +111,7 @@ Routine GiftToDlg::GoGiftLog() {
     const HttpFields rFields = {{"userid", MyInfo::Instance().userID}, {"username", MyInfo::Instance().userNick}};
     const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), rFields);
     if (!r.Ok()) co_return;
-    for (const QString& record : SplitRecords(r.body)) {
+    for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
         QQuickItem* row = delList.Add(this, itemPref, root);
         if (!row) continue;
         if (SetData(row, record))

@@ -228,7 +228,7 @@ Routine GameLogDlg::IReadLogList() {
     qCInfo(lcAccount) << "hand list of" << MyInfo::Instance().userNick;
     const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), query);
     if (!r.Ok()) co_return;
-    const QStringList records = SplitRecords(r.body, QLatin1Char('^'));
+    const QStringList records = ClosedRecords(r.body, QLatin1Char('^'));
     // Rows beyond this reply's records are hidden, so no hand of an earlier reply stays.
     for (int i = 0; i < objList.size(); ++i) {
         if (i < records.size())
@@ -251,13 +251,13 @@ void GameLogDlg::ShowHand(const QString& reply) {
     totalStr = reply;
     SetItemText(resultText, QString());
     for (int i = 0; i < 6; ++i) ClearParent(i);
-    const QStringList sections = SplitRecords(reply);
+    const QStringList sections = ClosedRecords(reply, QLatin1Char('#'));
     const auto section = [&](int i) { return i < sections.size() ? sections[i] : QString(); };
 
     const QStringList state = section(3).split(QLatin1Char('^'));
     allDie = state.size() > 1 && state[1].contains(QLatin1String("die"));
 
-    for (const QString& item : SplitRecords(section(4), QLatin1Char('^'))) {
+    for (const QString& item : ClosedRecords(section(4), QLatin1Char('^'))) {
         const QStringList f = item.split(QLatin1Char(','));
         Player p{f[0], f.size() > 1 ? ReadWhole(f[1].trimmed()).value_or(0) : 0};
         qCInfo(lcAccount) << "ADDPLAYER:" << p.name;

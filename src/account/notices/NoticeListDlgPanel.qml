@@ -76,7 +76,8 @@ NoticeListDlg {
                         objectName: dlg.board + "ViewText"
                         width: textScroll.width
                         wrapMode: Text.Wrap
-                        textFormat: Text.PlainText
+                        // The operator's bold, colour and breaks, escaped and filtered by the dialog.
+                        textFormat: Text.StyledText
                     }
                 }
                 Button {

@@ -295,6 +295,36 @@ TEST_F(RoomEntryTest, AGoStopRoomAsksForTheMoneyFirstAndSeatsThePlayerAtItsSeat)
     EXPECT_EQ(slot0->preSlot, -1);
 }
 
+// The room's speed is the table's turn length index (0 slow, 1 normal,
+// 2 fast: the table takes gameTimer[gameSpeed], longest first), so the list
+// and the buy-in must name it alike; every kind the list offers is named.
+TEST_F(RoomEntryTest, TheListAndTheBuyinNameASpeedAndAKindAlike) {
+    Load();
+    slot0->money = 100000;
+    struct Case {
+        int kind, speed;
+        const char* speedText;
+        const char* kindText;
+    };
+    const Case cases[] = {
+        {0, 0, "느림", "Holdem"},
+        {1, 1, "보통", "Omaha"},
+        {8, 2, "빠름", "ShortDeck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speedText);
+        holdem->WindowOpen(0);
+        Receive(Answer({{4, test::HoldemRecord(c.kind, 6, 50, 1000, 20000, 0, 2, 1, c.speed, "방")}}));
+        EXPECT_EQ(Text(holdem, 4, "Speed"), QString::fromUtf8(c.speedText));
+        ASSERT_TRUE(ClickRow(holdem, 4));
+        Receive(R"({"protocol":59,"roomindex":204,"result":1,"roomdiv":0})");
+        d.Step(3);
+        EXPECT_EQ(d.Text("BuyinSpeed"), QString::fromUtf8(c.speedText));
+        EXPECT_EQ(d.Text("BuyinKind"), QString::fromUtf8(c.kindText));
+        buyin->PressClose();
+    }
+}
+
 TEST_F(RoomEntryTest, ListAndBuyinFitAPortraitPhone) {
     Load(0, {390, 844});
     ProjectInfo::Instance().orientation = Orientation::Potrait;
