@@ -175,6 +175,7 @@ Routine OutcomeDlg::GoOutcome() {
     if (GameSlot* slot = MainGameSlot()) {
         slot->money -= amount;
         SetItemText(moneyText, MyInfo::GetMoneyString(slot->money));
+        MoneyMoved(slot->money);
     }
     SetItemText(outMoneyInput, QString());
     ShowButton();

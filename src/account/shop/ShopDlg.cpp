@@ -134,6 +134,7 @@ Routine ShopDlg::FreeChargeDone() {
         co_return;
     }
     SetItemText(moneyText, MyInfo::GetMoneyString(*money));
+    MoneyMoved(*money);
     SetItemText(abandonAdsText, Counter(QString::number(*used)));
     Alert(QStringLiteral("%1 보상코인이 들어왔습니다.").arg(*reward));
 }
@@ -154,6 +155,7 @@ Routine ShopDlg::IInAppMoneyAndLogs(int what, QString pid, int action, QString t
     if (credited) {
         Alert(QStringLiteral("%1coin 구매 완료").arg(MyInfo::GetMoneyString(*money)));
         SetItemText(moneyText, MyInfo::GetMoneyString(*money));
+        MoneyMoved(*money);
     } else {
         Alert(QStringLiteral("InappLog Error:") + (r.Ok() ? r.body.left(kShownReply) : r.error));
     }
