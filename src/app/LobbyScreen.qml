@@ -72,12 +72,10 @@ Item {
         id: gameLogs
         z: 12
     }
-    // In the user bar, between the money and the bar's own buttons.
+    // In the user bar, with the bar's own buttons.
     Button {
         objectName: "GostopLogButton"
-        parent: lobbyPanel.barLayer
-        x: screen.width / 2 + 60
-        y: (92 - height) / 2
+        parent: lobbyPanel.barButtons
         text: "고스톱 기록"
         visible: gameLogs.developer
         onClicked: gameLogs.WindowOpen()

@@ -261,6 +261,8 @@ TEST_F(RoomEntryTest, AGoStopRoomAsksForTheMoneyFirstAndSeatsThePlayerAtItsSeat)
     EXPECT_EQ(Text(matgo, 0, "Title"), "맞고 1");
     EXPECT_EQ(Text(matgo, 79, "Title"), "맞고 80");
     EXPECT_EQ(Text(matgo, 1, "Stake"), "500원");
+    EXPECT_EQ(Text(matgo, 1, "Limits"), "<color=#FEF2B6>Min</color> 5,000 <color=#FEF2B6>Max</color> 100,000")
+        << "each caption stands apart from its amount";
     EXPECT_EQ(Text(matgo, 1, "SeatedCell/Seated/1/Textm"), "12,000");
     EXPECT_EQ(Text(matgo, 1, "SeatedCell/Seated/2/Textm"), "34,000");
     EXPECT_TRUE(Cell(matgo, 0, "Cells/SeatedCell/Seated/1")->isVisible());
