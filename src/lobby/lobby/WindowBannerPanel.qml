@@ -43,17 +43,23 @@ WindowBanner {
         Image { objectName: "2"; x: banner.pictureWidth; width: banner.pictureWidth; height: banner.height; fillMode: Image.PreserveAspectCrop }
     }
     // The gutters hide the strip's ends during a slide.
-    Repeater {
-        model: banner.gutter > 0 ? 2 : 0
-        Rectangle {
-            required property int index
-            x: index === 0 ? Theme.borderWidth : banner.width - banner.gutter
-            y: Theme.borderWidth
-            width: banner.gutter - Theme.borderWidth
-            height: banner.height - 2 * Theme.borderWidth
-            radius: Theme.radiusLarge
-            color: Theme.surface
-        }
+    Rectangle {
+        visible: banner.gutter > 0
+        x: Theme.borderWidth
+        y: Theme.borderWidth
+        width: banner.gutter - Theme.borderWidth
+        height: banner.height - 2 * Theme.borderWidth
+        radius: Theme.radiusLarge
+        color: Theme.surface
+    }
+    Rectangle {
+        visible: banner.gutter > 0
+        x: banner.width - banner.gutter
+        y: Theme.borderWidth
+        width: banner.gutter - Theme.borderWidth
+        height: banner.height - 2 * Theme.borderWidth
+        radius: Theme.radiusLarge
+        color: Theme.surface
     }
     Item {
         objectName: "BannerBuffer"
