@@ -20,6 +20,8 @@ Item {
         anchors.fill: parent
         resolutionChooser: resolution
         selfCareDialog: selfCare
+        // Upright, the notice line runs along the bottom edge below the lists.
+        bottomInset: height > width ? notice.height + Theme.spacing : 0
     }
 
     WindowResolutionPanel {
@@ -36,6 +38,7 @@ Item {
     // The notice line: beside the game tabs in landscape (tabs 4 x 180 wide
     // under a 92-high user bar), along the bottom edge in portrait.
     WindowTopGongjiBar {
+        id: notice
         parent: lobbyPanel.barLayer
         readonly property bool portrait: screen.height > screen.width
         x: portrait ? Theme.padding : Theme.padding + 4 * 180 + 4 * Theme.spacing

@@ -21,6 +21,9 @@ LobbyMain {
     // Where the screen puts buttons of its own in the player's bar: beside
     // the bar's buttons in landscape, at the top right in portrait.
     readonly property Item barButtons: extraButtons
+    // Room the screen keeps under the lists for a piece of its own (the
+    // notice line along the bottom edge upright).
+    property real bottomInset: 0
 
     anchors.fill: parent
     userNickText: nick
@@ -265,7 +268,7 @@ LobbyMain {
             x: Theme.padding
             y: tabs.y + tabs.height + Theme.spacing
             width: parent.width - 2 * Theme.padding
-            height: parent.height - y - Theme.padding
+            height: parent.height - y - Theme.padding - lobby.bottomInset
 
             // The operator's banners are drawn 3.2 times as wide as high.
             WindowBannerPanel {
