@@ -125,6 +125,15 @@ TEST_F(GiftTest, SendsAConfirmedGiftOnceAndShowsItInTheLog) {
     EXPECT_EQ(CellText(d, "GiftRows", 0, "SMoney"), "1,000");
     EXPECT_EQ(CellText(d, "GiftRows", 0, "GMoney"), "");
     d.Screenshot("gift_dialog");
+    // On a narrow phone every cell of the log still lies inside the list.
+    d.Resize({450, 800});
+    Settle(50);
+    QQuickItem* list = d.Find("GiftRows");
+    const QRectF inside = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    for (QQuickItem* cell : list->childItems().value(0)->childItems()) {
+        const QRectF box = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+        EXPECT_LE(box.right(), inside.right() + 0.5) << qPrintable(cell->objectName());
+    }
     std::vector<nlohmann::ordered_json> gifts;
     for (const auto& r : Requests("GiftToLog.aspx"))
         if (r.contains("from_user")) gifts.push_back(r);
