@@ -40,6 +40,7 @@ void LobbyTest::SetUp() {
     // The tournament windows reach the channels through their own link.
     ChannelLink& link = ChannelLink::Instance();
     link.send = net.send;
+    link.connected = net.connected;
     link.gameSlot = net.gameSlot;
     link.makeURL = net.makeURL;
 

@@ -123,9 +123,11 @@ public:
     // the text does not hold three numbers.
     static std::optional<QString> WinText(const QString& str, const QString& userInfoAttrib);
 
+    // The header's money and saved money, as the lobby's GameSlot holds them.
+    void ShowMoney();
+
 private:
     void Send(const std::string& text) const;
-    void ShowMoney();
     void OpenMessages();
     void OnWindowClosed();
     Routine ReconnectTourna();

@@ -279,6 +279,35 @@ TEST_F(LobbyMainTest, SettingsKeepNothingUntilOkAndThenTellTheServerAndShowTheAv
     EXPECT_EQ(Picture(d.Find("Flag")), flags->GetByHandleSprite(12)->url);
 }
 
+// The player's bar at every size the client offers, with the resolution
+// button and a button of the screen's own: nothing in it overlaps or leaves
+// the window, however large the money.
+TEST_F(LobbyMainTest, TheBarKeepsItsAmountsAndButtonsApartAtEverySize) {
+    ASSERT_TRUE(LoadScene(R"(
+        LobbyMainPanel { id: lobbyPanel; anchors.fill: parent; resolutionChooser: chooser }
+        WindowResolutionPanel { id: chooser; visible: true; z: -1 }
+        Button { objectName: "OwnButton"; parent: lobbyPanel.barButtons; text: "고스톱 기록" })"));
+    d.Step(2);
+    Receive(R"({"protocol":50,"userid":"tester","money":2000000000,"save":250000,"free":0})");
+    const char* const parts[] = {"Money",      "SaveMoney", "Nick", "OwnButton", "ResolutionButton",
+                                 "MenuButton", "ExitButton"};
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
+        d.Resize(size);
+        d.Step(3);
+        QList<QRectF> boxes;
+        for (const char* name : parts) {
+            QQuickItem* item = d.Find(QString::fromLatin1(name));
+            ASSERT_TRUE(item && item->isVisible()) << name;
+            boxes.append(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(boxes.last())) << name << " " << size.width();
+        }
+        for (int a = 0; a < boxes.size(); ++a)
+            for (int b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].intersects(boxes[b])) << parts[a] << " / " << parts[b] << " at " << size.width();
+        d.Screenshot(QStringLiteral("lobby_bar_%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
 TEST_F(LobbyMainTest, ThePortraitLobbyFitsAPhone) {
     Load({390, 844});
     Receive(R"({"protocol":50,"userid":"tester","money":1000000,"save":250000,"free":0})");

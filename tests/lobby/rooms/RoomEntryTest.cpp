@@ -261,6 +261,8 @@ TEST_F(RoomEntryTest, AGoStopRoomAsksForTheMoneyFirstAndSeatsThePlayerAtItsSeat)
     EXPECT_EQ(Text(matgo, 0, "Title"), "맞고 1");
     EXPECT_EQ(Text(matgo, 79, "Title"), "맞고 80");
     EXPECT_EQ(Text(matgo, 1, "Stake"), "500원");
+    EXPECT_EQ(Text(matgo, 1, "Limits"), "<color=#FEF2B6>Min</color> 5,000 <color=#FEF2B6>Max</color> 100,000")
+        << "each caption stands apart from its amount";
     EXPECT_EQ(Text(matgo, 1, "SeatedCell/Seated/1/Textm"), "12,000");
     EXPECT_EQ(Text(matgo, 1, "SeatedCell/Seated/2/Textm"), "34,000");
     EXPECT_TRUE(Cell(matgo, 0, "Cells/SeatedCell/Seated/1")->isVisible());
@@ -293,6 +295,36 @@ TEST_F(RoomEntryTest, AGoStopRoomAsksForTheMoneyFirstAndSeatsThePlayerAtItsSeat)
     Receive(R"({"protocol":26,"slot":1,"roomindex":200,"roomdiv":0,"result":1})");
     EXPECT_EQ(slot0->slot, 1);
     EXPECT_EQ(slot0->preSlot, -1);
+}
+
+// The room's speed is the table's turn length index (0 slow, 1 normal,
+// 2 fast: the table takes gameTimer[gameSpeed], longest first), so the list
+// and the buy-in must name it alike; every kind the list offers is named.
+TEST_F(RoomEntryTest, TheListAndTheBuyinNameASpeedAndAKindAlike) {
+    Load();
+    slot0->money = 100000;
+    struct Case {
+        int kind, speed;
+        const char* speedText;
+        const char* kindText;
+    };
+    const Case cases[] = {
+        {0, 0, "느림", "Holdem"},
+        {1, 1, "보통", "Omaha"},
+        {8, 2, "빠름", "ShortDeck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speedText);
+        holdem->WindowOpen(0);
+        Receive(Answer({{4, test::HoldemRecord(c.kind, 6, 50, 1000, 20000, 0, 2, 1, c.speed, "방")}}));
+        EXPECT_EQ(Text(holdem, 4, "Speed"), QString::fromUtf8(c.speedText));
+        ASSERT_TRUE(ClickRow(holdem, 4));
+        Receive(R"({"protocol":59,"roomindex":204,"result":1,"roomdiv":0})");
+        d.Step(3);
+        EXPECT_EQ(d.Text("BuyinSpeed"), QString::fromUtf8(c.speedText));
+        EXPECT_EQ(d.Text("BuyinKind"), QString::fromUtf8(c.kindText));
+        buyin->PressClose();
+    }
 }
 
 TEST_F(RoomEntryTest, ListAndBuyinFitAPortraitPhone) {
