@@ -101,6 +101,7 @@ KPlayerCtrl {
     component HandSlot: KCardCtrlCard {
         id: slot
         required property size cardSize
+        signal markShown(url source)
         width: cardSize.width
         height: cardSize.height
 
@@ -130,7 +131,7 @@ KPlayerCtrl {
             visible: false
             smooth: true
             onVisibleChanged: if (visible)
-                seat.markShown(source)
+                slot.markShown(source)
         }
     }
 
@@ -200,6 +201,11 @@ KPlayerCtrl {
         index: seat.index
         property point spread: Qt.point(seat.portrait ? (seat.upper ? 28 : 66) : (seat.upper ? 48 : 62), 0)
         property bool centred: true
+        Component.onCompleted: {
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].markShown !== undefined)
+                    children[i].markShown.connect(seat.markShown)
+        }
         x: seat.handAt.x - 1
         y: seat.handAt.y - 1
         width: 2

@@ -62,7 +62,8 @@ LobbyMain {
             y: 0
             width: parent.width
             height: lobby.portrait ? 152 : 92
-            color: Theme.surface
+            // The backdrop shows faintly through the bar.
+            color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.82)
             Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -5,7 +5,8 @@ import QtQuick
 Image {
     required property url picture
     source: picture
-    sourceSize: Qt.size(160, 160)
+    sourceSize.width: 160
+    sourceSize.height: 160
     smooth: true
     mipmap: true
 }
