@@ -46,39 +46,56 @@ KPlayerCtrl {
     }
     readonly property point pileSpread: Qt.point(portrait ? 11 : 12, 0)
 
-    Component {
-        id: countLabel
-        Rectangle {
-            width: 26
-            height: 20
-            radius: 10
-            color: "#e0202020"
-            border.color: Theme.accent
-            ColorLabel {
-                anchors.centerIn: parent
-                color: Theme.text
-                font.family: Theme.fontFamilyBold
-                font.pixelSize: 13
-                font.bold: true
-            }
+    // The count label on a pile's last card: the pile's kind and its count
+    // (for 피 the cards and their value). The count is the first child, which
+    // the seat writes; the kind comes from the pile the card lies in.
+    component PileLabel: Rectangle {
+        id: pileLabel
+        // Read once the label lies on its card (a pile's title is fixed).
+        property string kind: ""
+        function readKind() {
+            const pile = parent ? parent.parent : null
+            if (!pile) return ""
+            const title = pile.title !== undefined && pile.title !== "" ? pile.title
+                          : pile.parent && pile.parent.title !== undefined ? pile.parent.title : ""
+            return title === "K" ? "광" : title === "T" ? "열끗" : title === "F" ? "띠" : title === "P" ? "피" : ""
+        }
+        onParentChanged: kind = readKind()
+        onVisibleChanged: if (visible)
+            kind = readKind()
+        Component.onCompleted: kind = readKind()
+        width: kindText.implicitWidth + count.implicitWidth + 14
+        height: 20
+        radius: 10
+        color: "#f0101a16"
+        border.color: Theme.accent
+        ColorLabel {
+            id: count
+            x: kindText.x + kindText.implicitWidth + 3
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.text
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: 14
+            font.bold: true
+        }
+        Text {
+            id: kindText
+            x: 6
+            anchors.verticalCenter: parent.verticalCenter
+            text: pileLabel.kind
+            color: Theme.accent
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: 11
+            font.bold: true
         }
     }
     Component {
+        id: countLabel
+        PileLabel {}
+    }
+    Component {
         id: piLabel
-        Rectangle {
-            width: 46
-            height: 20
-            radius: 10
-            color: "#e0202020"
-            border.color: Theme.accent
-            ColorLabel {
-                anchors.centerIn: parent
-                color: Theme.text
-                font.family: Theme.fontFamilyBold
-                font.pixelSize: 13
-                font.bold: true
-            }
-        }
+        PileLabel {}
     }
 
     component HandSlot: KCardCtrlCard {
@@ -112,6 +129,68 @@ KPlayerCtrl {
             height: 28
             visible: false
             smooth: true
+            onVisibleChanged: if (visible)
+                seat.markShown(source)
+        }
+    }
+
+    // What the hint marks on the hand mean, told the first time each kind
+    // shows on this device, for as long as that turn's prompt stays.
+    function markShown(source) {
+        const kind = String(source).indexOf("sure") >= 0 ? "sure" : "match"
+        if (hintNote.kinds.indexOf(kind) >= 0 || !TableKind.firstTime("hint_" + kind)) return
+        hintNote.kinds = hintNote.kinds.concat([kind])
+    }
+    Rectangle {
+        id: hintNote
+        objectName: "HintNote"
+        property var kinds: []
+        readonly property real handEdge: seat.upper ? seat.handAt.y + seat.handCard.height / 2 + 8
+                                                    : seat.handAt.y - seat.handCard.height / 2 - 36
+        x: Math.max(8, Math.min(seat.width - width - 8, seat.handAt.x - width / 2))
+        y: seat.upper ? handEdge : handEdge - height
+        z: 10
+        width: notes.implicitWidth + 2 * Theme.padding
+        height: notes.implicitHeight + Theme.padding
+        radius: Theme.radius
+        color: "#ee101a16"
+        border.color: Theme.accent
+        visible: kinds.length > 0 && selectPrompt.visible
+        Column {
+            id: notes
+            anchors.centerIn: parent
+            spacing: 4
+            Repeater {
+                model: hintNote.kinds
+                Row {
+                    id: line
+                    required property string modelData
+                    spacing: 6
+                    Image {
+                        width: 22
+                        height: 22
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: TableKind.asset("CardMark/" + line.modelData + ".png")
+                        smooth: true
+                    }
+                    Text {
+                        objectName: "HintNote_" + line.modelData
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: line.modelData === "sure" ? "빨간 별: 내면 이 달 패를 상대에게 뺏기지 않는 패"
+                                                        : "노란 화살표: 바닥에 같은 달 패가 있어 먹을 수 있는 패"
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                    }
+                }
+            }
+        }
+        Connections {
+            target: selectPrompt
+            function onVisibleChanged() {
+                if (!selectPrompt.visible)
+                    hintNote.kinds = []
+            }
         }
     }
 
@@ -233,14 +312,24 @@ KPlayerCtrl {
         height: seat.infoBox.height
         visible: false
 
+        SeatPlate {
+            anchors.fill: parent
+            picture: TableKind.asset("SeatPlate/2_panel.png")
+        }
+        // Whose turn: the box lights up.
         Rectangle {
             anchors.fill: parent
-            radius: Theme.radius
-            color: "#c0142320"
-            border.color: selectPrompt.visible ? Theme.accent : Theme.panelBorder
-            border.width: selectPrompt.visible ? 3 : 1
+            radius: 10
+            color: "transparent"
+            border.color: Theme.accent
+            border.width: 3
+            visible: selectPrompt.visible
         }
 
+        AvatarBezel {
+            anchors.fill: ring
+            picture: TableKind.asset("SeatPlate/1_ring.png")
+        }
         Image {
             objectName: "Avatar"
             anchors.centerIn: ring
@@ -258,10 +347,18 @@ KPlayerCtrl {
 
         Item {
             id: texts
-            x: ring.x + ring.width + 8
-            y: 10
-            width: parent.width - x - 8
+            x: ring.x + ring.width + 14
+            y: 12
+            width: parent.width - x - 14
             height: nameText.height + moneyText.height + 2
+        }
+        // Name above the rule, money below it.
+        SeatPlate {
+            x: texts.x - 6
+            y: texts.y - 5
+            width: texts.width + 10
+            height: texts.height + 10
+            picture: TableKind.asset("SeatPlate/0_plate.png")
         }
         Text {
             id: nameText

@@ -48,9 +48,10 @@ LobbyMain {
         objectName: "Main"
         anchors.fill: parent
 
-        Rectangle {
+        Backdrop {
             anchors.fill: parent
-            color: Theme.background
+            wide: lobby.Asset("Backdrop/0_lobby_wide.png")
+            upright: lobby.Asset("Backdrop/1_lobby_upright.png")
         }
 
         // The player's bar.
