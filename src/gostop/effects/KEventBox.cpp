@@ -41,6 +41,11 @@ void KEventBox::Awake() {
     }
 }
 
+void KEventBox::WindowCloseAll() {
+    for (auto& [name, panel] : panels_)
+        if (panel) panel->setVisible(false);
+}
+
 QQuickItem* KEventBox::Panel(const QString& name) const {
     const auto it = panels_.find(name);
     return it == panels_.end() ? nullptr : it->second.data();

@@ -36,6 +36,8 @@ public:
     Routine WindowOpen(int box, QString t1, QString t2, int count);
     // Boxes 9..15.
     Routine WindowCardOpen(int box);
+    // Hides every banner: the routines that would have hidden them were stopped.
+    void WindowCloseAll();
 
 private:
     std::map<QString, QPointer<QQuickItem>> panels_;

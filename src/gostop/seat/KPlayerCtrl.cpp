@@ -107,6 +107,7 @@ void KPlayerCtrl::DeletePlayer() {
 }
 
 void KPlayerCtrl::SetMoney(qint64 m, bool effect) {
+    moneyAmount = m;
     SetText(money, MyInfo::GetMoneyString(double(m)));
     if (effect) Show(moneyEffect, true);
 }
@@ -129,7 +130,8 @@ void KPlayerCtrl::SetMarkSprite(QQuickItem* mark, const QString& name) {
 }
 
 void KPlayerCtrl::SetScore(const Matgo::S_PT_MATGO_SCORE_INFO& s) {
-    if (s.score > 0) SetText(scoreText, QString::number(s.score) + QStringLiteral("점"));
+    // A seat whose pi were taken can fall back to no points: the text goes with them.
+    SetText(scoreText, s.score > 0 ? QString::number(s.score) + QStringLiteral("점") : QString());
     SetBuckCount(s.buckCount);
     SetShakeCount(s.shakeCount);
     SetGoCount(s.goCount);
@@ -163,6 +165,10 @@ void KPlayerCtrl::SetGoCount(int goCount) {
 
 void KPlayerCtrl::ClearMark() {
     SetText(scoreText, QString());
+    // Back to the first picture of each, dimmed: a new game has earned none of them.
+    SetMarkSprite(buckMark, QStringLiteral("똥1"));
+    SetMarkSprite(shakeMark, QStringLiteral("흔들기1"));
+    SetMarkSprite(goMark, QStringLiteral("1고"));
     for (QQuickItem* m : {buckMark.data(), shakeMark.data(), goMark.data()})
         if (m) m->setOpacity(0.5);
     Show(piBakMark, false);
@@ -485,8 +491,8 @@ void KPlayerCtrl::SteelFromPlayer(KCardCtrl* card) {
 }
 
 int KPlayerCtrl::DisplayPi(int card) {
+    // The gukjin card lies among the pi only when it counts as one pi.
     switch (card) {
-        case 32:
         case 41:
         case 47:
         case 48:

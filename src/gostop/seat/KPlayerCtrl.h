@@ -71,6 +71,8 @@ public:
     QPointer<QQuickItem> info, avatar, nickName, money, firstMark, buckMark, shakeMark, goMark, scoreText;
     QPointer<QQuickItem> piBakMark, kwangBakMark, mungBakMark, selector, moneyEffect, gukjinMoveButton;
     QPointer<QQuickItem> chatMalpoong, exitMark;
+    // The money shown, -1 before any.
+    qint64 moneyAmount = -1;
     double chatTimer = 0;
     QString chatText;
     bool gukjinMoveEnable = false;

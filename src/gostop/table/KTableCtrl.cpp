@@ -581,11 +581,20 @@ void KTableCtrl::OnFinalScore(const JsonObject& json) {
 void KTableCtrl::OnUserMoney(const JsonObject& json) {
     const auto p = readPacket.READ_PT_MATGO_USER_MONEY(json);
     if (!p || (p->type != 0 && p->type != 1)) return;
-    if (KPlayerCtrl* seat = Seat(p->slot)) seat->SetMoney(p->money, p->type == 1);
+    KPlayerCtrl* seat = Seat(p->slot);
+    if (!seat) return;
+    // The sheet of the hand shows what was paid, which the loser's money may cap.
+    if (seat->moneyAmount >= 0) {
+        const qint64 moved = p->type == 1 ? p->money - seat->moneyAmount : seat->moneyAmount - p->money;
+        WithView<KMatgoScore>([moved](KMatgoScore& s) { s.MoneyMoved(double(moved)); });
+    }
+    seat->SetMoney(p->money, p->type == 1);
 }
 
 void KTableCtrl::GameReset() {
+    // The banners run on this table: a reset within their seconds ends them here.
     StopAllRoutines();
+    WithView<KEventBox>([](KEventBox& e) { e.WindowCloseAll(); });
     if (layout) layout->GameReset();
     for (auto& p : players)
         if (p) p->GameReset();

@@ -71,8 +71,11 @@ void LnPlayerChipCtrl::AddMoney(double m) {
         return;
     }
     rootObj->setWorldPosition(startChipPos);
-    const QList<QUrl> faces = chipPack ? chipPack->ConvertToSpriteCasino(money) : QList<QUrl>{};
-    const int n = std::min<int>(int(faces.size()), kMaxDrop);
+    const QList<QUrl> all = chipPack ? chipPack->ConvertToSpriteCasino(money) : QList<QUrl>{};
+    const int n = std::min<int>(int(all.size()), kMaxDrop);
+    // The largest chips of the amount, the largest dropped last to lie on
+    // top: a stack reads at a glance as what it is worth, not as its change.
+    const QList<QUrl> faces = all.mid(all.size() - n);
     Random& rnd = Random::Instance();
     for (int i = 0; i < n; ++i) {
         const QVector3D local(rnd.Range(-kScatter, kScatter), kDropHeight + kDropStep * float(i),

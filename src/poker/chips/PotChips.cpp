@@ -27,8 +27,8 @@ PotChips::~PotChips() {
 }
 
 void PotChips::ChipToDealer() {
-    if (!loadDone || !gameSlot) return;
-    const int s = gameSlot->cardRound - 1;
+    if (!loadDone || !gameSlot || !cardRound) return;
+    const int s = cardRound() - 1;
     if (s < 0 || s >= kStages) return;
     double swept = 0;
     for (int i = 0; i < gameSlot->sitCount && seatAt; ++i) {
@@ -131,6 +131,10 @@ void PotChips::ChipToPlayer(int slot) {
 
 void PotChips::Reset() {
     FrameClock::Instance().StopRoutinesOf(this);
+    // A new hand's pot counts from nothing: the last hand's total would
+    // drop its chips too.
+    for (const auto& stack : chipCtrl)
+        if (stack) stack->Clear();
     for (const auto& p : dealerChipList)
         if (p) delete p.data();
     dealerChipList.clear();

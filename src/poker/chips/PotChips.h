@@ -31,6 +31,10 @@ public:
     QPointer<GameSlot> gameSlot;
     std::function<DealSeat*(int)> seatAt;  // by screen index
     std::function<double()> timeScale = [] { return 1.0; };
+    // The dealer's card round: 1 from the hand reset until the flop, so that
+    // blinds and antes go to the first pile. The table state's own round is 0
+    // until the flop and cannot stand in for it.
+    std::function<int()> cardRound;
     bool loadDone = false;
     std::array<QPointer<LnPlayerChipCtrl>, kStages> chipCtrl;  // the pot stacks
     std::array<double, kStages> chipMoney{};

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace cardroom {
 
@@ -179,6 +180,9 @@ private:
     QObject endings_;
     bool loadDone_ = false;
     QString potText_;
+    // This hand's results by server seat (earn_money): a lone winner's bet
+    // that nobody called comes back, and the pot shown leaves it out.
+    std::map<int, double> handEarn_;
 };
 
 }  // namespace cardroom

@@ -26,6 +26,20 @@ GlobalLoginHandler* LiveLoginHandler() {
     return nullptr;
 }
 
+// The tournament address of the chosen server. The local test server has
+// none: its one channel serves both roles.
+QString TournaAddress(const ServerProfile& profile) {
+    switch (profile.connection) {
+        case ConnectWhere::LocalServer:
+            return {};
+        case ConnectWhere::TestServer:
+            return profile.testServerTournaURL;
+        case ConnectWhere::GameServer:
+            break;
+    }
+    return profile.serverTournaURL;
+}
+
 void InstallLoginDone(GlobalLoginHandler::LoginDone done) {
     if (GlobalLoginHandler* h = LiveLoginHandler())
         h->loginDone = std::move(done);
@@ -88,7 +102,7 @@ Routine WebSocketClientMgr::ConnectToMainServer(bool login, bool usetourna, int 
 
     MyInfo& me = MyInfo::Instance();
     if (login) {
-        if (profile.serverTournaURL.isEmpty()) {
+        if (TournaAddress(profile).isEmpty()) {
             me.tournaChanel = 0;
             for (WebSocketClient* c : std::as_const(clients))
                 if (c) c->RefreshRoles();
@@ -122,8 +136,7 @@ Routine WebSocketClientMgr::ConnectTournaChanel(int nextScene) {
         if (nextScene >= 0) ChangeScene(nextScene, true);
         co_return;
     }
-    const QString address =
-        profile.connection == ConnectWhere::TestServer ? profile.testServerTournaURL : profile.serverTournaURL;
+    const QString address = TournaAddress(profile);
     if (address.isEmpty()) {
         me.tournaChanel = 0;
         for (WebSocketClient* c : std::as_const(clients))

@@ -101,7 +101,10 @@ void LoginTest::SetUp() {
     net.quit = [this] { ++quits; };
     ShellHooks::Reset();
     ShellHooks::Instance().platform = [this] { return platform; };
-    ShellHooks::Instance().openUrl = [this](const QUrl& url) { opened.append(url); };
+    ShellHooks::Instance().openUrl = [this](const QUrl& url) {
+        opened.append(url);
+        return browserOpens;
+    };
     Browser::SetOpenerForTest([this](const QUrl& url) {
         opened.append(url);
         return true;

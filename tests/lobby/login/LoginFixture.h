@@ -69,6 +69,8 @@ protected:
     int quits = 0;
     QString platform = "desktop";
     QList<QUrl> opened;
+    // Whether the system browser takes what is opened.
+    bool browserOpens = true;
     QSet<int> connectedChannels{0};
     std::vector<std::unique_ptr<GameSlot>> channelSlots;
 

@@ -43,10 +43,38 @@ TEST_F(ConnectTest, ThePublicWindowOpensWhereThereIsNoPlainOne) {
     Find<test::RecordingLoginWindow>("PlainLogin")->setVisible(false);
     profile.connection = ConnectWhere::TestServer;
     profile.testServerURL = server.WsUrl();
-    profile.serverTournaURL = QStringLiteral("ws://127.0.0.1:1");
+    profile.testServerTournaURL = QStringLiteral("ws://127.0.0.1:1");
     ASSERT_TRUE(RunToEnd(Mgr()->ConnectToMainServer(true, false, 1)));
     EXPECT_EQ(Find<test::RecordingLoginWindow>("PublicLogin")->opened, 1);
     EXPECT_EQ(MyInfo::Instance().tournaChanel, 1);
+}
+
+// A typed login keeps the tournament channel exactly when the chosen server
+// has a tournament address of its own.
+TEST_F(ConnectTest, TheChosenServersTournamentAddressDecidesTheTournamentChannel) {
+    test::LoopbackServer server;
+    LoadScene();
+    const QString some = QStringLiteral("ws://127.0.0.1:1");
+    struct Case {
+        ConnectWhere connection;
+        QString live;
+        QString test;
+        int tournaChanel;
+    } cases[] = {
+        {ConnectWhere::TestServer, QString(), some, 1}, {ConnectWhere::TestServer, some, QString(), 0},
+        {ConnectWhere::GameServer, some, QString(), 1}, {ConnectWhere::GameServer, QString(), some, 0},
+        {ConnectWhere::LocalServer, some, some, 0},  // the local server never connects a second channel
+    };
+    for (const Case& c : cases) {
+        MyInfo::Instance().tournaChanel = 1;
+        profile.connection = c.connection;
+        profile.serverURL = profile.testServerURL = profile.localServerURL = server.Address();
+        profile.serverTournaURL = c.live;
+        profile.testServerTournaURL = c.test;
+        ASSERT_TRUE(RunToEnd(Mgr()->ConnectToMainServer(true, false, 1)));
+        EXPECT_EQ(MyInfo::Instance().tournaChanel, c.tournaChanel)
+            << int(c.connection) << " live '" << c.live.toStdString() << "' test '" << c.test.toStdString() << "'";
+    }
 }
 
 TEST_F(ConnectTest, ServerDownAlertsAndGoesNoFurther) {
@@ -59,8 +87,12 @@ TEST_F(ConnectTest, ServerDownAlertsAndGoesNoFurther) {
     LoadScene();
     profile.serverURL = dead;
     ASSERT_TRUE(RunToEnd(Mgr()->ConnectToMainServer(false, false, 1)));
+    driver->Step();
+    driver->Step();
+    // One message: a connection that never opened was not lost.
     EXPECT_EQ(alerts, QStringList{QString::fromUtf8("서버에 접속할 수 없습니다!")});
     EXPECT_TRUE(driver->Visible("AlertOk"));
+    EXPECT_FALSE(Mgr()->NetErrorShown());
     EXPECT_FALSE(Handler()->loginDone) << "no login was sent";
     EXPECT_TRUE(sceneChanges.isEmpty());
 }
