@@ -67,13 +67,14 @@ KPlayerCtrl {
         width: kindText.implicitWidth + count.implicitWidth + 14
         height: 20
         radius: 10
-        color: "#f0101a16"
-        border.color: Theme.accent
+        // A light plate: the pi value's red tag reads on it as well as the count.
+        color: "#f6f1e2"
+        border.color: "#7a5618"
         ColorLabel {
             id: count
             x: kindText.x + kindText.implicitWidth + 3
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.text
+            color: "#1b1405"
             font.family: Theme.fontFamilyBold
             font.pixelSize: 14
             font.bold: true
@@ -83,7 +84,7 @@ KPlayerCtrl {
             x: 6
             anchors.verticalCenter: parent.verticalCenter
             text: pileLabel.kind
-            color: Theme.accent
+            color: "#2d6a46"
             font.family: Theme.fontFamilyBold
             font.pixelSize: 11
             font.bold: true
