@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Cardroom.Ui
@@ -14,6 +15,10 @@ KPlayerCtrl {
     // The card pictures of the hand: larger for the player at the bottom.
     readonly property size handCard: index === 0 ? Qt.size(66, 104) : Qt.size(52, 82)
     readonly property bool upper: index === 1
+    // The upper box of an upright table is narrow: avatar above, plate and marks below.
+    readonly property bool compactInfo: portrait && upper
+    // An upright table is drawn at about half size on a phone: its texts are set larger.
+    readonly property int infoFont: portrait ? 24 : Theme.fontNormal
 
     // Centre points of the seat's parts in table units, wide and upright.
     // Upright, the upper hand keeps left of the mission panel at the top right.
@@ -51,6 +56,8 @@ KPlayerCtrl {
     // the seat writes; the kind comes from the pile the card lies in.
     component PileLabel: Rectangle {
         id: pileLabel
+        // Larger on an upright table, which a phone draws at about half size.
+        property bool big: false
         // Read once the label lies on its card (a pile's title is fixed).
         property string kind: ""
         function readKind() {
@@ -60,13 +67,28 @@ KPlayerCtrl {
                           : pile.parent && pile.parent.title !== undefined ? pile.parent.title : ""
             return title === "K" ? "광" : title === "T" ? "열끗" : title === "F" ? "띠" : title === "P" ? "피" : ""
         }
-        onParentChanged: kind = readKind()
-        onVisibleChanged: if (visible)
+        // The seat the pile belongs to tells whether the table stands upright.
+        function readBig() {
+            for (let p = parent; p; p = p.parent)
+                if (p.portrait !== undefined)
+                    return p.portrait
+            return false
+        }
+        onParentChanged: {
             kind = readKind()
-        Component.onCompleted: kind = readKind()
-        width: kindText.implicitWidth + count.implicitWidth + 14
-        height: 20
-        radius: 10
+            big = readBig()
+        }
+        onVisibleChanged: if (visible) {
+            kind = readKind()
+            big = readBig()
+        }
+        Component.onCompleted: {
+            kind = readKind()
+            big = readBig()
+        }
+        width: kindText.implicitWidth + count.implicitWidth + (big ? 20 : 14)
+        height: big ? 30 : 20
+        radius: height / 2
         // A light plate: the pi value's red tag reads on it as well as the count.
         color: "#f6f1e2"
         border.color: "#7a5618"
@@ -76,17 +98,17 @@ KPlayerCtrl {
             anchors.verticalCenter: parent.verticalCenter
             color: "#1b1405"
             font.family: Theme.fontFamilyBold
-            font.pixelSize: 14
+            font.pixelSize: pileLabel.big ? 22 : 14
             font.bold: true
         }
         Text {
             id: kindText
-            x: 6
+            x: pileLabel.big ? 9 : 6
             anchors.verticalCenter: parent.verticalCenter
             text: pileLabel.kind
             color: "#2d6a46"
             font.family: Theme.fontFamilyBold
-            font.pixelSize: 11
+            font.pixelSize: pileLabel.big ? 17 : 11
             font.bold: true
         }
     }
@@ -169,20 +191,29 @@ KPlayerCtrl {
                     required property string modelData
                     spacing: 6
                     Image {
-                        width: 22
-                        height: 22
+                        width: seat.portrait ? 34 : 22
+                        height: width
                         anchors.verticalCenter: parent.verticalCenter
                         source: TableKind.asset("CardMark/" + line.modelData + ".png")
                         smooth: true
                     }
                     Text {
+                        id: noteText
                         objectName: "HintNote_" + line.modelData
+                        // Upright the line wraps to stay on the table.
+                        width: Math.min(measure.advanceWidth + 2, seat.portrait ? 560 : 900)
                         anchors.verticalCenter: parent.verticalCenter
                         text: line.modelData === "sure" ? "빨간 별: 내면 이 달 패를 상대에게 뺏기지 않는 패"
                                                         : "노란 화살표: 바닥에 같은 달 패가 있어 먹을 수 있는 패"
+                        wrapMode: Text.WordWrap
                         color: Theme.text
                         font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSmall
+                        font.pixelSize: seat.portrait ? 24 : Theme.fontSmall
+                        TextMetrics {
+                            id: measure
+                            font: noteText.font
+                            text: noteText.text
+                        }
                     }
                 }
             }
@@ -346,17 +377,18 @@ KPlayerCtrl {
         }
         BaTimerPanel {
             id: ring
-            x: 8
-            y: (parent.height - height) / 2
-            ringSize: seat.portrait && seat.upper ? 70 : Math.min(parent.height - 16, 96)
+            x: seat.compactInfo ? (parent.width - width) / 2 : 8
+            y: seat.compactInfo ? 6 : (parent.height - height) / 2
+            ringSize: seat.compactInfo ? 70 : Math.min(parent.height - 16, 96)
             tTime: 15
         }
 
         Item {
             id: texts
-            x: ring.x + ring.width + 14
-            y: 12
-            width: parent.width - x - 14
+            x: seat.compactInfo ? 14 : ring.x + ring.width + 14
+            y: seat.compactInfo ? ring.y + ring.height + 10 : 12
+            // Upright, the lower box leaves its right end to the captured-cards button.
+            width: Math.min(parent.width - x - 14, seat.portrait ? 300 : 1000)
             height: nameText.height + moneyText.height + 2
         }
         // Name above the rule, money below it.
@@ -376,7 +408,7 @@ KPlayerCtrl {
             elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontNormal
+            font.pixelSize: seat.infoFont
         }
         Text {
             id: moneyText
@@ -387,7 +419,7 @@ KPlayerCtrl {
             elide: Text.ElideRight
             color: Theme.money
             font.family: Theme.fontFamilyBold
-            font.pixelSize: Theme.fontNormal
+            font.pixelSize: seat.infoFont
             font.bold: true
         }
 
