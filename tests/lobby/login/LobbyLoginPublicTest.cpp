@@ -285,6 +285,33 @@ TEST_F(PublicLoginTest, GameServiceRefusalsAlertAndFreeTheChoices) {
     EXPECT_FALSE(login->press2);
 }
 
+// Each panel at each size by resizing one window, as the resolution chooser does.
+TEST_F(PublicLoginTest, EveryPanelFitsEverySizeTheClientOffers) {
+    const auto atEverySize = [&](const QString& root, const QString& stage) {
+        for (const QSize& size : WindowSizes()) {
+            const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            d.Resize(size);
+            d.Step(2);
+            ExpectFits(root, (stage + " " + tag).toStdString());
+            d.Screenshot("public_" + stage + "_" + tag);
+        }
+    };
+    site.Answer("UserTestify.aspx", "0");
+    Open(true);
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("TestifyNeed"); }));
+    atEverySize("Card", "testify");
+    site.Answer("UserTestify.aspx", "1");
+    login->PressTestifyDone();
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("SelectPanel"); }));
+    atEverySize("Card", "select");
+    ASSERT_TRUE(d.Click("NormalButton"));
+    d.Step(2);
+    atEverySize("ServicePanel", "terms");
+    ASSERT_TRUE(d.Click("LobbyLoginPublic/ServiceInfo/ServicePanel/Panel/TitleBar/Close"));
+    d.Step(2);
+    atEverySize("Card", "login");
+}
+
 TEST_F(PublicLoginTest, EscapeAsksToQuitInTheBrowserToo) {
     platform = "browser";
     Open(false, {390, 844});

@@ -225,6 +225,24 @@ TEST_F(LobbyLoginTest, AnOpenAlertTakesTheKeys) {
     EXPECT_EQ(sent.size(), 2);
 }
 
+// Each size by resizing one window, as the resolution chooser does.
+TEST_F(LobbyLoginTest, TheWindowFitsEverySizeTheClientOffers) {
+    Settings::Instance().SetString("cardroom_login", "tester");
+    Open();
+    for (const QSize& size : WindowSizes()) {
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        d.Resize(size);
+        d.Step(2);
+        ExpectFits("Card", tag.toStdString());
+        d.Screenshot("login_" + tag);
+        d.Find("IdField")->setProperty("text", "a");
+        ASSERT_TRUE(d.Click("LoginButton"));
+        ExpectFits("AlertBox/Panel", tag.toStdString() + " alert");
+        d.Screenshot("login_alert_" + tag);
+        AlertOk();
+    }
+}
+
 TEST_F(LobbyLoginTest, EscapeAsksToQuitOutsideTheBrowser) {
     Open();
     d.Key(Qt::Key_Escape);

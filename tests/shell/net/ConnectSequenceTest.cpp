@@ -1,5 +1,6 @@
 #include "NetFixture.h"
 #include "engine/FrameClock.h"
+#include "platform/Device.h"
 #include "shell/state/MyInfo.h"
 
 #include <QTcpServer>
@@ -95,6 +96,48 @@ TEST_F(ConnectTest, ServerDownAlertsAndGoesNoFurther) {
     EXPECT_FALSE(Mgr()->NetErrorShown());
     EXPECT_FALSE(Handler()->loginDone) << "no login was sent";
     EXPECT_TRUE(sceneChanges.isEmpty());
+}
+
+// The browser build has no login window on its start screen: its panel
+// button keeps the lobby under the panel until the server answers, then
+// loads the start screen, which signs in again.
+TEST_F(ConnectTest, TheBrowsersReconnectWaitsForTheServerBeforeLeavingTheLobby) {
+    Device::Instance() = Device(PlatformKind::Browser);
+    struct Restore {
+        ~Restore() { Device::Instance() = Device(); }
+    } restore;
+    QString dead;
+    {
+        QTcpServer nothing;
+        ASSERT_TRUE(nothing.listen(QHostAddress::LocalHost));
+        dead = QStringLiteral("127.0.0.1:%1").arg(nothing.serverPort());
+    }
+    LoadScene();
+    profile.serverURL = dead;
+    WebSocketClientMgr::Error = true;
+    driver->Step();
+    ASSERT_TRUE(Mgr()->NetErrorShown());
+
+    ASSERT_TRUE(driver->Click("NetErrorReLogin"));
+    EXPECT_TRUE(Mgr()->IsReconnecting());
+    EXPECT_FALSE(driver->Find("NetErrorReLogin")->isEnabled()) << "one try at a time";
+    ASSERT_TRUE(Pump([&] { return !Mgr()->IsReconnecting(); }, 10));
+    EXPECT_TRUE(Mgr()->NetErrorShown());
+    EXPECT_TRUE(sceneChanges.isEmpty()) << "the lobby stays";
+    EXPECT_EQ(driver->Text("NetErrorMessage"),
+              QString::fromUtf8("서버에 접속할 수 없습니다.\n잠시 후 다시 접속해 주세요."));
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(driver->Find("NetErrorReLogin")->isEnabled());
+    driver->Step(2);
+    driver->Screenshot("net_error_browser_still_down");
+
+    test::LoopbackServer server;
+    profile.serverURL = server.Address();
+    ASSERT_TRUE(driver->Click("NetErrorReLogin"));
+    ASSERT_TRUE(Pump([&] { return !sceneChanges.isEmpty(); }, 10));
+    EXPECT_EQ(sceneChanges, (SceneCalls{{0, false}}));
+    EXPECT_FALSE(Mgr()->NetErrorShown());
+    EXPECT_TRUE(alerts.isEmpty());
 }
 
 TEST_F(ConnectTest, NoAnswerWithin12PollsAlerts) {
