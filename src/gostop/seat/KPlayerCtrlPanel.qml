@@ -23,10 +23,12 @@ KPlayerCtrl {
     // Centre points of the seat's parts in table units, wide and upright.
     // Upright, the upper hand keeps left of the mission panel at the top right.
     readonly property point handAt: portrait ? (upper ? Qt.point(362, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(600, 636))
-    readonly property real pileY: portrait ? (upper ? 310 : 880) : (upper ? 100 : 560)
-    readonly property real piY: portrait ? pileY : (upper ? 175 : 640)
+    // Upright, the mission panel holds the upper right: the upper seat's 피 rows
+    // lie on the left under its other piles.
+    readonly property real pileY: portrait ? (upper ? 290 : 880) : (upper ? 100 : 560)
+    readonly property real piY: portrait ? (upper ? 372 : pileY) : (upper ? 175 : 640)
     readonly property var pileX: portrait ? [40, 125, 255] : [920, 1000, 1128]
-    readonly property var piX: portrait ? [395, 510, 625] : [920, 1045, 1170]
+    readonly property var piX: portrait ? (upper ? [40, 155, 270] : [395, 510, 625]) : [920, 1045, 1170]
     readonly property rect infoBox: portrait ? (upper ? Qt.rect(8, 72, 196, 176) : Qt.rect(8, 1150, 704, 122)) : (upper ? Qt.rect(16, 66, 236, 150) : Qt.rect(16, 548, 236, 150))
 
     anchors.fill: parent
