@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     // Test discovery passes on only the first variable of the tests' ENVIRONMENT,
     // so the rendered assets of this build are the fallback here too.
     if (qEnvironmentVariableIsEmpty("CARDROOM_ASSET_DIR")) qputenv("CARDROOM_ASSET_DIR", CARDROOM_BUILD_ASSET_DIR);
+    // The clips the screens play go nowhere unless a test records them.
+    if (qEnvironmentVariableIsEmpty("CARDROOM_NO_AUDIO")) qputenv("CARDROOM_NO_AUDIO", "1");
     // Stored settings and logs of a test run never touch the user's own folders.
     QTemporaryDir home;
     if (qEnvironmentVariableIsEmpty("CARDROOM_KEEP_XDG")) {

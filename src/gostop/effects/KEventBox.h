@@ -38,6 +38,8 @@ public:
     Routine WindowCardOpen(int box);
     // Hides every banner: the routines that would have hidden them were stopped.
     void WindowCloseAll();
+    // Whether any banner is up.
+    bool IsShowing() const;
 
 private:
     std::map<QString, QPointer<QQuickItem>> panels_;

@@ -161,8 +161,9 @@ void KMatgoScore::WindowOpen(int myslot, const Matgo::S_PT_MATGO_FINAL_SCORE& in
             // The winner's piles as the table shows them, by screen seat.
             const GameSlot* slot = GostopGameSlot();
             const int seat = slot ? slot->GetRealSlot(info.slot) : info.slot;
-            auto pile = [seat](Matgo::EatPae group) {
+            auto pile = [seat, won = info.slot >= 0](Matgo::EatPae group) {
                 QList<int> cards;
+                if (!won) return cards;  // no winner, no sets to name
                 for (const QQuickItem* c : GostopEatList(seat, group)) cards.append(c->property("cardNum").toInt());
                 return cards;
             };

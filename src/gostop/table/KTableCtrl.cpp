@@ -1,5 +1,6 @@
 #include "gostop/table/KTableCtrl.h"
 
+#include "engine/FrameClock.h"
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
 #include "gostop/dialogs/GostopLink.h"
@@ -57,7 +58,18 @@ void KTableCtrl::LinkDialogs() {
             for (KCardCtrl* c : self->players[std::size_t(seat)]->GetEatList(int(group))) out.append(c);
         return out;
     };
+    link.atRest = [self = QPointer<KTableCtrl>(this)] { return !self || self->IsAtRest(); };
     linked_ = true;
+}
+
+bool KTableCtrl::IsAtRest() const {
+    if (deal_ && FrameClock::Instance().IsRunning(deal_)) return false;
+    // A card in flight hangs under the layout root until it is filed.
+    if (layout)
+        for (QQuickItem* k : layout->childItems())
+            if (qobject_cast<KCardCtrl*>(k) && k->isVisible()) return false;
+    const KEventBox* banners = KEventBox::Instance();
+    return !banners || !banners->IsShowing();
 }
 
 void KTableCtrl::Awake() {
@@ -298,7 +310,7 @@ void KTableCtrl::OnGiveCards(const JsonObject& json) {
         qCWarning(lcTable) << "GIVECARDS: first seat or card lists out of range, packet dropped";
         return;
     }
-    StartRoutine(GiveCards(p->first, Q(p->cards), Q(p->floor)));
+    deal_ = StartRoutine(GiveCards(p->first, Q(p->cards), Q(p->floor)));
     qCDebug(lcTable).noquote() << "mission:" << Q(p->mission);
     const QStringList parts = Q(p->mission).split(u',');
     bool ok1 = false, ok2 = false;
@@ -426,12 +438,7 @@ void KTableCtrl::OnSelectMyPae(const JsonObject& json) {
     if (!p) return;
     KPlayerCtrl* seat = Seat(p->slot);
     if (!seat) return;
-    if (IsMine(p->slot)) {
-        WithView<KSoundMgr>([](KSoundMgr& s) { s.SoundOutput2(3); });
-        seat->MyPaeSelectActive(true);
-        seat->WindowOpenGukjinMoveButton();
-    }
-    seat->SetTimer(true);
+    seat->RequestTurn(IsMine(p->slot));
 }
 
 void KTableCtrl::OnHitFloor(const JsonObject& json) {

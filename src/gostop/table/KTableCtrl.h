@@ -78,6 +78,8 @@ public:
     // The seat view at the screen position of server seat `slot`, or nullptr.
     KPlayerCtrl* Seat(int slot) const;
     int ScreenPos(int slot) const;
+    // No deal running, no card object in the air, no banner up.
+    bool IsAtRest() const;
 
 private:
     bool IsDirect() const;
@@ -108,6 +110,7 @@ private:
 
     QPointer<GameSlot> localSlot_;
     int cardCounter_ = 0;
+    RoutineId deal_ = 0;
     bool joined_ = false;
     bool linked_ = false;
 };

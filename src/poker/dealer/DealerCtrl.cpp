@@ -46,6 +46,11 @@ void DealerCtrl::Awake() {
     gPointPanel = qobject_cast<QQuickItem*>(FindByName(this, u"PointPanel"));
     if (!potNumber) ReportMissing(u"PotNumber", "QQuickItem");
     if (!communityCards) ReportMissing(u"Board", "CommunityCards");
+    if (!gPointPanel) {
+        ReportMissing(u"PointPanel", "QQuickItem");
+    } else if (!FindByPath(gPointPanel, u"TextPnt")) {
+        ReportMissing(u"PointPanel/TextPnt", "QQuickItem");
+    }
 }
 
 void DealerCtrl::SetLoadDone(bool v) {

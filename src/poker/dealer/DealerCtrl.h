@@ -11,7 +11,8 @@
 // `open` (set at the end of Create, cleared by RoomOut) are both set.
 //
 // Scene, anywhere below the dealer: "PotNumber" (a text), "Board"
-// (CommunityCards) and, optionally, "PointPanel" with its child "TextPnt".
+// (CommunityCards) and "PointPanel" with its child "TextPnt" (the player's
+// points, shown after each hand outside Sit&Go and tournaments).
 // The bonus banner hides itself at a hand reset.
 #pragma once
 

@@ -57,6 +57,8 @@ GameCtrl {
         SeatWinFx { folder: game.Asset("WinFx") }
     }
     AudioSource { objectName: "TableSound" }
+    // Which avatars speak with the female voice set.
+    AvatarSex { txtFileName: "AvatarSex.txt" }
 
     BaBaloonPack {
         objectName: "Balloons"
@@ -236,6 +238,44 @@ GameCtrl {
                         font.bold: true
                         textFormat: Text.PlainText
                     }
+                }
+            }
+
+            // The player's points, asked for after every hand outside Sit&Go
+            // and tournaments; shown under the room caption once the answer
+            // came, on the table's rim clear of every seat.
+            Rectangle {
+                objectName: "PointPanel"
+                x: Theme.padding
+                y: menu.height + Theme.spacing / 2
+                width: pointLabel.implicitWidth + Theme.spacing + pointText.implicitWidth + 2 * Theme.padding
+                height: 28
+                radius: height / 2
+                color: Theme.shadow
+                border.color: Theme.panelBorder
+                visible: false
+
+                Text {
+                    id: pointLabel
+                    x: Theme.padding
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "포인트"
+                    color: Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    id: pointText
+                    objectName: "TextPnt"
+                    anchors.left: pointLabel.right
+                    anchors.leftMargin: Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.accent
+                    font.family: Theme.fontFamilyBold
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                    textFormat: Text.PlainText
                 }
             }
 

@@ -115,6 +115,8 @@ bool PlayerCtrl::FindParts() {
     chatMalpoong = Require(u"Malpoong");
     earnMoneyoutput = Require(u"Panel/EarnMoney");
     fxRoot = Require(u"Fx");
+    // Checked here, used by the hand's fold view; without it the seat still plays.
+    Require(u"Panel/DieViewButton");
     awayToggle = Child(u"TogglePresent");
     historyButton = Child(u"Panel/ButtonHistory");
     cardGroup = cardOpenObj;

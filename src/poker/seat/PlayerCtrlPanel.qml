@@ -256,6 +256,18 @@ PlayerCtrl {
         HandGlow { objectName: "CardEff2"; cards: 2 }
         HandGlow { objectName: "CardEff4"; cards: 4 }
 
+        // A second after the player folds, the hand gives way to this: a
+        // press shows the folded cards for a moment.
+        Button {
+            objectName: "DieViewButton"
+            x: seat.handCentreX - width / 2
+            y: seat.handTop + seat.faceCard.height / 2 - height / 2
+            z: 3
+            text: "카드 보기"
+            font.pixelSize: Theme.fontSmall
+            visible: false
+        }
+
         // Name and money on the seat's plate: name above the rule, money below.
         Item {
             objectName: "Box"

@@ -190,5 +190,52 @@ TEST_F(TableDispatchTest, TheScoreSheetShowsWhatTheTransferMoved) {
     EXPECT_EQ(Seat(0)->money->property("text").toString(), "1,260,000");
 }
 
+// A clock starts when the player can act: a turn asked while the cards are
+// still dealt, and a question asked while a banner is up, get their whole time.
+TEST_F(TableDispatchTest, TheClocksStartWhenThePlayerCanAct) {
+    LoadTable(false);
+    d->RunFor(1.5);
+    sent.clear();
+    KPlayerCtrl* me = Seat(0);
+    // A server that does not wait for the deal to be shown asks me at once.
+    Receive(w.WRITE_PT_MATGO_GIVECARDS(1, "0,4,8,16,20,24,28,33,36,40,1,5,9,17,21,25,29,34,37,44,",
+                                       "2,6,12,10,18,13,7,14,", "4,3"));
+    Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(1));
+    EXPECT_FALSE(me->IsSelecting());
+    EXPECT_FALSE(me->timer->IsRunning());
+    ASSERT_TRUE(d->RunUntil([&] { return !sent.isEmpty(); }, 15)) << "the deal is shown";
+    ASSERT_TRUE(d->RunUntil([&] { return me->IsSelecting(); }, 2));
+    EXPECT_TRUE(me->timer->IsRunning());
+    EXPECT_LT(me->timer->GetSaveTime(), 0.5f);
+    for (KCardCtrl* slot : me->HandSlots()) EXPECT_TRUE(slot->Child(u"Button")->isEnabled()) << slot->cardNum;
+    d->RunFor(me->timer->tTime - 1);
+    EXPECT_EQ(sent.size(), 1) << "no time-out yet";
+    ASSERT_TRUE(d->Click(PlayableSlot(me)));
+    EXPECT_EQ(sent.size(), 2);
+    EXPECT_TRUE(sent.last().contains("20005"));
+
+    // The go/stop question under a sweep's banner: its 6 s count from the banner's end.
+    sent.clear();
+    Receive(w.WRITE_PT_MATGO_EVENT_MSG(1, "싹쓸", 0));
+    Receive(w.WRITE_PT_MATGO_SELECT_MSG(1, 4, "7"));
+    KMessageBox* box = KMessageBox::Instance();
+    EXPECT_EQ(box->Active(), 4);
+    EXPECT_FALSE(box->timer->IsRunning());
+    d->RunFor(KEventBox::kBannerSeconds + KMessageBox::kAnswerSeconds - 0.5);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(box->timer->IsRunning());
+    d->RunFor(1);
+    EXPECT_EQ(sent, QStringList{QString::fromStdString(w.WRITE_PT_MATGO_SELECT_MSG_RET(1, 4, 2))});
+
+    // The other player's ring waits for my card to land; its floor hit ends the turn unstarted.
+    Receive(w.WRITE_PT_MATGO_HIT_FLOOR(1, Matgo::kHitFromHand, me->HandCards().first(), 9));
+    Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(0));
+    EXPECT_FALSE(Seat(1)->timer->IsRunning());
+    Receive(w.WRITE_PT_MATGO_HIT_FLOOR(0, Matgo::kHitFromHand, 3, 10));
+    d->RunFor(2);
+    EXPECT_FALSE(Seat(1)->timer->IsRunning());
+    EXPECT_FALSE(Seat(1)->IsTurnPending());
+}
+
 }  // namespace
 }  // namespace cardroom::test
