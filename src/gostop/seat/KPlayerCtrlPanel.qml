@@ -24,12 +24,15 @@ KPlayerCtrl {
     // Upright, the upper hand keeps left of the mission panel at the top right;
     // wide, the lower one keeps left of its own 피 rows.
     readonly property point handAt: portrait ? (upper ? Qt.point(352, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(585, 636))
-    // Upright, the mission panel holds the upper right: the upper seat's 피 rows
-    // lie on the left under its other piles.
-    readonly property real pileY: portrait ? (upper ? 290 : 880) : (upper ? 100 : 560)
-    readonly property real piY: portrait ? (upper ? 372 : pileY) : (upper ? 175 : 640)
+    readonly property real pileY: portrait ? (upper ? 310 : 880) : (upper ? 100 : 560)
     readonly property var pileX: portrait ? [40, 125, 255] : [935, 1012, 1138]
-    readonly property var piX: portrait ? (upper ? [40, 155, 270] : [395, 510, 625]) : [935, 1050, 1165]
+    // The three 피 rows. Upright, the mission panel holds the upper right and
+    // the developer buttons the left under the upper seat: its first row goes
+    // right of its 띠, the others below, above the floor.
+    readonly property var piAt: portrait ? (upper ? [Qt.point(380, 310), Qt.point(380, 392), Qt.point(500, 392)]
+                                                  : [Qt.point(395, 880), Qt.point(510, 880), Qt.point(625, 880)])
+                                         : [Qt.point(935, upper ? 175 : 640), Qt.point(1050, upper ? 175 : 640),
+                                            Qt.point(1165, upper ? 175 : 640)]
     readonly property rect infoBox: portrait ? (upper ? Qt.rect(8, 72, 196, 176) : Qt.rect(8, 1150, 704, 122)) : (upper ? Qt.rect(16, 66, 236, 150) : Qt.rect(16, 548, 236, 150))
 
     anchors.fill: parent
@@ -314,17 +317,17 @@ KPlayerCtrl {
         index: seat.index
         Pile {
             objectName: "1_" + seat.index
-            at: Qt.point(seat.piX[0], seat.piY)
+            at: seat.piAt[0]
             spread: seat.pileSpread
         }
         Pile {
             objectName: "2_" + seat.index
-            at: Qt.point(seat.piX[1], seat.piY)
+            at: seat.piAt[1]
             spread: seat.pileSpread
         }
         Pile {
             objectName: "3_" + seat.index
-            at: Qt.point(seat.piX[2], seat.piY)
+            at: seat.piAt[2]
             spread: seat.pileSpread
         }
     }
@@ -342,7 +345,7 @@ KPlayerCtrl {
     }
     Anchor {
         objectName: "PiPos" + seat.index
-        at: Qt.point(seat.piX[0], seat.piY)
+        at: seat.piAt[0]
     }
 
     Item {
