@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/ItemPath.h"
+#include "lobby/lobby/LobbyMain.h"
 #include "lobby/lobby/WindowPopupImg.h"
 #include "lobby/tourna/ChannelLink.h"
 #include "shell/net/WebSocketPacket.h"
@@ -55,6 +56,7 @@ void LobbyTest::SetUp() {
     ProjectInfo::Instance().isPublic = false;
     ProjectInfo::Instance().orientation = Orientation::Landscape;
     WindowPopupImg::opened = false;
+    LobbyMain::lastTab = -1;
 }
 
 void LobbyTest::TearDown() {

@@ -86,7 +86,10 @@ void LobbyMain::Start() {
         };
     StartRoutine(CheckNewMessage());
     SetupDone();
-    if (startWindowIndex > 0 && !selectorWindow.isEmpty()) PressSetSelector(startWindowIndex - 1);
+    if (startWindowIndex > 0 && !selectorWindow.isEmpty())
+        PressSetSelector(startWindowIndex - 1);
+    else if (lastTab >= 0 && lastTab < selectorWindow.size())
+        PressSetSelector(lastTab);
 }
 
 void LobbyMain::Update(double dt) {
@@ -170,6 +173,7 @@ void LobbyMain::PressSetSelector(int s) {
         });
         return;
     }
+    if (s >= 0 && s < selectorWindow.size()) lastTab = s;
     switching_ = true;
     for (int i = 0; i < selectorWindow.size(); ++i) {
         WindowBase* w = selectorWindow[i];

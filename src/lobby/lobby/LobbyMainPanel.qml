@@ -54,9 +54,10 @@ LobbyMain {
         objectName: "Main"
         anchors.fill: parent
 
-        Rectangle {
+        Backdrop {
             anchors.fill: parent
-            color: Theme.background
+            wide: lobby.Asset("Backdrop/0_lobby_wide.png")
+            upright: lobby.Asset("Backdrop/1_lobby_upright.png")
         }
 
         // The player's bar.
@@ -67,7 +68,8 @@ LobbyMain {
             y: 0
             width: parent.width
             height: lobby.portrait ? 152 : 92
-            color: Theme.surface
+            // The backdrop shows faintly through the bar.
+            color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.82)
             Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -74,11 +74,23 @@ void WindowBuyin::WindowOpen(int off) {
     Show(moneyText, Money(gameSlot->money));
 
     Show(infoText.value(0), KindCaption(gameSlot->holdemType));
-    Show(infoText.value(1), gameSlot->GetGameSpeed2String());
-    Show(infoText.value(2), QStringLiteral("%1/%2").arg(Money(gameSlot->sBlind), Money(2.0 * gameSlot->sBlind)));
-    Show(infoText.value(3), gameSlot->GetEnti2String());
+    if (IsPerPoint()) {
+        // Go-Stop: the stake a point; its room press keeps the speed and
+        // ante of the last poker room, which are not this room's.
+        Show(infoText.value(1), QString());
+        Show(infoText.value(2), Money(gameSlot->sBlind));
+        Show(infoText.value(3), QString());
+    } else {
+        Show(infoText.value(1), gameSlot->GetGameSpeed2String());
+        Show(infoText.value(2), QStringLiteral("%1/%2").arg(Money(gameSlot->sBlind), Money(2.0 * gameSlot->sBlind)));
+        Show(infoText.value(3), gameSlot->GetEnti2String());
+    }
     open = true;
     emit openedChanged();
+}
+
+bool WindowBuyin::IsPerPoint() const {
+    return gameSlot && gameSlot->holdemType == HoldemType::Matgo;
 }
 
 void WindowBuyin::ShowStake(int stake) {

@@ -180,6 +180,22 @@ TEST_F(LobbyMainTest, TheTournamentTabOpensOnItsChannelAndOffersToReconnectWhenI
     d.Screenshot("lobby_sitgo_tab");
 }
 
+// Back from a table the lobby shows the list of the game last played, not
+// the banner with no tab chosen.
+TEST_F(LobbyMainTest, ComingBackFromATableOpensTheTabLastPlayed) {
+    Load();
+    EXPECT_TRUE(d.Visible("WindowBanner")) << "the first arrival shows the banner";
+    ASSERT_TRUE(d.Click("MatgoTab"));
+    ASSERT_TRUE(matgo->open);
+    matgo->WindowClose();  // the list closes as the room is entered
+    Load();
+    EXPECT_TRUE(matgo->open);
+    EXPECT_FALSE(holdem->open);
+    EXPECT_TRUE(VisibleUnder("MatgoTab", "Check"));
+    EXPECT_FALSE(d.Visible("WindowBanner"));
+    d.Screenshot("lobby_back_from_table");
+}
+
 TEST_F(LobbyMainTest, AnUnreadMessageOrAUsedUpDayKeepsTheTabsClosed) {
     Load();
     QList<int> opened;
