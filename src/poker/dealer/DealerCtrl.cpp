@@ -30,6 +30,7 @@ DealerCtrl::DealerCtrl(QQuickItem* parent) : WebSocketPacket(parent) {
     if (!quitApplication) quitApplication = [] { QCoreApplication::quit(); };
     deal.seatAt = [this](int i) -> DealSeat* { return Seat(i); };
     pots.seatAt = deal.seatAt;
+    pots.cardRound = [this] { return cardRound; };
     // The pot's settling wait follows the frame clock's time scale, which is 1 here.
     pots.timeScale = [] { return 1.0; };
 }
@@ -143,6 +144,7 @@ void DealerCtrl::GameReset(bool initdie) {
     StopAllRoutines();
     deal.Reset();
     SetPotMoney(0);
+    handEarn_.clear();
     gameSlot->cardRound = 0;
     allInOpen = false;
     gameResult = 0;

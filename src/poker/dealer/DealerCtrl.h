@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace cardroom {
 
@@ -180,6 +181,9 @@ private:
     QObject endings_;
     bool loadDone_ = false;
     QString potText_;
+    // This hand's results by server seat (earn_money): a lone winner's bet
+    // that nobody called comes back, and the pot shown leaves it out.
+    std::map<int, double> handEarn_;
 };
 
 }  // namespace cardroom

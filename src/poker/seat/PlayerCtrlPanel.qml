@@ -39,11 +39,19 @@ PlayerCtrl {
     readonly property size faceCard: own ? Qt.size(58, 82) : Qt.size(44, 62)
     // The own hand lies clear of the avatar: beside it on the left when the
     // table is wide, above it (under the balloon) when upright. Other hands
-    // show face up over the avatar's upper half.
+    // show face up over the avatar's upper half; at a wide table a seat at
+    // the side, with room towards the middle (not down by the player's own
+    // hand), shows them beside the avatar where the face-down hand lay,
+    // clear of the face.
     readonly property bool handBeside: own && parent !== null && parent.width > parent.height
-    readonly property real handTop: !own ? -avatarSize / 2 - faceCard.height * 0.4
-                                         : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
-    readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2 : 0
+    readonly property bool handSide: !own && !upper && sideways && parent !== null && parent.width > parent.height
+                                     && seat.y < parent.height * 0.7
+    readonly property real handTop: handSide ? -avatarSize / 2 - 10
+                                    : !own ? -avatarSize / 2 - faceCard.height * 0.4
+                                    : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
+    readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2
+                                        : handSide ? (towards.x >= 0 ? 1 : -1) * (ringSize / 2 + 2 + openRow.width / 2)
+                                        : 0
     readonly property real balloonBottom: own && !handBeside ? handTop - 2 : -avatarSize / 2 - 4
     // Set by the table when the seat's place puts the bet label under its
     // chips: the chips' spot from the seat.
@@ -111,6 +119,15 @@ PlayerCtrl {
             source: seat.Asset("SeatFx/1_turn.png")
             smooth: true
             visible: timer.running
+        }
+
+        AvatarBezel {
+            x: -width / 2
+            y: -height / 2
+            width: seat.ringSize
+            height: seat.ringSize
+            picture: seat.Asset("SeatPlate/1_ring.png")
+            visible: face.status === Image.Ready && face.parent.visible
         }
 
         Item {
@@ -259,32 +276,42 @@ PlayerCtrl {
             visible: false
         }
 
-        // Name and money.
-        Rectangle {
+        // Name and money on the seat's plate: name above the rule, money below.
+        Item {
             objectName: "Box"
             x: -width / 2
             y: seat.boxTop
             z: 2
             width: seat.boxWidth
-            height: 42
-            radius: Theme.radius
-            color: "#e6142320"
-            border.color: timer.running ? Theme.accent : Theme.panelBorder
-            border.width: timer.running ? 2 : 1
+            height: 44
             visible: false
+
+            SeatPlate {
+                anchors.fill: parent
+                picture: seat.Asset("SeatPlate/0_plate.png")
+            }
+            // Whose turn: the plate lights up.
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: "transparent"
+                border.color: Theme.accent
+                border.width: 2
+                visible: timer.running
+            }
 
             SeatText {
                 objectName: "NameText"
-                x: 6
-                y: 2
-                width: parent.width - 12
+                x: 8
+                y: 3
+                width: parent.width - 16
                 height: 19
             }
             SeatText {
                 objectName: "MoneyText"
-                x: 6
-                y: 20
-                width: parent.width - 12
+                x: 8
+                y: 22
+                width: parent.width - 16
                 height: 20
                 color: Theme.money
                 font.family: Theme.fontFamilyBold
@@ -298,7 +325,7 @@ PlayerCtrl {
         Rectangle {
             objectName: "Trace"
             x: -width / 2
-            y: seat.boxTop + 44
+            y: seat.boxTop + 46
             z: 2
             width: Math.min(seat.boxWidth + 20, traceLabel.implicitWidth + 16)
             height: 22
@@ -403,16 +430,16 @@ PlayerCtrl {
             visible: false
         }
 
-        // The win/loss figure of the hand, on the avatar's lower half just
-        // above the box: clear of the shown hand above it and within the
-        // seat's own width, so that it never reaches a neighbour or the board.
+        // The win/loss figure of the hand stands in the box's money row for
+        // its 3 s: clear of the face, the flag and the shown hand, and within
+        // the seat's own width, so that it never reaches a neighbour.
         EarnMoneyOutputPanel {
             objectName: "EarnMoney"
             x: -width / 2
-            y: seat.boxTop - height - 2
+            y: seat.boxTop + 20
             z: 5
-            width: seat.boxWidth
-            height: 30
+            width: seat.boxWidth - 8
+            height: 21
         }
 
         LnAway {

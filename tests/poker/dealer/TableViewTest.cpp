@@ -271,12 +271,14 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
     // Each table size wide and upright with two and with four hole cards,
     // down to a sideways phone's very short screen.
     const Case cases[] = {
-        {9, HoldemType::Normal, {1280, 720}}, {6, HoldemType::Omaha, {1280, 720}},
-        {3, HoldemType::Normal, {1280, 720}}, {9, HoldemType::Omaha, {600, 302}},
-        {6, HoldemType::Normal, {600, 302}},  {3, HoldemType::Omaha, {600, 302}},
-        {9, HoldemType::Omaha, {720, 1280}},  {6, HoldemType::Normal, {720, 1280}},
-        {3, HoldemType::Omaha, {720, 1280}},  {9, HoldemType::Normal, {450, 800}},
-        {6, HoldemType::Omaha, {450, 800}},   {3, HoldemType::Normal, {450, 800}},
+        {9, HoldemType::Omaha, {1920, 1080}}, {6, HoldemType::Normal, {1920, 1080}},
+        {3, HoldemType::Omaha, {1920, 1080}}, {9, HoldemType::Normal, {1280, 720}},
+        {6, HoldemType::Omaha, {1280, 720}},  {3, HoldemType::Normal, {1280, 720}},
+        {9, HoldemType::Omaha, {600, 302}},   {6, HoldemType::Normal, {600, 302}},
+        {3, HoldemType::Omaha, {600, 302}},   {9, HoldemType::Omaha, {720, 1280}},
+        {6, HoldemType::Normal, {720, 1280}}, {3, HoldemType::Omaha, {720, 1280}},
+        {9, HoldemType::Normal, {450, 800}},  {6, HoldemType::Omaha, {450, 800}},
+        {3, HoldemType::Normal, {450, 800}},
     };
     for (const Case& c : cases) {
         const bool omaha = c.kind == HoldemType::Omaha;

@@ -404,6 +404,22 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
     d.Screenshot("poker_window_cash_lobby");
 }
 
+// A player in the hand passes every refusal of the add-chips window (in a
+// game, no request pending, no seat move): the window opens at once, on
+// another seat's turn as between hands, and shows its limits.
+TEST_F(PokerWindowTest, AddChipsInTheMiddleOfAHandOpensTheWindowWithItsLimits) {
+    SignIn();
+    ASSERT_GT(EnterCashRoom(), 0);
+    ASSERT_TRUE(Pump([&] { return Slot()->ready && !Mine()->GetDie() && !MenuOpen() && Count(602) > 0; }, 60000))
+        << "another seat's turn in a hand the player was dealt into";
+    ASSERT_TRUE(d.Click(QStringLiteral("ButtonAddMoney")));
+    ASSERT_TRUE(Pump([&] { return d.Visible(QStringLiteral("AddChipsPanel")) || AlertShown(); }, 5000))
+        << "the window or a refusal shows";
+    EXPECT_FALSE(AlertShown()) << qPrintable(d.Text(QStringLiteral("Message")));
+    EXPECT_TRUE(Pump([&] { return !d.Text(QStringLiteral("AddChipsUpper")).isEmpty(); }, 5000)) << "the limits arrive";
+    d.Screenshot("poker_window_add_chips_in_hand");
+}
+
 // The seats with chips, ascending, from the newest seat list the table read.
 QList<int> SeatsWithChips(const QJsonObject& list) {
     QList<int> seats;
