@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "gostop/cards/KDecCtrl.h"
+#include "gostop/rules/MatgoCard.h"
 #include "gostop/seat/KPlayerCtrl.h"
 #include "shell/state/GameSlot.h"
 #ifndef Q_MOC_RUN
@@ -27,9 +28,11 @@ namespace cardroom {
 
 class KCardCtrl;
 
-// Pile kinds of the captured cards (moc cannot read Korean names).
+// The pile kinds of the rules model, by their bare names in the views (moc
+// cannot read Korean names).
 #ifndef Q_MOC_RUN
-enum EatPae : int { 광 = 0, 열끗 = 1, 띠 = 2, 피 = 3 };
+using Matgo::EatPae;
+using enum Matgo::EatPae;
 #endif
 
 class KTablePostions : public cardroom::Component {
