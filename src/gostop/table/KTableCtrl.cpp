@@ -515,7 +515,7 @@ void KTableCtrl::OnEventMsg(const JsonObject& json) {
     const auto p = readPacket.READ_PT_MATGO_EVENT_MSG(json);
     if (!p) return;
     qCDebug(lcTable).noquote() << "EVENT_MSG:" << p->type;
-    if (p->type >= int(Matgo::EventKind::초단)) {
+    if (p->type >= int(EventBox::초단)) {
         WithView<KEventBox>([&](KEventBox& e) { StartRoutine(e.WindowCardOpen(p->type)); });
     } else {
         const QString data = Q(p->data);
