@@ -37,23 +37,10 @@ void KCardCtrl::Press() {
 }
 
 int KCardCtrl::PiValue(int card) {
-    switch (card) {
-        case 49:
-            return 3;
-        case 47:
-        case 48:
-            return 2;
-        case 32:
-        case 41:
-        case 42:
-        case 43:
-            return 1;
-        default:
-            break;
-    }
-    // The two plain pi of each month 0..9 are its third and fourth card.
-    if (card >= 0 && card < 40) return card % 4 >= 2 ? 1 : 0;
-    return 0;
+    // A card view is asked only whether it is a pi; the gukjin card lies
+    // among the pi only as one, and 41 reads as a plain pi here.
+    if (card == 41) return 1;
+    return Matgo::PiValue(card, true);
 }
 
 void KCardCtrl::SetCardNum(int c) {

@@ -31,6 +31,10 @@ constexpr bool IsRealCard(int cardnum) {
     return cardnum >= 0 && cardnum < kCardCount;
 }
 
+// The pi value 0..3 of a card, the one rule of the rules model and the views;
+// card 32 is worth 1 only when chosen as pi.
+int PiValue(int cardnum, bool gukjinIsPi);
+
 class MatgoCard {
 public:
     explicit MatgoCard(int c) : cardnum(c) {}

@@ -3,6 +3,7 @@
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
 #include "gostop/dialogs/GostopLink.h"
+#include "gostop/rules/MatgoCard.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
 #include "poker/timer/BaTimer.h"
@@ -518,25 +519,12 @@ void KPlayerCtrl::SteelFromPlayer(KCardCtrl* card) {
     EatCard(card);
 }
 
-int KPlayerCtrl::DisplayPi(int card) {
-    // The gukjin card lies among the pi only when it counts as one pi.
-    switch (card) {
-        case 41:
-        case 47:
-        case 48:
-            return 2;
-        case 49:
-            return 3;
-        default:
-            return 1;
-    }
-}
-
 std::tuple<int, int, int> KPlayerCtrl::GetPiCount(int off) const {
     if (off < 0 || off > 2 || !피Root[std::size_t(off)]) return {0, 0, 0};
     const QList<KCardCtrl*> shown = Shown(피Root[std::size_t(off)]);
     int value = 0;
-    for (KCardCtrl* c : shown) value += DisplayPi(c->cardNum);
+    // The gukjin card lies among the pi only when it counts as one pi.
+    for (KCardCtrl* c : shown) value += Matgo::PiValue(c->cardNum, true);
     return {int(shown.size()), value, int(피Root[std::size_t(off)]->childItems().size())};
 }
 
