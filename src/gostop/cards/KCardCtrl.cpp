@@ -19,7 +19,7 @@ namespace cardroom {
 namespace {
 
 KTablePostions* Layout() {
-    return KTablePostions::Instance.data();
+    return KTablePostions::Instance();
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ void KCardCtrl::SendActionDone(int slot) {
     KTablePostions* l = Layout();
     if (ProjectInfo::Instance().directGame) {
         // One user answers for both seats.
-        if (KMatgoHost* host = KMatgoHost::Find()) {
+        if (KMatgoHost* host = KMatgoHost::Instance()) {
             host->engine.WriteAll(writeProtocol.WRITE_PT_MATGO_ACTION_DONE(0));
             host->engine.WriteAll(writeProtocol.WRITE_PT_MATGO_ACTION_DONE(1));
         }

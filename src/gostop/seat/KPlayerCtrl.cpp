@@ -264,7 +264,7 @@ void KPlayerCtrl::AddBombCard(int card1, int card2, int card3, int bomb) {
     if (!second) return;
     if (second->Child(u"Button")) FillSlot(second, bomb + 1);
     KTablePostions::Relayout(myRoot);
-    if (KTablePostions* l = KTablePostions::Instance; l && l->Floor(card3)) {
+    if (KTablePostions* l = KTablePostions::Instance(); l && l->Floor(card3)) {
         // The burst is the layout's effect at that floor slot; any card object can place it.
         if (KCardCtrl* any = first) any->EffectBomb(card3);
     }
@@ -387,13 +387,13 @@ void KPlayerCtrl::PressSelect(int cardnum) {
         break;
     }
     KTablePostions::Relayout(myRoot);
-    if (KTablePostions* l = KTablePostions::Instance)
+    if (KTablePostions* l = KTablePostions::Instance())
         l->Send(writeProtocol.WRITE_PT_MATGO_SELECT_MYPAE_RET(index, cardnum));
     qCDebug(lcTable).noquote() << "PressSelect:" << cardnum;
 }
 
 void KPlayerCtrl::HitFloorCard(int cardnum, int floorindex) {
-    KTablePostions* l = KTablePostions::Instance;
+    KTablePostions* l = KTablePostions::Instance();
     if (!l || !l->Floor(floorindex)) return;
     KCardCtrl* card = l->CreateCard(QString::number(cardnum));
     if (!card) return;
@@ -403,7 +403,7 @@ void KPlayerCtrl::HitFloorCard(int cardnum, int floorindex) {
 }
 
 Routine KPlayerCtrl::DecToPlayer(int cardnum) {
-    QPointer<KCardCtrl> card = KDecCtrl::Instance ? KDecCtrl::Instance->PopDecCard() : nullptr;
+    QPointer<KCardCtrl> card = KDecCtrl::Instance() ? KDecCtrl::Instance()->PopDecCard() : nullptr;
     if (!card) {
         qCWarning(lcTable) << "DECTOPLAYER on an empty deck";
         co_return;
@@ -446,7 +446,7 @@ QQuickItem* KPlayerCtrl::EatPositionItem(int pae) const {
 }
 
 QPointF KPlayerCtrl::EatPosition(int pae) const {
-    KTablePostions* l = KTablePostions::Instance;
+    KTablePostions* l = KTablePostions::Instance();
     return l ? l->AnchorPos(EatPositionItem(pae)) : QPointF();
 }
 
@@ -604,7 +604,7 @@ void KPlayerCtrl::PressGukjinMove(int n) {
     } else {
         return;
     }
-    if (KTablePostions* l = KTablePostions::Instance)
+    if (KTablePostions* l = KTablePostions::Instance())
         l->Send(writeProtocol.WRITE_PT_MATGO_GUKJIN_MOVE(index, source, target, 0));
     PressGukjinPanelClose();
     Show(gukjinMoveButton, false);

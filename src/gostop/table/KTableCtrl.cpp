@@ -116,7 +116,7 @@ void KTableCtrl::Start() {
 
 void KTableCtrl::ShowLocalPlayers() {
     // No room packets come in the direct game: the engine's two seats sit down at once.
-    KMatgoHost* host = KMatgoHost::Find();
+    KMatgoHost* host = KMatgoHost::Instance();
     for (int i = 0; i < 2; ++i) {
         if (!players[std::size_t(i)]) continue;
         const qint64 money = host ? host->engine.users[std::size_t(i)].money : Matgo::KMatgoServer::kStartMoney;
@@ -463,7 +463,7 @@ void KTableCtrl::OnDecToPlayer(const JsonObject& json) {
     if (!p) return;
     KPlayerCtrl* seat = Seat(p->slot);
     if (!seat) return;
-    if (!KDecCtrl::Instance || !KDecCtrl::Instance->PopDecCard()) {
+    if (!KDecCtrl::Instance() || !KDecCtrl::Instance()->PopDecCard()) {
         qCWarning(lcTable) << "DECTOPLAYER on an empty deck, packet dropped";
         return;
     }
@@ -614,7 +614,6 @@ void KTableCtrl::RoomOut() {
 void KTableCtrl::PressCpuGameStart() {
     if (layout) layout->Send(writeProtocol.WRITE_PT_MATGO_CPU_GAME(0));
     if (cpuGameButton) cpuGameButton->setVisible(false);
-    LinkDialogs();
 }
 
 }  // namespace cardroom

@@ -42,7 +42,8 @@ class KTablePostions : public cardroom::Component {
     Q_PROPERTY(QVariantList effects READ Effects WRITE SetEffects)
 public:
     static constexpr int kFloorSlots = 12;
-    static inline QPointer<KTablePostions> Instance;
+    // The one of the current scene, or nullptr.
+    static KTablePostions* Instance() { return current_.data(); }
 
     explicit KTablePostions(QQuickItem* parent = nullptr);
     ~KTablePostions() override;
@@ -97,6 +98,7 @@ public:
 
 private:
     Routine StepEatCounter();
+    static inline QPointer<KTablePostions> current_;
 };
 
 }  // namespace cardroom
