@@ -14,6 +14,7 @@ Item {
     SceneMain {
         id: scenes
     }
+    ButtonClickSounds {}
 
     LobbyMainPanel {
         id: lobbyPanel

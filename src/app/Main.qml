@@ -5,7 +5,7 @@ import Cardroom.Ui
 import Cardroom.Shell
 
 // The client's one window. The scene manager loads the screens into it;
-// the alert box and the fade cover lie above every screen.
+// the keyboard dialog, the alert box and the fade cover lie above every screen.
 Window {
     id: window
     objectName: "MainWindow"
@@ -65,6 +65,14 @@ Window {
             anchors.fill: parent
             manager: net
         }
+    }
+
+    // The on-screen keyboard: on a phone and in the browser a tap on a text
+    // field of any screen opens it on that field. Alerts stay above it.
+    GLInputDlgPanel {
+        objectName: "GLInputDlg"
+        anchors.fill: parent
+        z: 8
     }
 
     GAlertBoxPanel {

@@ -16,6 +16,7 @@ Item {
     SceneMain {
         id: scenes
     }
+    ButtonClickSounds {}
     Component.onCompleted: scenes.FadeOut()
 
     ProjectSetting {

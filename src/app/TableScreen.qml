@@ -13,6 +13,7 @@ Item {
     SceneMain {
         id: scenes
     }
+    ButtonClickSounds {}
 
     readonly property bool gostop: TableKind.isGostop()
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLoggingCategory>
+#include <QMetaObject>
 #include <QQmlContext>
 
 Q_LOGGING_CATEGORY(lcComponent, "cardroom.component")
@@ -74,7 +75,24 @@ bool Component::RunStart() {
     return true;
 }
 
-void Component::ReportMissing(QStringView path, const char* type) {
+bool Component::IsOptionalChild(QStringView path) const {
+    // Declarations of derived classes add to those of their bases.
+    const QMetaObject* m = metaObject();
+    for (int i = m->classInfoCount() - 1; i >= 0; --i) {
+        const QMetaClassInfo info = m->classInfo(i);
+        if (qstrcmp(info.name(), "optionalChildren") != 0) continue;
+        const QString entries = QString::fromUtf8(info.value());
+        for (QStringView e : QStringView(entries).split(u' ', Qt::SkipEmptyParts)) {
+            if (e.endsWith(u'*') ? path.startsWith(e.chopped(1)) : path == e) return true;
+        }
+    }
+    return false;
+}
+
+void Component::ReportMissing(QStringView path, const char* type) const {
+    const QString key = path.toString() + QLatin1Char(' ') + QString::fromLatin1(type);
+    if (reported_.contains(key)) return;
+    reported_.append(key);
     const QString line = QStringLiteral("%1/%2 (%3)").arg(PathOf(this), path, QString::fromLatin1(type));
     Errors().append(line);
     qCCritical(lcComponent).noquote() << "Missing child:" << line;

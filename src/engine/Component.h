@@ -46,7 +46,7 @@ public:
         return out;
     }
 
-    // Required children that were missing at load, as "Path (Component)".
+    // Required children that were missing, as "Path (Component)".
     static const QStringList& LoadErrors();
     static void ClearLoadErrors();
 
@@ -61,18 +61,26 @@ public:
         return FrameClock::Instance().Every(this, seconds, std::move(fn));
     }
 
-    // The child at `path` ("Panel/Ok"), or nullptr.
+    // The child at `path` ("Panel/Ok"), or nullptr. Every named child is
+    // required unless the class declares it optional: a lookup that finds no
+    // child of that type (or one of another type) fails the load with its
+    // path, once per component and path. Optional children are declared in
+    // one place per class, as a blank-separated list where "Name*" stands
+    // for every path that starts with "Name":
+    //     Q_CLASSINFO("optionalChildren", "TogglePresent Panel/HandFx")
     template <class T = QQuickItem>
     T* Child(QStringView path) const {
-        return qobject_cast<T*>(FindByPath(this, path));
-    }
-    // As Child, but a missing child of the wrong type fails the load with its path.
-    template <class T = QQuickItem>
-    T* Require(QStringView path) {
-        T* t = Child<T>(path);
-        if (!t) ReportMissing(path, T::staticMetaObject.className());
+        T* t = qobject_cast<T*>(FindByPath(this, path));
+        if (!t && !IsOptionalChild(path)) ReportMissing(path, T::staticMetaObject.className());
         return t;
     }
+    // The same lookup, for a child that the class resolves once at load.
+    template <class T = QQuickItem>
+    T* Require(QStringView path) const {
+        return Child<T>(path);
+    }
+    // Whether the class (or a base) declares `path` optional.
+    bool IsOptionalChild(QStringView path) const;
 
     // A new object from a template, parented to `parent`; `properties` sets
     // its required properties. nullptr, with the reason logged, on failure.
@@ -101,7 +109,7 @@ public:
 
 protected:
     void componentComplete() override;
-    void ReportMissing(QStringView path, const char* type);
+    void ReportMissing(QStringView path, const char* type) const;
 
 private:
     static QList<Component*>& Registry(const QMetaObject* type);
@@ -109,6 +117,7 @@ private:
     void RemoveFromRegistry();
 
     QList<const QMetaObject*> registeredAs_;
+    mutable QStringList reported_;
     bool completed_ = false;
     bool started_ = false;
     bool shown_ = false;

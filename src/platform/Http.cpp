@@ -186,7 +186,12 @@ std::function<void()> Http::Send(const QUrl& url, const QByteArray& verb, const 
     });
     QPointer<QNetworkReply> guard(reply);
     return [guard] {
-        if (guard) FailReply(guard, QStringLiteral("Request aborted"));
+        if (!guard) return;
+        FailReply(guard, QStringLiteral("Request aborted"));
+        // A reply aborted before the event loop has started it would still be
+        // started by its queued call, and finish a second time; deleting it
+        // drops that call.
+        delete guard.data();
     };
 }
 

@@ -14,6 +14,8 @@ FocusScope {
     property real preferredWidth: Theme.dialogWidth
     property real contentHeight: body.children.length > 0 ? body.children[0].implicitHeight : 0
     property bool closable: true
+    // The name of the close button, for a frame that lies beside other dialogs.
+    property string closeName: "Close"
     // Off while another dialog is open above this one, which then keeps the focus.
     property bool trapFocus: true
     default property alias content: body.data
@@ -153,7 +155,7 @@ FocusScope {
 
             T.AbstractButton {
                 id: closeButton
-                objectName: "Close"
+                objectName: dialog.closeName
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spacing / 2
                 anchors.verticalCenter: parent.verticalCenter

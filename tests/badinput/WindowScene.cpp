@@ -21,6 +21,8 @@ Q_IMPORT_QML_PLUGIN(Cardroom_AppPlugin)
 namespace cardroom::test {
 
 void WindowScene::SetUp() {
+    savedProject_ = ProjectInfo::Instance();
+    savedMe_ = MyInfo::Instance();
     ASSERT_TRUE(standin.Started()) << standin.Error();
     const std::string profile = R"({"connection": "LocalServer", "testWWWRoot": ")" + standin.WebRoot().toStdString() +
                                 R"(", "localServerURL": "127.0.0.1:)" + std::to_string(standin.WsPort()) + "\"}";
@@ -40,6 +42,8 @@ void WindowScene::TearDown() {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     RunProfile::Set(Profile::Defaults());
     WebSocketClientMgr::FindProfile = nullptr;
+    if (savedProject_) ProjectInfo::Instance() = *savedProject_;
+    if (savedMe_) MyInfo::Instance() = *savedMe_;
 }
 
 bool WindowScene::LoadWindow() {

@@ -7,8 +7,11 @@
 #include "StandinProcess.h"
 #include "support/SceneDriver.h"
 
+#include "shell/state/MyInfo.h"
+
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 
 class QQuickItem;
 
@@ -52,6 +55,12 @@ protected:
 
     standin::StandinProcess standin;
     SceneDriver d;
+
+private:
+    // What a start of the window fills in (the site's version, the player's
+    // money and address) is put back, so the next test starts as a new window.
+    std::optional<ProjectInfo> savedProject_;
+    std::optional<MyInfo> savedMe_;
 };
 
 }  // namespace test

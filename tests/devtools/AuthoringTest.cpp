@@ -268,12 +268,22 @@ class StartSettingTest : public AuthoringTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(data.isValid());
+        savedDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         QStandardPaths::setTestModeEnabled(false);
         AllStartSetting::sceneName = QStringLiteral("AuthoringScreen");
         AuthoringTest::SetUp();
     }
+    // The next test does not write into this test's folder, gone by then.
+    void TearDown() override {
+        AuthoringTest::TearDown();
+        if (savedDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", savedDataHome);
+    }
     QTemporaryDir data;
+    QByteArray savedDataHome;
 };
 
 TEST_F(StartSettingTest, ShownStatesRoundTripThroughTheFile) {

@@ -112,11 +112,13 @@ TEST_F(TreeTest, PluginSetsSwapBetweenTheProjectAndTheToggleFolder) {
 TEST(SceneNames, LinesOfOneCharacterOrNoneAreLeftOut) {
     QTemporaryDir assets;
     Write(assets.filePath("text/Scenes/build.txt"), "Start\r\nLobby\n\nx\nTable\n");
+    // The build's own assets come back for the tests after this one.
+    const QByteArray saved = qgetenv("CARDROOM_ASSET_DIR");
     qputenv("CARDROOM_ASSET_DIR", assets.path().toUtf8());
     EXPECT_EQ(GetSceneNames("build.txt"), (QStringList{"Start", "Lobby", "Table"}));
     EXPECT_EQ(GetSceneNames("missing.txt"), std::nullopt);
     EXPECT_EQ(GetSceneNames("../../etc/passwd"), std::nullopt);
-    qunsetenv("CARDROOM_ASSET_DIR");
+    qputenv("CARDROOM_ASSET_DIR", saved);
 }
 
 }  // namespace

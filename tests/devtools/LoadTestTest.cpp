@@ -422,9 +422,10 @@ TEST(LoadTestCommand, RefusesBadArgumentsAndACountThatMakesNoBots) {
 
 // Eight bots against the stand-in's own tournament, on its tournament
 // channel with short pauses: they sign in, apply before the start, enter at
-// the start and play their turns until the tournament has its ranking.
+// the start and play their turns until the tournament has its ranking. The
+// tournament starts once all have applied, however long that took.
 TEST(LoadTestTournament, EightBotsPlayTheTournamentToItsEnd) {
-    StandinProcess server({.tourna = true, .tournaStart = 3, .extraArgs = {"--seed", "5", "--quick"}});
+    StandinProcess server({.tourna = true, .extraArgs = {"--seed", "5", "--quick"}});
     ASSERT_TRUE(server.Started()) << server.Error();
     TournaCtrlMain::settings = {server.TournaUrl(), server.WebRoot(), QStringLiteral("bot"), QStringLiteral("bot1234")};
     TournaCtrlMain::seq = 0;
@@ -466,6 +467,7 @@ TEST(LoadTestTournament, EightBotsPlayTheTournamentToItsEnd) {
     closeAlert();
     for (int n = 0; n < 8; ++n) press(n);
     ASSERT_TRUE(d.WaitReal([&] { return all(TournaCtrl::kEnter); }, 10000));
+    ASSERT_TRUE(server.MoveTournamentStart(1));
 
     // At the start each is asked in; each enters and is seated.
     ASSERT_TRUE(d.WaitReal([&] { return alert() == QStringLiteral("토너먼트에 입장해 주세요!"); }, 10000));

@@ -33,11 +33,22 @@ class OtherProbe : public Probe {
     Q_OBJECT
 };
 
+// Declares what it may lack; a derived class adds to its base's list.
+class SparseProbe : public Probe {
+    Q_OBJECT
+    Q_CLASSINFO("optionalChildren", "Badge Slot*")
+};
+class SparserProbe : public SparseProbe {
+    Q_OBJECT
+    Q_CLASSINFO("optionalChildren", "Extra")
+};
+
 class ComponentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         qmlRegisterType<Probe>("Test.Engine", 1, 0, "Probe");
         qmlRegisterType<OtherProbe>("Test.Engine", 1, 0, "OtherProbe");
+        qmlRegisterType<SparserProbe>("Test.Engine", 1, 0, "SparserProbe");
     }
 };
 
@@ -88,6 +99,36 @@ TEST_F(ComponentTest, AMissingRequiredChildFailsTheLoadWithItsPath) {
     EXPECT_TRUE(Component::LoadErrors().first().contains("Root/probe/Panel/Ok"))
         << qPrintable(Component::LoadErrors().first());
     EXPECT_EQ(d.TakeWarnings().size(), 1);
+    Component::ClearLoadErrors();
+}
+
+TEST_F(ComponentTest, OnlyChildrenTheClassDeclaresOptionalMayBeMissingWhenLookedUpLater) {
+    Component::ClearLoadErrors();
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(R"(
+        import QtQuick
+        import Test.Engine
+        Item {
+            objectName: "Root"
+            SparserProbe { objectName: "probe"; Item { objectName: "Panel"; Item { objectName: "Ok" } } }
+        })"));
+    auto* p = qobject_cast<SparserProbe*>(d.Find("probe"));
+    ASSERT_TRUE(p);
+    for (const char* optional : {"Badge", "Slot3", "Slot/Text", "Extra"})
+        EXPECT_EQ(p->Child(QString::fromLatin1(optional)), nullptr) << optional;
+    EXPECT_TRUE(Component::LoadErrors().isEmpty()) << qPrintable(Component::LoadErrors().join(", "));
+
+    // A lookup made long after the load, of a child nobody declared optional,
+    // is reported with its path once, however often it is made.
+    EXPECT_EQ(p->Child(u"Panel/Close"), nullptr);
+    EXPECT_EQ(p->Child(u"Panel/Close"), nullptr);
+    EXPECT_EQ(p->Child(u"Badges"), nullptr) << "a name is not a prefix unless declared so";
+    ASSERT_EQ(Component::LoadErrors().size(), 2) << qPrintable(Component::LoadErrors().join(", "));
+    EXPECT_TRUE(Component::LoadErrors().first().contains("Root/probe/Panel/Close"));
+    // A child of another type than asked for counts as missing.
+    EXPECT_EQ(p->Child<Probe>(u"Panel/Ok"), nullptr);
+    EXPECT_EQ(Component::LoadErrors().size(), 3);
+    EXPECT_EQ(d.TakeWarnings().size(), 3);
     Component::ClearLoadErrors();
 }
 

@@ -175,6 +175,11 @@ TEST(HttpTest, AServerThatNeverAnswersEndsAfterTheTimeLimit) {
     EXPECT_EQ(server.Requests(), 1);
 }
 
+QStringList* gMessages = nullptr;
+void Capture(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (gMessages) gMessages->append(text);
+}
+
 class Fetcher : public Component {
 public:
     std::optional<HttpReply> reply;
@@ -202,6 +207,26 @@ TEST(HttpTest, AStoppedRoutineAbortsItsRequest) {
     EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }));
     test::Drain(50);
     EXPECT_FALSE(owner.reply);
+}
+
+// Stopped before the event loop has turned once: the request never goes out,
+// and it ends once, with nothing but its own line in the log.
+TEST(HttpTest, ARoutineStoppedAtOnceSendsNothingAndEndsOnce) {
+    RawHttpServer server(RawHttpServer::Mode::Answer);
+    Http http;
+    QStringList messages;
+    gMessages = &messages;
+    const auto previous = qInstallMessageHandler(Capture);
+    {
+        Fetcher owner;
+        owner.StopRoutine(owner.StartRoutine(owner.Fetch(&http, server.Url())));
+    }
+    test::Drain(300);  // a request that went out all the same would have arrived by now
+    qInstallMessageHandler(previous);
+    gMessages = nullptr;
+    EXPECT_EQ(server.Requests(), 0);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("GET / failed: Request aborted")})
+        << messages.join('\n').toStdString();
 }
 
 TEST(HttpTest, ARequestStillRunningWhenHttpGoesEndsAborted) {

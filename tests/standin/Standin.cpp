@@ -233,6 +233,23 @@ Channel Standin::TournaChannel() const {
     return tourna_.isListening() ? Channel::Tourna : Channel::Main;
 }
 
+bool Standin::MoveTournamentStart(std::chrono::seconds fromNow) {
+    Tournament& next = lobby_->NextTournament();
+    const auto now = std::chrono::system_clock::now();
+    if (next.finished || now >= next.starts) return false;
+    const auto starts = std::chrono::floor<std::chrono::seconds>(now + fromNow);
+    const auto shift = starts - next.starts;
+    next.opens += shift;
+    next.closes += shift;
+    next.starts = starts;
+    // As at start-up: the notices whose time has already passed are not sent.
+    int passed = 0;
+    for (const StartNotice& notice : kStartNotices) passed += starts - now <= notice.before ? 1 : 0;
+    noticesSent_ = std::max(noticesSent_, passed);
+    Log("tournament " + std::to_string(next.seq) + " starts in " + std::to_string(fromNow.count()) + " s");
+    return true;
+}
+
 void Standin::TournaNotices() {
     const Tournament& next = lobby_->NextTournament();
     const auto untilStart = next.starts - std::chrono::system_clock::now();

@@ -109,6 +109,9 @@ public:
     bool CloseClient(std::optional<int> clientId, int code);
     // A rare path of the poker tables ("deck", "move", "break", "blindup", "bust", "win"): "ok" or why not.
     std::string PokerControl(const std::string& action, std::optional<int> clientId, const std::string& body);
+    // The next tournament starts `fromNow` from now, its notices counted as at
+    // start-up; false once it has started.
+    bool MoveTournamentStart(std::chrono::seconds fromNow);
     Json Clients() const;
     Json Received() const;
 

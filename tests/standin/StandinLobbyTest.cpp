@@ -356,8 +356,9 @@ TEST(StandinTournaStartTest, ARunningTournamentIsEnteredAndItsStartAnnounced) {
     EXPECT_EQ(tourna.Next(), R"({"protocol":702,"result":1,"flag":1,"holdemtype":0})");
     tourna.Send(R"({"protocol":705,"roomindex":0,"slot":0,"holdemtype":0})");
     EXPECT_EQ(tourna.Next(), R"({"protocol":701,"flag":10,"room_index":1,"slot":5,"holdemtype":0})");
-    // Applications close at the start.
+    // Applications close at the start, and the start is no longer moved.
     EXPECT_EQ(standin.Get("/TournaRegister.aspx?seq=1207&user_id=tester&user_name=x")->body, "-11");
+    EXPECT_FALSE(standin.MoveTournamentStart(5));
 }
 
 }  // namespace

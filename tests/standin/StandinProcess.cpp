@@ -166,6 +166,10 @@ bool StandinProcess::Close(std::optional<int> client, int code) const {
     return Post(path, {});
 }
 
+bool StandinProcess::MoveTournamentStart(int seconds) const {
+    return Post("/control/tourna-start?seconds=" + std::to_string(seconds), {});
+}
+
 bool StandinProcess::Poker(const std::string& action, int client, const std::string& body) const {
     return Post(WithQuery("/control/poker?client=" + std::to_string(client), "action", action), body);
 }

@@ -66,6 +66,8 @@ public:
     bool Close(std::optional<int> client = std::nullopt, int code = 1001) const;
     // A rare path of the poker tables for a client ("deck", "move", "break", "blindup", "bust", "win").
     bool Poker(const std::string& action, int client, const std::string& body = {}) const;
+    // The next tournament starts `seconds` from now instead; false once it has started.
+    bool MoveTournamentStart(int seconds) const;
 
 private:
     bool Post(const std::string& path, const std::string& body) const;

@@ -184,6 +184,15 @@ void WebSite::Route() {
             return Reply(res, 503, "stopping");
         *closed ? Reply(res, 200, "ok") : Reply(res, 404, "no such client");
     });
+    server_->Post("/control/tourna-start", [this](const Request& req, Response& res) {
+        bool bad = false;
+        const std::optional<int> seconds = IntParam(req, "seconds", bad);
+        if (!seconds || bad || *seconds < 0) return Reply(res, 400, "needs ?seconds=N");
+        auto moved = std::make_shared<bool>(false);
+        if (!OnMain([this, s = *seconds, moved] { *moved = standin_.MoveTournamentStart(std::chrono::seconds(s)); }))
+            return Reply(res, 503, "stopping");
+        *moved ? Reply(res, 200, "ok") : Reply(res, 409, "the tournament has started");
+    });
     server_->Post("/control/poker", [this](const Request& req, Response& res) {
         bool bad = false;
         const std::optional<int> client = IntParam(req, "client", bad);

@@ -10,6 +10,17 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+namespace {
+
+// Every test draws the same random numbers whether it runs alone or after
+// others in the same program: the chips' scatter, the deal's jitter and the
+// like then depend on the test alone, not on the order the tests ran in.
+class SeedEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { cardroom::Random::Instance().Seed(1); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
@@ -17,6 +28,8 @@ int main(int argc, char** argv) {
     // Test discovery passes on only the first variable of the tests' ENVIRONMENT,
     // so the rendered assets of this build are the fallback here too.
     if (qEnvironmentVariableIsEmpty("CARDROOM_ASSET_DIR")) qputenv("CARDROOM_ASSET_DIR", CARDROOM_BUILD_ASSET_DIR);
+    // The clips the screens play go nowhere unless a test records them.
+    if (qEnvironmentVariableIsEmpty("CARDROOM_NO_AUDIO")) qputenv("CARDROOM_NO_AUDIO", "1");
     // Stored settings and logs of a test run never touch the user's own folders.
     QTemporaryDir home;
     if (qEnvironmentVariableIsEmpty("CARDROOM_KEEP_XDG")) {
@@ -32,6 +45,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     cardroom::FrameClock::Instance().RunManual();
     cardroom::Input::Instance().Attach();
-    cardroom::Random::Instance().Seed(1);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SeedEachTest);
     return RUN_ALL_TESTS();
 }

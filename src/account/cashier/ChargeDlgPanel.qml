@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Ui
+import Cardroom.Shell
 import Cardroom.Account
 
 // The deposit request dialog.
@@ -33,7 +34,7 @@ ChargeDlg {
             FormRow {
                 width: parent.width
                 caption: "입금자명"
-                TextField { id: depositField; objectName: "ChargeDeposit"; width: parent.width; placeholderText: "예금주" }
+                KorTextField { id: depositField; objectName: "ChargeDeposit"; width: parent.width; placeholderText: "예금주" }
             }
             FormRow {
                 width: parent.width

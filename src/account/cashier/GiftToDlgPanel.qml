@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Ui
+import Cardroom.Shell
 import Cardroom.Account
 
 // A gift of money to another user, and the gifts sent and received.
@@ -43,7 +44,7 @@ GiftToDlg {
             FormRow {
                 width: parent.width
                 caption: "받는 아이디"
-                TextField { id: toField; objectName: "GiftTo"; width: parent.width }
+                KorTextField { id: toField; objectName: "GiftTo"; width: parent.width }
             }
             FormRow {
                 width: parent.width

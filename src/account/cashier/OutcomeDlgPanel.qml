@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Ui
+import Cardroom.Shell
 import Cardroom.Account
 
 // The withdrawal request dialog.
@@ -61,7 +62,7 @@ OutcomeDlg {
                     FormRow {
                         width: fields.columnWidth
                         caption: "은행명"
-                        TextField { id: bankField; objectName: "OutcomeBank"; width: parent.width }
+                        KorTextField { id: bankField; objectName: "OutcomeBank"; width: parent.width }
                     }
                     FormRow {
                         width: fields.columnWidth
@@ -71,7 +72,7 @@ OutcomeDlg {
                     FormRow {
                         width: fields.columnWidth
                         caption: "예금주"
-                        TextField { id: holderField; objectName: "OutcomeHolder"; width: parent.width }
+                        KorTextField { id: holderField; objectName: "OutcomeHolder"; width: parent.width }
                     }
                     FormRow {
                         width: fields.columnWidth

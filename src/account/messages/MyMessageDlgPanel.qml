@@ -79,7 +79,7 @@ MyMessageDlg {
                     id: answerRow
                     objectName: "MessageAnswerRow"
                     spacing: Theme.spacing
-                    TextField { id: answer; objectName: "MessageAnswer"; width: 300 }
+                    KorTextField { id: answer; objectName: "MessageAnswer"; width: 300 }
                     Button { objectName: "MessageWrite"; text: "확인"; accent: true; onClicked: view.PressWrite() }
                 }
                 Button { objectName: "MessageBack"; text: "목록"; onClicked: view.PressGoPrev() }

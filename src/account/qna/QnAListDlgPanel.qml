@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Ui
+import Cardroom.Shell
 import Cardroom.Account
 
 // The one-to-one question board: the list of the user's questions, the view
@@ -96,8 +97,8 @@ QnAListDlg {
             Column {
                 anchors.fill: parent
                 spacing: Theme.spacing
-                TextField { id: titleField; objectName: "QnATitle"; width: parent.width; placeholderText: "제목" }
-                TextArea { id: questionField; objectName: "QnAQuestion"; width: parent.width; height: 260; placeholderText: "문의 내용 (1024자 미만)" }
+                KorTextField { id: titleField; objectName: "QnATitle"; width: parent.width; placeholderText: "제목" }
+                KorTextArea { id: questionField; objectName: "QnAQuestion"; width: parent.width; height: 260; placeholderText: "문의 내용 (1024자 미만)" }
                 Row {
                     spacing: Theme.spacing
                     Button { objectName: "QnASend"; text: "보내기"; accent: true; onClicked: write.PressWrite() }

@@ -23,6 +23,8 @@ namespace cardroom {
 class KCardCtrl : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
+    // Only the hand's places carry a button; marks and panels come and go.
+    Q_CLASSINFO("optionalChildren", "Button Mark Panel")
     Q_PROPERTY(qreal sx READ Sx NOTIFY scaleXYChanged)
     Q_PROPERTY(qreal sy READ Sy NOTIFY scaleXYChanged)
     Q_PROPERTY(QUrl face READ Face NOTIFY faceChanged)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Cardroom.Ui
+import Cardroom.Shell
 import Cardroom.Lobby
 
 // The sign-up form. Which optional fields it asks for follows the form's
@@ -77,7 +78,7 @@ WindowRegisterUser {
                     }
 
                     FieldLabel { text: "닉네임" }
-                    TextField {
+                    KorTextField {
                         id: nickInput
                         onSubmitted: form.PressOK()
                         objectName: "RegNick"
@@ -141,7 +142,7 @@ WindowRegisterUser {
                     }
 
                     FieldLabel { text: "은행명"; visible: form.useDeposit }
-                    TextField {
+                    KorTextField {
                         id: bankInput
                         onSubmitted: form.PressOK()
                         objectName: "RegBank"
@@ -163,7 +164,7 @@ WindowRegisterUser {
                     }
 
                     FieldLabel { text: "예금주"; visible: form.useDeposit }
-                    TextField {
+                    KorTextField {
                         id: depositInput
                         onSubmitted: form.PressOK()
                         objectName: "RegDeposit"

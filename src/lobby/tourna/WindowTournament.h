@@ -25,6 +25,8 @@ struct HttpReply;
 class WindowTournament : public cardroom::WindowBase {
     Q_OBJECT
     QML_ELEMENT
+    // The panel is the child "0", else the first child.
+    Q_CLASSINFO("optionalChildren", "0")
     Q_PROPERTY(QQmlComponent* itemPref MEMBER itemPref)
     Q_PROPERTY(QQuickItem* rootItem MEMBER rootItem)
     Q_PROPERTY(cardroom::WindowTournaRight* tournaRightWindow MEMBER tournaRightWindow)

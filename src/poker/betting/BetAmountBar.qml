@@ -1,9 +1,10 @@
 import QtQuick
 import Cardroom.Ui
 
-// The drag bar of the bet amount: dragging up raises the bet, its upper part
-// is all-in. The chip pile grows in `chips` as the amount does; the arrows
-// of "Arrow" light up one after the other while the menu is open.
+// The drag bar of the bet amount: dragging up raises the bet a step at a
+// time, dragging down lowers it. The chip pile grows in `chips` as the
+// amount does; the arrows of "Arrow" light up one after the other while
+// the menu is open.
 Rectangle {
     id: bar
 

@@ -53,12 +53,10 @@ double SliderBet(double value, double betMoney, double fixBlind, double maxMoney
     return std::min(m, maxMoney);
 }
 
-double DragBet(double t, double betMoney, double fixBlind, double maxMoney) {
-    const float f = std::clamp(float(t), 0.0f, 1.0f);
-    const float b = f * float(1.4 * maxMoney - betMoney) + float(betMoney);
-    if (b > maxMoney - 10) return maxMoney;
-    const double m = fixBlind > 0 ? fixBlind * std::trunc(b / fixBlind) : b;
-    return std::min(m, maxMoney);
+double DragBet(double pressMoney, double pixels, double betMoney, double fixBlind, double maxMoney) {
+    const double steps = std::trunc(pixels / kDragPixelsPerStep);
+    const double m = Clamp(pressMoney + steps * std::max(fixBlind, 0.0), betMoney, maxMoney);
+    return m > maxMoney - 10 ? maxMoney : m;
 }
 
 }  // namespace cardroom::BetLimits

@@ -39,9 +39,12 @@ double Plus(double money, double fixBlind, double maxMoney);
 double Minus(double money, double fixBlind, double betMoney, double maxMoney);
 // The slider at `value` (0..1) between the smallest and the largest bet.
 double SliderBet(double value, double betMoney, double fixBlind, double maxMoney);
-// The bar at height `t` (0 at its low end, 1 at its top): its range runs to
-// 1.4 times the largest bet, so its upper part is all-in.
-double DragBet(double t, double betMoney, double fixBlind, double maxMoney);
+// The pixels of drag along the bar that make one step of the bet.
+inline constexpr double kDragPixelsPerStep = 8;
+// The bar dragged `pixels` up (down when negative) from where it was
+// pressed at `pressMoney`: one step per `kDragPixelsPerStep`, from the
+// smallest bet to the largest; within 10 of the largest it is all-in.
+double DragBet(double pressMoney, double pixels, double betMoney, double fixBlind, double maxMoney);
 
 }  // namespace BetLimits
 

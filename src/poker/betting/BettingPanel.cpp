@@ -286,10 +286,7 @@ void BettingPanel::OnOffer(const S_PT_HM_RACEMENU_ACTIVE_RESULT& packet) {
     }
     if (preFoldButton && preFoldButton->IsChecked()) {
         preFoldButton->ClearCheck();
-        if (offer.call_money > 0)
-            PressFold();
-        else
-            PressCheck();
+        FoldOrCheck();
         return;
     }
 
@@ -389,6 +386,13 @@ void BettingPanel::PressFold() {
     Send(kDie, 0, 0);
     WindowOpen(false);
     Click(kClickClip);
+}
+
+void BettingPanel::FoldOrCheck() {
+    if (raiseInfo.call_money > 0)
+        PressFold();
+    else
+        PressCheck();
 }
 
 void BettingPanel::PressCheck() {
@@ -567,7 +571,8 @@ void BettingPanel::TimeOut() {
     BaTimer* timer = playerCtrl && playerObject ? playerCtrl->GetTimer() : nullptr;
     if (!timer || !timer->IsDone()) return;
     timer->StopTimer();
-    PressFold();
+    // Folding a free check would throw the hand away for nothing.
+    FoldOrCheck();
     if (ProjectInfo::Instance().connectWhere != ConnectWhere::GameServer || !gameSlot) return;
     int& count = gameSlot->timerOutFold;
     ++count;
@@ -587,17 +592,23 @@ void BettingPanel::DragBar() {
     BettingElement* e = bettingElement;
     if (!e || !e->bar) return;
     const Input& in = Input::Instance();
-    if (!press && in.ButtonDown(Qt::LeftButton) && MouseUpUILayer(kBarLayer)) press = true;
+    const double h = e->bar->height();
+    if (h <= 0) return;
+    const double y = e->bar->mapFromScene(in.PointerPosition()).y();
+    if (!press && in.ButtonDown(Qt::LeftButton) && MouseUpUILayer(kBarLayer)) {
+        // The bet follows the drag from here, a step at a time: a short bar
+        // must not throw thousands with a twitch of the hand.
+        press = true;
+        pressY = y;
+        pressMoney = money;
+    }
     if (!press) return;
     if (!in.Button(Qt::LeftButton)) {
         press = false;
         return;
     }
-    const double h = e->bar->height();
-    if (h <= 0) return;
-    // Dragging goes on off the bar, held at its ends.
-    const double t = 1.0 - e->bar->mapFromScene(in.PointerPosition()).y() / h;
-    const double m = BetLimits::DragBet(t, raiseInfo.bet_money, fixBlind, maxMoney);
+    // Dragging goes on off the bar.
+    const double m = BetLimits::DragBet(pressMoney, pressY - y, raiseInfo.bet_money, fixBlind, maxMoney);
     if (m == money) return;
     SetMoney(m);
     UpdateMoney();

@@ -73,6 +73,8 @@ public:
     QPointer<LnPreFoldButton> preFoldButton;
     BettingAway* awayCtrl = nullptr;
     bool press = false;
+    double pressY = 0;      // where on the bar the drag began
+    double pressMoney = 0;  // the bet when it began
     std::array<float, kChipImages> randx{};
     QPointF playerStartPos;
     int fixBlind = 0;
@@ -142,6 +144,8 @@ private:
     void ChipAmount();
     void SliderFollow();
     void TimeOut();
+    // Checks when nothing is to be called in the kept offer, else folds.
+    void FoldOrCheck();
     void DragBar();
     void Send(std::int16_t raceAttrib, double betMoney, double callMoney);
     void Click(int clip);

@@ -16,6 +16,8 @@ class MnCommunityEvent;
 class CommunityCards : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
+    // The turned images of CommunityCardOpen; the board may have none.
+    Q_CLASSINFO("optionalChildren", "Com*")
 public:
     using OpenDone = std::function<void()>;
     using Component::Component;

@@ -17,6 +17,8 @@ namespace cardroom {
 class MnCommunityEvent : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
+    // Each opening holds only its own places of the five.
+    Q_CLASSINFO("optionalChildren", "1 2 3 4 5")
     Q_PROPERTY(double faceDelay MEMBER faceDelay)
     Q_PROPERTY(double finishDelay MEMBER finishDelay)
 public:

@@ -67,9 +67,10 @@ bool SeatCards::Bind(QQuickItem* seat) {
     openCards = ItemAt(seat, u"OpenCards");
     cardBackObj = ItemAt(seat, u"BackCards");
     dieViewButton = ItemAt(seat, u"DieViewButton");
-    handFx = ItemAt(seat, u"Panel/HandFx");
-    avatar = ItemAt(seat, u"Panel/Avatar");
-    cardEff = ItemAt(seat, u"Panel/CardEff");
+    handFx = ItemAt(seat, u"HandFx");
+    QQuickItem* avata = ItemAt(seat, u"Avata");
+    avatar = avata && !avata->childItems().isEmpty() ? avata->childItems().first() : nullptr;
+    cardEff = ItemAt(seat, FourCards() ? u"CardEff4" : u"CardEff2");
     if (!openCards || !cardBackObj) {
         qCWarning(lcSeatCards) << "seat without OpenCards or BackCards:" << seat;
         return false;

@@ -3,11 +3,11 @@
 // through (shown, flipped, folded, lit at the showdown). The seat view owns
 // one and forwards its card operations to it; its routines end with it.
 //
-// Scene, below the seat item: "OpenCards" whose children each carry an
+// Scene, below the seat's panel: "OpenCards" whose children each carry an
 // LnCardCtrl (the face-up places, in order), "BackCards" (the face-down hand:
-// `source` and `tint`), "DieViewButton" (a clicked() signal), "Panel/HandFx"
-// (the pocket-pair effects) and optional "Panel/Avatar" and "Panel/CardEff"
-// (each with `tint`).
+// `source` and `tint`), "DieViewButton" (a clicked() signal), "HandFx" (the
+// pocket-pair effects) and optional "Avata" (its first child the picture)
+// and "CardEff2"/"CardEff4" (by the hand's size), each with `tint`.
 #pragma once
 
 #include "engine/Routine.h"

@@ -12,6 +12,7 @@
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <iterator>
 
 Q_LOGGING_CATEGORY(lcChips, "cardroom.poker.chips")
 
@@ -21,7 +22,7 @@ namespace {
 constexpr int kMaxDrop = 10;         // chips one AddMoney drops, whatever the amount
 constexpr float kDropHeight = 2.0f;  // above the root, then 0.8 per chip
 constexpr float kDropStep = 0.8f;
-constexpr float kScatter = 0.4f;
+constexpr float kScatter = 0.2f;  // a stack stands, rather than spreads over the felt
 constexpr double kMoveSpeed = 2;  // 1 / seconds
 }  // namespace
 
@@ -71,8 +72,11 @@ void LnPlayerChipCtrl::AddMoney(double m) {
         return;
     }
     rootObj->setWorldPosition(startChipPos);
-    const QList<QUrl> faces = chipPack ? chipPack->ConvertToSpriteCasino(money) : QList<QUrl>{};
-    const int n = std::min<int>(int(faces.size()), kMaxDrop);
+    const QList<QUrl> all = chipPack ? chipPack->ConvertToSpriteCasino(money) : QList<QUrl>{};
+    const int n = std::min<int>(int(all.size()), kMaxDrop);
+    // The largest chips of the amount, the largest dropped last to lie on
+    // top: a stack reads at a glance as what it is worth, not as its change.
+    const QList<QUrl> faces = all.mid(all.size() - n);
     Random& rnd = Random::Instance();
     for (int i = 0; i < n; ++i) {
         const QVector3D local(rnd.Range(-kScatter, kScatter), kDropHeight + kDropStep * float(i),
@@ -112,6 +116,28 @@ Routine LnPlayerChipCtrl::IFreezeChips(double tm) {
     FreezeChips();
 }
 
+void StackForFlight(Node3D* root) {
+    if (!root) return;
+    bool settled = true;
+    for (RigidBody* body : root->findChildren<RigidBody*>()) settled = settled && body->kinematic();
+    if (!settled) {
+        // A low heap of short columns, as a settled drop lies.
+        static constexpr float kColumns[][2] = {{0, 0}, {0.8f, 0.3f}, {-0.8f, 0.3f}, {0.4f, -0.7f}, {-0.4f, -0.7f}};
+        constexpr int n = int(std::size(kColumns));
+        const QList<Node3D*> chips = root->childNodes();
+        for (int i = 0; i < chips.size(); ++i) {
+            const float level = float(i / n) + 0.5f;
+            chips[i]->setRotation(QQuaternion());
+            chips[i]->setPosition(
+                QVector3D(kColumns[i % n][0], float(chips[i]->thickness()) * level, kColumns[i % n][1]));
+        }
+    }
+    for (RigidBody* body : root->findChildren<RigidBody*>()) {
+        body->setKinematic(true);
+        body->setColliderEnabled(false);
+    }
+}
+
 Routine LnPlayerChipCtrl::Move(QVector3D epos, bool autodestroy) {
     if (!rootObj) co_return;
     QPointer<Node3D> root = rootObj;
@@ -126,6 +152,7 @@ Routine LnPlayerChipCtrl::Move(QVector3D epos, bool autodestroy) {
         QPointer<Node3D> node;
         ~Carried() { delete node.data(); }
     } carried{autodestroy ? root : QPointer<Node3D>()};
+    StackForFlight(root);
     const QVector3D start = root->worldPosition();
     double t = 0;
     while (true) {

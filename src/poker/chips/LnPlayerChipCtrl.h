@@ -75,4 +75,9 @@ private:
     Node3D* DropChip(const QUrl& face, QVector3D local, QQmlComponent* model = nullptr, float scale = 0);
 };
 
+// Makes the chips under `root` go with it when it moves: chips still
+// falling are laid in a low heap first (frozen in the air they would look
+// thrown, left to the physics they would stay behind).
+void StackForFlight(Node3D* root);
+
 }  // namespace cardroom

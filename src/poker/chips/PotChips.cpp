@@ -7,6 +7,7 @@
 #include "cards/CardSprites.h"
 #include "cards/DealSeat.h"
 #include "engine/FrameClock.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
 #include "shell/state/GameSlot.h"
@@ -27,8 +28,8 @@ PotChips::~PotChips() {
 }
 
 void PotChips::ChipToDealer() {
-    if (!loadDone || !gameSlot) return;
-    const int s = gameSlot->cardRound - 1;
+    if (!loadDone || !gameSlot || !cardRound) return;
+    const int s = cardRound() - 1;
     if (s < 0 || s >= kStages) return;
     double swept = 0;
     for (int i = 0; i < gameSlot->sitCount && seatAt; ++i) {
@@ -63,6 +64,9 @@ Routine PotChips::Sweep(float tm, int rnd, double amount) {
 Routine PotChips::Pile(int rnd, double amount) {
     PlayPackSound(QStringLiteral("Sounds"), QStringLiteral("chip2"));
     SetLocated3D(rnd, amount);
+    // The last bets, swept at the first result, may pile up after the pot
+    // was given out: they go the same way.
+    if (taken_) SendPiles();
     co_await Seconds{kSettleTime * timeScale()};
     if (rnd >= 0 && rnd < kStages && chipCtrl[std::size_t(rnd)]) chipCtrl[std::size_t(rnd)]->FreezeChips();
 }
@@ -111,30 +115,48 @@ QVector3D PotChips::WinnerAnchor(int server) const {
 
 void PotChips::ChipToPlayer(int slot) {
     if (!loadDone) return;
+    taken_ = true;
+    takenBy_ = slot;
+    SendPiles();
+}
+
+void PotChips::SendPiles() {
     std::vector<Node3D*> piles;
     for (const auto& p : dealerChipList)
         if (p) piles.push_back(p);
     if (piles.empty()) return;
-    auto send = [](Node3D* pile, QVector3D to) {
+    auto send = [this](Node3D* pile, QVector3D to) {
+        sent_.push_back(pile);
+        StackForFlight(pile);
         if (auto* tween = pile->findChild<LnTween*>(QString(), Qt::FindDirectChildrenOnly)) tween->StartMove(to, false);
     };
+    auto unsent = [this](Node3D* pile) { return std::find(sent_.begin(), sent_.end(), pile) == sent_.end(); };
     if (shareMoney.empty()) {
-        const QVector3D target = WinnerAnchor(slot) + QVector3D(0, kRaise, 0);
-        for (Node3D* pile : piles) send(pile, target);
+        const QVector3D target = WinnerAnchor(takenBy_) + QVector3D(0, kRaise, 0);
+        for (Node3D* pile : piles)
+            if (unsent(pile)) send(pile, target);
         return;
     }
-    const QVector3D p0 = piles.front()->worldPosition();
+    // The piles keep their layout round each winner's spot.
+    if (sent_.empty()) p0_ = piles.front()->worldPosition();
     const std::size_t n = std::min(shareMoney.size(), piles.size());
     for (std::size_t k = 0; k < n; ++k)
-        send(piles[k], WinnerAnchor(shareMoney[k]) + (piles[k]->worldPosition() - p0) + QVector3D(0, kRaise, 0));
+        if (unsent(piles[k]))
+            send(piles[k], WinnerAnchor(shareMoney[k]) + (piles[k]->worldPosition() - p0_) + QVector3D(0, kRaise, 0));
 }
 
 void PotChips::Reset() {
     FrameClock::Instance().StopRoutinesOf(this);
+    // A new hand's pot counts from nothing: the last hand's total would
+    // drop its chips too.
+    for (const auto& stack : chipCtrl)
+        if (stack) stack->Clear();
     for (const auto& p : dealerChipList)
         if (p) delete p.data();
     dealerChipList.clear();
     shareMoney.clear();
+    sent_.clear();
+    taken_ = false;
 }
 
 }  // namespace cardroom

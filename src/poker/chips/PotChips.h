@@ -31,6 +31,10 @@ public:
     QPointer<GameSlot> gameSlot;
     std::function<DealSeat*(int)> seatAt;  // by screen index
     std::function<double()> timeScale = [] { return 1.0; };
+    // The dealer's card round: 1 from the hand reset until the flop, so that
+    // blinds and antes go to the first pile. The table state's own round is 0
+    // until the flop and cannot stand in for it.
+    std::function<int()> cardRound;
     bool loadDone = false;
     std::array<QPointer<LnPlayerChipCtrl>, kStages> chipCtrl;  // the pot stacks
     std::array<double, kStages> chipMoney{};
@@ -52,6 +56,13 @@ private:
     Routine Pile(int rnd, double amount);
     Node3D* NewRoot(const QString& name);
     QVector3D WinnerAnchor(int server) const;
+    // Sends the piles not yet sent to the winner or winners of ChipToPlayer.
+    void SendPiles();
+
+    bool taken_ = false;  // the pot was given out this hand
+    int takenBy_ = -1;
+    QVector3D p0_;                        // the first pile where the sharing began
+    std::vector<QPointer<Node3D>> sent_;  // piles on their way or arrived
 };
 
 }  // namespace cardroom

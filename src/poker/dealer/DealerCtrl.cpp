@@ -30,6 +30,7 @@ DealerCtrl::DealerCtrl(QQuickItem* parent) : WebSocketPacket(parent) {
     if (!quitApplication) quitApplication = [] { QCoreApplication::quit(); };
     deal.seatAt = [this](int i) -> DealSeat* { return Seat(i); };
     pots.seatAt = deal.seatAt;
+    pots.cardRound = [this] { return cardRound; };
     // The pot's settling wait follows the frame clock's time scale, which is 1 here.
     pots.timeScale = [] { return 1.0; };
 }
@@ -45,6 +46,11 @@ void DealerCtrl::Awake() {
     gPointPanel = qobject_cast<QQuickItem*>(FindByName(this, u"PointPanel"));
     if (!potNumber) ReportMissing(u"PotNumber", "QQuickItem");
     if (!communityCards) ReportMissing(u"Board", "CommunityCards");
+    if (!gPointPanel) {
+        ReportMissing(u"PointPanel", "QQuickItem");
+    } else if (!FindByPath(gPointPanel, u"TextPnt")) {
+        ReportMissing(u"PointPanel/TextPnt", "QQuickItem");
+    }
 }
 
 void DealerCtrl::SetLoadDone(bool v) {
@@ -138,6 +144,7 @@ void DealerCtrl::GameReset(bool initdie) {
     StopAllRoutines();
     deal.Reset();
     SetPotMoney(0);
+    handEarn_.clear();
     gameSlot->cardRound = 0;
     allInOpen = false;
     gameResult = 0;

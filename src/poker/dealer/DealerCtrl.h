@@ -11,7 +11,8 @@
 // `open` (set at the end of Create, cleared by RoomOut) are both set.
 //
 // Scene, anywhere below the dealer: "PotNumber" (a text), "Board"
-// (CommunityCards) and, optionally, "PointPanel" with its child "TextPnt".
+// (CommunityCards) and "PointPanel" with its child "TextPnt" (the player's
+// points, shown after each hand outside Sit&Go and tournaments).
 // The bonus banner hides itself at a hand reset.
 #pragma once
 
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace cardroom {
 
@@ -179,6 +181,9 @@ private:
     QObject endings_;
     bool loadDone_ = false;
     QString potText_;
+    // This hand's results by server seat (earn_money): a lone winner's bet
+    // that nobody called comes back, and the pot shown leaves it out.
+    std::map<int, double> handEarn_;
 };
 
 }  // namespace cardroom

@@ -20,6 +20,22 @@ namespace cardroom {
 
 namespace {
 
+// What the lone winner `winner` took from the others: all they put in, and
+// of the winner's own chips only what the largest of them matched; the rest
+// went back uncalled. None when the hand's results are not all known.
+std::optional<double> ContestedPot(double won, int winner, const std::map<int, double>& earn) {
+    const auto w = earn.find(winner);
+    if (w == earn.end() || earn.size() < 2) return std::nullopt;
+    double others = 0, largest = 0;
+    for (const auto& [seat, e] : earn)
+        if (seat != winner && e < 0) {
+            others += -e;
+            largest = std::max(largest, -e);
+        }
+    const double ownPut = won - w->second;
+    return others + std::min(ownPut, largest);
+}
+
 constexpr int kTraceSeatBase = 100;  // a hand name for seat s - 100, shown at once
 constexpr int kJackpotEvent = 100;
 constexpr int kMaxCard = 51;
@@ -452,6 +468,7 @@ void DealerCtrl::OnPlayerResult(const JsonObject& json) {
         gameResult = 1;
     }
     seat->SetResult(p.money, p.earn_money, p.win >= 1);
+    handEarn_[p.slot] = p.earn_money;
     if (BaTimer* t = seat->GetTimer()) t->StopTimer();
     if (showdown) {
         for (int k = 0; k < 4; ++k) seat->SetCardNum(k, p.real_card[std::size_t(k)]);
@@ -486,6 +503,7 @@ void DealerCtrl::OnEatChip(const JsonObject& json) {
         if (!SeatOfServer(seats[k], "PT_HM_PLAYER_EAT_CHIP")) return;
     if (p.tot == 1) {
         pots.ChipToPlayer(p.slot1);
+        if (const auto pot = ContestedPot(p.money1, p.slot1, handEarn_)) SetPotMoney(*pot);
     } else if (p.tot >= 2) {
         for (int k = 0; k < std::min(int(p.tot), 5); ++k) pots.ChipToPlayerShare(seats[k], 0);
         pots.ChipToPlayer(0);

@@ -57,6 +57,8 @@ GameCtrl {
         SeatWinFx { folder: game.Asset("WinFx") }
     }
     AudioSource { objectName: "TableSound" }
+    // Which avatars speak with the female voice set.
+    AvatarSex { txtFileName: "AvatarSex.txt" }
 
     BaBaloonPack {
         objectName: "Balloons"
@@ -130,15 +132,17 @@ GameCtrl {
             }
             Node3D { id: deck; objectName: "Deck"; position: Qt.vector3d(0, 1, 4) }
 
-            // The pot's piles, one per betting stage, in a row above the board.
+            // The pot's piles, one per betting stage, close together above the
+            // board: three in a row, the last two behind them, so that a
+            // multiway pot reads as one pot and stays off the board.
             PlayerChipRoot {
                 id: potAnchors
                 objectName: "PotAnchors"
-                // Close above the board, clear of the top seats' names; upright the
-                // row lies narrower.
+                // k from -2 to 2: the row is -1..1, then ±2 behind it.
                 function spot(k: int): vector3d {
-                    if (!game.portrait) return Qt.vector3d(k * 1.6, 0, 0.55)
-                    return Qt.vector3d(k * 1.6, 0, 2.4)
+                    const front = game.portrait ? 2.4 : 0.35
+                    const across = Math.abs(k) < 2 ? k * 1.7 : k * 0.45
+                    return Qt.vector3d(across, 0, front + (Math.abs(k) < 2 ? 0 : 1.5))
                 }
                 Node3D {
                     objectName: "1"
@@ -236,6 +240,44 @@ GameCtrl {
                         font.bold: true
                         textFormat: Text.PlainText
                     }
+                }
+            }
+
+            // The player's points, asked for after every hand outside Sit&Go
+            // and tournaments; shown under the room caption once the answer
+            // came, on the table's rim clear of every seat.
+            Rectangle {
+                objectName: "PointPanel"
+                x: Theme.padding
+                y: menu.height + Theme.spacing / 2
+                width: pointLabel.implicitWidth + Theme.spacing + pointText.implicitWidth + 2 * Theme.padding
+                height: 28
+                radius: height / 2
+                color: Theme.shadow
+                border.color: Theme.panelBorder
+                visible: false
+
+                Text {
+                    id: pointLabel
+                    x: Theme.padding
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "포인트"
+                    color: Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    textFormat: Text.PlainText
+                }
+                Text {
+                    id: pointText
+                    objectName: "TextPnt"
+                    anchors.left: pointLabel.right
+                    anchors.leftMargin: Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.accent
+                    font.family: Theme.fontFamilyBold
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                    textFormat: Text.PlainText
                 }
             }
 

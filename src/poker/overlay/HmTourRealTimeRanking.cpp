@@ -19,6 +19,13 @@ namespace {
 void SetChildText(QQuickItem* row, const char* name, const QString& text) {
     if (QQuickItem* t = row ? DirectChild(row, QString::fromLatin1(name)) : nullptr) SetText(t, text);
 }
+// A money field as every money on the table reads; a field that is no
+// whole number is shown as sent.
+QString MoneyText(const QString& field) {
+    bool ok = false;
+    const qlonglong money = field.trimmed().toLongLong(&ok);
+    return ok ? MyInfo::GetMoneyString(double(money)) : field;
+}
 QQuickItem* InfoLine(QQuickItem* info, int i) {
     if (!info) return nullptr;
     const auto kids = info->childItems();
@@ -48,6 +55,13 @@ void HmTourRealTimeRanking::SendTourInfo() {
     TableSend(index, QString::fromStdString(PacketWriter(HandBuilt::kTournamentRanking).Finish()));
 }
 
+void HmTourRealTimeRanking::Refresh() {
+    // The list and the ranking line are asked together, so that they tell
+    // of the same moment and agree on the player's rank.
+    SendRankingRequest();
+    SendTourInfo();
+}
+
 void HmTourRealTimeRanking::WindowOpen(int seq) {
     tournaSeq = seq;
     // The rows are made once: reopening the ranking reuses them.
@@ -62,7 +76,6 @@ void HmTourRealTimeRanking::WindowOpen(int seq) {
             listObj.append(row);
         }
     }
-    SendRankingRequest();
     visible = true;
     if (toggleButton) {
         toggleButton->setVisible(true);
@@ -74,8 +87,10 @@ void HmTourRealTimeRanking::WindowOpen(int seq) {
     if (tournaInfo) tournaInfo->setVisible(true);
     // One poll for the whole stay, however often the ranking is reopened.
     if (!infoTimer) {
-        SendTourInfo();
-        infoTimer = Every(kInfoSeconds, [this] { SendTourInfo(); });
+        Refresh();
+        infoTimer = Every(kInfoSeconds, [this] { Refresh(); });
+    } else {
+        SendRankingRequest();
     }
 }
 
@@ -99,15 +114,23 @@ void HmTourRealTimeRanking::UpdateToggle() {
 }
 
 void HmTourRealTimeRanking::PressUpdate() {
-    if (press) return;
+    if (press) {
+        // One refresh per guard time, but the last change is not lost.
+        pending = true;
+        return;
+    }
     press = true;
-    SendRankingRequest();
+    Refresh();
     StartRoutine(ReleasePress());
 }
 
 Routine HmTourRealTimeRanking::ReleasePress() {
     co_await Seconds{kUpdateGuardSeconds};
     press = false;
+    if (pending) {
+        pending = false;
+        PressUpdate();
+    }
 }
 
 void HmTourRealTimeRanking::SetRanking(const QString& data) {
@@ -125,14 +148,12 @@ void HmTourRealTimeRanking::SetRanking(const QString& data) {
             QQuickItem* row = listObj[i];
             SetChildText(row, "RankText", QString::number(i + 1));
             SetChildText(row, "UserNameText", e.nick);
-            SetChildText(row, "MoneyText", e.money);
+            SetChildText(row, "MoneyText", MoneyText(e.money));
             row->setVisible(true);
         }
         if (e.nick == MyInfo::Instance().userNick) {
             myRank = i + 1;
-            bool ok = false;
-            const qlonglong money = e.money.trimmed().toLongLong(&ok);
-            myMoney = ok ? MyInfo::GetMoneyString(double(money)) : e.money;
+            myMoney = MoneyText(e.money);
         }
     }
     if (myRank > 0 && myRanking) {
@@ -157,7 +178,11 @@ void HmTourRealTimeRanking::ReadPacketUpdate(const QString& data, int packetInde
             PressUpdate();
             break;
         case Protocol::PT_HM_GAME_WINNER:
-            SendRankingRequest();
+            Refresh();
+            break;
+        case Protocol::PT_HM_PLAYER_MONEY:
+            // The player's chips changed: the list must not lag the seat.
+            if (readPacket.READ_PT_HM_PLAYER_MONEY(*json).slot == gameSlot->slot) PressUpdate();
             break;
         case Protocol::PT_HM_TOUR_REALTIME_RANKING:
             SetRanking(QString::fromStdString(readPacket.READ_PT_HM_TOUR_REALTIME_RANKING(*json).data));

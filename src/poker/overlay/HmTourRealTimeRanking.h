@@ -1,6 +1,7 @@
-// The tournament's live ranking beside the table: 20 rows refreshed on each
-// hand reset and hand end, the player's own row, and the status lines (room
-// line from 714, ranking line from 983, polled every 8 s). Only at
+// The tournament's live ranking beside the table: 20 rows and the player's
+// own row, and the status lines (room line from 714, ranking line from 983).
+// The list and the ranking line are asked for together every 8 s, on each
+// hand reset and hand end and when the player's chips change. Only at
 // tournament tables, on the table's channel, while opened.
 //
 // Scene: the panel (the list) is the first child; rows from `itemPref` with
@@ -40,6 +41,7 @@ public:
     QPointer<GameSlot> gameSlot;
     QList<QPointer<QQuickItem>> listObj;
     bool press = false;
+    bool pending = false;  // a refresh asked for within the guard time
     bool visible = false;
 
     void Awake() override;
@@ -57,6 +59,8 @@ public:
 
 private:
     void SendRankingRequest();
+    // Asks for the list and the ranking line at once.
+    void Refresh();
     void SetPanel(bool shown);
     Routine ReleasePress();
 

@@ -23,7 +23,7 @@ Rectangle {
     Text {
         objectName: "UserNameText"
         x: 48
-        width: parent.width - x - 120
+        width: parent.width - x - 136
         height: parent.height
         verticalAlignment: Text.AlignVCenter
         color: Theme.text
@@ -36,14 +36,16 @@ Rectangle {
         objectName: "MoneyText"
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacing
-        width: 108
+        width: 124
         height: parent.height
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         color: Theme.money
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
-        elide: Text.ElideLeft
+        // A long amount shrinks to fit: its leading digits matter most.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         textFormat: Text.PlainText
     }
 }

@@ -24,7 +24,9 @@ namespace cardroom {
 
 namespace {
 constexpr float kPortraitMarkScale = 1.5f;
-constexpr float kCardPush = 8;  // dealt cards rest this far outwards of their anchor
+// Dealt cards rest this far outwards of their anchor before they fade: on
+// the felt in front of the seat, not over the seat's name or the menu.
+constexpr float kCardPush = 2;
 constexpr double kTwoCardSpacing = 45;
 constexpr double kFourCardSpacing = -11;
 }  // namespace
@@ -113,6 +115,8 @@ bool PlayerCtrl::FindParts() {
     chatMalpoong = Require(u"Malpoong");
     earnMoneyoutput = Require(u"Panel/EarnMoney");
     fxRoot = Require(u"Fx");
+    // Checked here, used by the hand's fold view; without it the seat still plays.
+    Require(u"Panel/DieViewButton");
     awayToggle = Child(u"TogglePresent");
     historyButton = Child(u"Panel/ButtonHistory");
     cardGroup = cardOpenObj;

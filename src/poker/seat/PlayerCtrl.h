@@ -17,9 +17,10 @@
 // "ReservedButton" (root; child 0 the reserve group with "Button" and
 // "Button/x", child 1 the reserved-name group with "ReservedName"), "Fx"
 // (root; "Fourcard", "Stiple", "Rotiple", each with "NameText" and
-// "MoneyText"), "EarnMoney" (the win/loss figure). Optional: "TogglePresent"
-// (root), "ButtonHistory", "CardEff2"/"CardEff4", "DieViewButton",
-// "Panel/HandFx". Texts take `text` and `color`; pictures `source` and `tint`.
+// "MoneyText"), "EarnMoney" (the win/loss figure), "DieViewButton" (the
+// folded hand's view button). Optional: "TogglePresent" (root),
+// "ButtonHistory", "CardEff2"/"CardEff4", "HandFx". Texts take `text` and
+// `color`; pictures `source` and `tint`.
 #pragma once
 
 #include "poker/cards/DealSeat.h"
@@ -83,6 +84,7 @@ int TraceDegree(const QString& trace);
 class PlayerCtrl : public cardroom::BasePlayer, public DealSeat {
     Q_OBJECT
     QML_ELEMENT
+    Q_CLASSINFO("optionalChildren", "TogglePresent Panel/ButtonHistory Panel/CardEff2 Panel/CardEff4 Panel/HandFx")
     Q_PROPERTY(int index MEMBER index NOTIFY indexChanged)
     Q_PROPERTY(int betting READ GetBetting NOTIFY bettingChanged)
     Q_PROPERTY(int bettingMoney READ GetBettingMoney NOTIFY bettingChanged)

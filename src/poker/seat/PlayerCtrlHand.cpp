@@ -21,6 +21,7 @@
 namespace cardroom {
 
 namespace {
+constexpr float kChipPush = 0.25f;
 constexpr float kGrowth = 0.04f;
 constexpr float kGrowSpeed = 2;  // the turn highlight grows in 0.5 s
 constexpr float kPotDrop = 0.4f;
@@ -292,7 +293,9 @@ void PlayerCtrl::PutChip(double m) {
     if (chipSlot <= 3) ++chipSlot;
     if (!stack) return;
     StartRoutine(FreezeChips(stack));
-    stack->addFoward = Unit(startChipPos[std::size_t(chipSlot)]);
+    // A light push towards the middle: a full unit per chip slides a stack
+    // off its spot, onto the board or the pot.
+    stack->addFoward = kChipPush * Unit(startChipPos[std::size_t(chipSlot)]);
     stack->AddMoney(m);
     SetText(Child(u"Panel/BetMoney/Text"), MyInfo::GetMoneyString(GetTotalChipMoney()));
     SetShown(betMoney, true);

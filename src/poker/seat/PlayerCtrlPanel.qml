@@ -39,11 +39,19 @@ PlayerCtrl {
     readonly property size faceCard: own ? Qt.size(58, 82) : Qt.size(44, 62)
     // The own hand lies clear of the avatar: beside it on the left when the
     // table is wide, above it (under the balloon) when upright. Other hands
-    // show face up over the avatar's upper half.
+    // show face up over the avatar's upper half; at a wide table a seat at
+    // the side, with room towards the middle (not down by the player's own
+    // hand), shows them beside the avatar where the face-down hand lay,
+    // clear of the face.
     readonly property bool handBeside: own && parent !== null && parent.width > parent.height
-    readonly property real handTop: !own ? -avatarSize / 2 - faceCard.height * 0.4
-                                         : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
-    readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2 : 0
+    readonly property bool handSide: !own && !upper && sideways && parent !== null && parent.width > parent.height
+                                     && seat.y < parent.height * 0.7
+    readonly property real handTop: handSide ? -avatarSize / 2 - 10
+                                    : !own ? -avatarSize / 2 - faceCard.height * 0.4
+                                    : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
+    readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2
+                                        : handSide ? (towards.x >= 0 ? 1 : -1) * (ringSize / 2 + 2 + openRow.width / 2)
+                                        : 0
     readonly property real balloonBottom: own && !handBeside ? handTop - 2 : -avatarSize / 2 - 4
     // Set by the table when the seat's place puts the bet label under its
     // chips: the chips' spot from the seat.
@@ -247,6 +255,18 @@ PlayerCtrl {
         HandGlow { objectName: "CardEff2"; cards: 2 }
         HandGlow { objectName: "CardEff4"; cards: 4 }
 
+        // A second after the player folds, the hand gives way to this: a
+        // press shows the folded cards for a moment.
+        Button {
+            objectName: "DieViewButton"
+            x: seat.handCentreX - width / 2
+            y: seat.handTop + seat.faceCard.height / 2 - height / 2
+            z: 3
+            text: "카드 보기"
+            font.pixelSize: Theme.fontSmall
+            visible: false
+        }
+
         // Name and money.
         Rectangle {
             objectName: "Box"
@@ -391,16 +411,16 @@ PlayerCtrl {
             visible: false
         }
 
-        // The win/loss figure of the hand, on the avatar's lower half just
-        // above the box: clear of the shown hand above it and within the
-        // seat's own width, so that it never reaches a neighbour or the board.
+        // The win/loss figure of the hand stands in the box's money row for
+        // its 3 s: clear of the face, the flag and the shown hand, and within
+        // the seat's own width, so that it never reaches a neighbour.
         EarnMoneyOutputPanel {
             objectName: "EarnMoney"
             x: -width / 2
-            y: seat.boxTop - height - 2
+            y: seat.boxTop + 20
             z: 5
-            width: seat.boxWidth
-            height: 30
+            width: seat.boxWidth - 8
+            height: 21
         }
 
         LnAway {

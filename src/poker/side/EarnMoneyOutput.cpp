@@ -25,8 +25,11 @@ QQuickItem* EarnMoneyOutput::Panel() const {
 }
 
 void EarnMoneyOutput::Output(double earnmoney) {
+    // A seat that neither won nor lost anything has no figure: a "0" with a
+    // loss arrow reads as a loss.
+    if (std::trunc(earnmoney) == 0) return WindowClose();
     if (QQuickItem* p = Panel()) p->setVisible(true);
-    const int mark = earnmoney > 0 ? 0 : earnmoney < 0 ? 1 : -1;
+    const int mark = earnmoney > 0 ? 0 : 1;
     if (mark >= 0 && mark < boohoSprs.size() && boohoMark) SetPicture(boohoMark, boohoSprs[mark]);
     if (imgNumber) imgNumber->SetNumber(std::trunc(std::abs(earnmoney)));
     // A later hand's number shows its own full 3 s.

@@ -3,7 +3,7 @@ import Cardroom.Shell
 import Cardroom.Poker
 
 // A seat's win or loss of the hand: the mark and the amount in digit
-// pictures, over the seat for 3 s.
+// pictures on a backdrop of their own, over the seat for 3 s.
 EarnMoneyOutput {
     id: earn
     objectName: "EarnMoneyOutput"
@@ -17,6 +17,15 @@ EarnMoneyOutput {
         objectName: "EarnPanel"
         anchors.fill: parent
         visible: false
+
+        // Whatever it stands over does not show through.
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: -2
+            anchors.rightMargin: -2
+            radius: 5
+            color: "#142320"
+        }
 
         Image {
             id: mark

@@ -28,7 +28,8 @@ GLInputDlg {
         // button close too.
         DialogFrame {
             id: card
-            objectName: "Card"
+            objectName: "KeyCard"
+            closeName: "KeyCardClose"
             title: "글자 입력"
             contentHeight: cardColumn.implicitHeight
             onClosed: dlg.WindowClose()
@@ -51,7 +52,7 @@ GLInputDlg {
                         anchors.fill: parent
                         KorTextField {
                             id: singlePcField
-                            objectName: "Field"
+                            objectName: "KeyField"
                             anchors.fill: parent
                             composing: false
                         }
@@ -71,7 +72,7 @@ GLInputDlg {
                         input: multiPcField.edit
                         KorTextArea {
                             id: multiPcField
-                            objectName: "Field"
+                            objectName: "KeyField"
                             anchors.fill: parent
                             composing: false
                         }
@@ -91,12 +92,12 @@ GLInputDlg {
                         textFormat: Text.PlainText
                     }
                     Button {
-                        objectName: "Close"
+                        objectName: "KeyClose"
                         text: "닫기"
                         onClicked: dlg.WindowClose()
                     }
                     Button {
-                        objectName: "Ok"
+                        objectName: "KeyOk"
                         text: "확인"
                         accent: true
                         onClicked: dlg.PressOK()
@@ -121,7 +122,7 @@ GLInputDlg {
 
         // The phone: the field at the top, the keys at the bottom.
         Rectangle {
-            objectName: "Dim"
+            objectName: "KeyDim"
             visible: dlg.onPhone
             anchors.fill: parent
             color: Theme.overlay
@@ -160,7 +161,7 @@ GLInputDlg {
                         objectName: "GLInput"
                         anchors.fill: parent
                         KorTextField {
-                            objectName: "Field"
+                            objectName: "KeyField"
                             anchors.fill: parent
                             composing: false
                         }
@@ -180,7 +181,7 @@ GLInputDlg {
                         input: multiMobileField.edit
                         KorTextArea {
                             id: multiMobileField
-                            objectName: "Field"
+                            objectName: "KeyField"
                             anchors.fill: parent
                             composing: false
                         }
@@ -189,7 +190,7 @@ GLInputDlg {
 
                 Button {
                     id: okMobile
-                    objectName: "OkMobile"
+                    objectName: "KeyOkMobile"
                     text: "확인"
                     accent: true
                     onClicked: dlg.PressOK()
@@ -240,7 +241,7 @@ GLInputDlg {
                 Row {
                     spacing: dlg.keyGap
                     KeyButton {
-                        objectName: "Shift"
+                        objectName: "KeyShift"
                         width: dlg.keyWidth * 1.5 + dlg.keyGap / 2
                         height: dlg.keyHeight
                         text: "⇧"
@@ -252,7 +253,7 @@ GLInputDlg {
                         delegate: letterKey
                     }
                     KeyButton {
-                        objectName: "Back"
+                        objectName: "KeyBack"
                         width: dlg.keyWidth * 1.5 + dlg.keyGap / 2
                         height: dlg.keyHeight
                         text: "⌫"
@@ -272,7 +273,7 @@ GLInputDlg {
                         key.eng: "123"
                     }
                     KeyButton {
-                        objectName: "Ime"
+                        objectName: "KeyIme"
                         width: dlg.keyWidth * 1.5
                         height: dlg.keyHeight
                         text: dlg.korean ? "한/영" : "영/한"
@@ -281,7 +282,7 @@ GLInputDlg {
                         key.eng: "한영"
                     }
                     KeyButton {
-                        objectName: "Space"
+                        objectName: "KeySpace"
                         width: dlg.keyWidth * 4 + 3 * dlg.keyGap
                         height: dlg.keyHeight
                         text: "띄어쓰기"
@@ -290,7 +291,7 @@ GLInputDlg {
                         key.eng: "space"
                     }
                     KeyButton {
-                        objectName: "Enter"
+                        objectName: "KeyEnter"
                         width: dlg.keyWidth * 3 + 2 * dlg.keyGap - dlg.keyGap * 0
                         height: dlg.keyHeight
                         text: dlg.lineTypeMulti ? "줄바꿈" : "완료"

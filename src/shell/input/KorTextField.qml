@@ -34,7 +34,7 @@ TextField {
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.fontNormal * 1.5
         horizontalAlignment: Text.AlignHCenter
-        text: composer.korean ? "한" : "A"
+        text: composer.korean ? "한" : "영"
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontSmall
         font.bold: true

@@ -19,10 +19,14 @@ public:
 };
 SilentPlayer gSilent;
 PlatformPlayer gPlatform;
-ClipPlayer* gCurrent = &gPlatform;
+ClipPlayer* gCurrent = nullptr;
 }  // namespace
 
 ClipPlayer& ClipPlayer::Current() {
+    // CARDROOM_NO_AUDIO (set by the test programs) keeps a process from
+    // looking for an audio device at all.
+    if (!gCurrent)
+        gCurrent = qEnvironmentVariableIsSet("CARDROOM_NO_AUDIO") ? static_cast<ClipPlayer*>(&gSilent) : &gPlatform;
     return *gCurrent;
 }
 

@@ -10,6 +10,7 @@ GAlertBox {
     contText: message
     debugText: debugLog
     buttons: [alertOk, confirmOk, confirmCancel]
+    windowClip: ["SceneSounds/alert_open.wav", "SceneSounds/alert_close.wav"]
 
     Item {
         objectName: "Panel"
@@ -68,7 +69,8 @@ GAlertBox {
                         objectName: "AlertOk"
                         text: "확인"
                         accent: true
-                        onClicked: box.PressOK()
+                        // Closing runs the alert's callback as OK would, with the closing sound.
+                        onClicked: box.PressClose()
                     }
                     Button {
                         id: confirmOk

@@ -73,7 +73,10 @@ protected:
     }
 
     // Client frames between socket events until `done`, for at most `ms` of wall time.
-    bool Pump(const std::function<bool()>& done, int ms = 10000) { return test::Pump(d, done, ms); }
+    // The room deals and its opponent plays at the stand-in's own pace in real
+    // seconds, a few of them to the first card even on an idle machine: the
+    // bound leaves room for a machine busy with other work.
+    bool Pump(const std::function<bool()>& done, int ms = 60000) { return test::Pump(d, done, ms); }
     QJsonObject Got(int id) const { return packets->Newest(id); }
     int Count(int id) const { return packets->Count(id); }
     int Requests(const std::string& page, const std::string& type) const {

@@ -47,7 +47,9 @@ TEST_F(StandinLoginTest, SignUpByClicksThenThePasswordSignsInAsTyped) {
     form->WindowOpen();
     d.Step(2);
     d.Fill("RegId", "tester");
-    d.Fill("RegNick", "newnick1");
+    // The free-text fields take the keys through the Korean composer.
+    d.Fill("RegNick", "xptmxmdyd");
+    EXPECT_EQ(d.Text("RegNick"), QString::fromUtf8("테스트용"));
     EXPECT_EQ(PressAndWait("RegIdCheck"), QString::fromUtf8("중복된 아이디입니다."));
     d.Fill("RegId", "Fresh77");
     EXPECT_EQ(PressAndWait("RegIdCheck"), QString::fromUtf8("사용가능한 아이디 입니다."));
@@ -55,12 +57,24 @@ TEST_F(StandinLoginTest, SignUpByClicksThenThePasswordSignsInAsTyped) {
     d.Fill("RegPass2", "pa+ss1");
     d.Fill("RegHPass", "cash+9");
     d.Fill("RegPhone", "01055556666");
-    d.Fill("RegBank", "bank");
+    d.Fill("RegBank", "rnralsdmsgod");
     d.Fill("RegAccount", "12-34");
-    d.Fill("RegDeposit", "holder");
+    d.Fill("RegDeposit", "ghdrlfehd");
     d.Fill("RegCode", "tester");  // an existing account refers the new one
     EXPECT_EQ(PressAndWait("RegOk"), QString::fromUtf8("회원 가입이 성공적입니다."));
     EXPECT_FALSE(d.Visible("RegisterPanel"));
+
+    // The sign-up reached the page with the composed Hangul, ids and
+    // passwords as typed.
+    nlohmann::ordered_json sent;
+    for (const auto& entry : standin.Received())
+        if (entry.value("page", "") == "Registeruser.aspx" && entry["params"].value("action", "") == "10") sent = entry;
+    ASSERT_TRUE(sent.is_object());
+    EXPECT_EQ(sent["params"].value("nick", ""), "테스트용");
+    EXPECT_EQ(sent["params"].value("bank", ""), "국민은행");
+    EXPECT_EQ(sent["params"].value("deposit", ""), "홍길동");
+    EXPECT_EQ(sent["params"].value("id", ""), "fresh77");
+    EXPECT_EQ(sent["params"].value("account", ""), "12-34");
 
     // The page lowered the id, and the "+" reached it as typed.
     const auto check = standin.Get("/Registeruser.aspx?id=fresh77&pass=pa%2Bss1&action=checklogin");

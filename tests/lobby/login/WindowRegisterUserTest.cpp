@@ -1,11 +1,22 @@
 #include "LoginFixture.h"
 #include "lobby/login/WindowRegisterUser.h"
+#include "shell/input/GLKorInput.h"
 
 namespace cardroom {
 namespace {
 
 class RegisterTest : public test::LoginTest {
 protected:
+    // The nick is typed in English mode here: the form's own checks and
+    // queries are what these tests read.
+    void SetUp() override {
+        LoginTest::SetUp();
+        GLKorInput::SetKorean(false);
+    }
+    void TearDown() override {
+        GLKorInput::SetKorean(true);
+        LoginTest::TearDown();
+    }
     void Open(QSize size = {1280, 720}) {
         Load("WindowRegisterUserPanel { objectName: \"Register\" }", size);
         form = Component::FindFirst<WindowRegisterUser>();

@@ -50,11 +50,13 @@ TEST(BetLimitsTest, EveryControlStaysWithinTheLimits) {
         {"the slider halfway, rounded down to the step", SliderBet(0.5, 200, 200, 5000), 2600},
         {"the slider beyond its end", SliderBet(1.7, 200, 200, 5000), 5000},
         {"the slider's top rounds down like its middle", SliderBet(1, 200, 200, 5100), 5000},
-        {"the bar's foot is the smallest bet", DragBet(0, 400, 200, 5000), 400},
-        {"the bar's middle, a multiple of the step", DragBet(0.5, 400, 200, 5000), 3600},
-        {"the bar's upper part is all-in, to the chip", DragBet(0.72, 400, 200, 4990), 4990},
-        {"the bar beyond its top", DragBet(3, 400, 200, 4990), 4990},
-        {"the bar when the largest bet is below the step", DragBet(0.1, 150, 200, 150), 150},
+        {"a 45-pixel drag is five steps, not half the stack", DragBet(200, 45, 200, 200, 27050), 1200},
+        {"a drag shorter than a step moves nothing", DragBet(600, 7, 200, 200, 5000), 600},
+        {"down from where it was pressed", DragBet(1600, -16, 200, 200, 5000), 1200},
+        {"never below the smallest bet", DragBet(600, -400, 400, 200, 5000), 400},
+        {"far up is all-in, to the chip", DragBet(400, 4000, 400, 200, 4990), 4990},
+        {"within 10 of the largest is all-in", DragBet(4600, 8, 400, 200, 4805), 4805},
+        {"the largest bet below the step", DragBet(150, 80, 150, 200, 150), 150},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
@@ -63,7 +65,7 @@ TEST(BetLimitsTest, ABlindOfZeroRoundsNothingAndDividesNothing) {
     const BetOffer o = Offer(100, 0, 700, 5000);
     EXPECT_EQ(PotBet(o, 0.5, 0, 5000), 500);
     EXPECT_EQ(SliderBet(0.5, 0, 0, 5000), 2500);
-    EXPECT_EQ(DragBet(0.5, 0, 0, 5000), 3500);
+    EXPECT_EQ(DragBet(300, 800, 0, 0, 5000), 300);
     EXPECT_EQ(Plus(300, 0, 5000), 300);
     EXPECT_EQ(Minus(300, 0, 0, 5000), 300);
     EXPECT_EQ(RoundDown(1234, 0), 1234);

@@ -401,6 +401,36 @@ TEST_F(BettingPanelTest, TimeOutsFoldAndTurnAwayOnOrLeaveTheTable) {
     }
 }
 
+TEST_F(BettingPanelTest, ATimeOutChecksWhenCheckingIsFreeAndStillCounts) {
+    struct Case {
+        const char* name;
+        std::int16_t checkEnable, callEnable;
+        double callMoney;
+        QString sent;
+    };
+    const Case cases[] = {
+        {"nothing to call (the big blind before the flop, a checked river)", 1, 0, 0, Done(0, 0, 0)},
+        {"check allowed though the offer names a call amount", 1, 0, 500, Done(0, 0, 0)},
+        {"a bet to call", 0, 1, 1000, Done(7, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        Slot().timerOutFold = 0;
+        test::SceneDriver d;
+        ASSERT_TRUE(Open(d));
+        Offer o;
+        o.check = c.checkEnable;
+        o.call = c.callEnable;
+        o.callMoney = c.callMoney;
+        Receive(o.Text());
+        seat.timer->StartTimer();
+        ASSERT_TRUE(d.RunUntil([&] { return !panel->Action(); }, 12));
+        EXPECT_EQ(Sent(), QStringList{c.sent});
+        EXPECT_EQ(Slot().timerOutFold, 1) << "every time-out counts";
+    }
+}
+
 TEST_F(BettingPanelTest, TheWheelAndTheBarMoveTheBetInStepsUpToAllIn) {
     test::SceneDriver d;
     ASSERT_TRUE(Open(d, "BettingPanel.Point"));
@@ -415,17 +445,17 @@ TEST_F(BettingPanelTest, TheWheelAndTheBarMoveTheBetInStepsUpToAllIn) {
     d.Wheel("Bar", 30);
     EXPECT_EQ(panel->Money(), 2000) << "never below the smallest bet";
 
-    QQuickItem* bar = Item("Bar");
-    const double h = bar->height();
-    d.Drag("Bar", QPointF(0, -h * 0.05));  // from the middle to 0.55 of the bar
-    const double expectedMiddle = 1000 * std::trunc((0.55 * (1.4 * 20000 - 2000) + 2000) / 1000);
-    EXPECT_NEAR(panel->Money(), expectedMiddle, 1000);
-    EXPECT_EQ(std::fmod(panel->Money(), 1000), 0) << "a multiple of the step";
+    // The bar moves the bet a step for every 8 pixels dragged, up or down,
+    // from where it was pressed.
+    d.Drag("Bar", QPointF(0, -45));
+    EXPECT_EQ(panel->Money(), 2000 + 5 * 1000) << "a short drag is a few steps";
     EXPECT_EQ(TextOf("BetMoney"), MyInfo::GetMoneyString(panel->Money()));
     const int chipsMiddle = int(Item("Bar")->childItems().last()->childItems().size());
     EXPECT_GT(chipsMiddle, 1);
+    d.Drag("Bar", QPointF(0, 17));
+    EXPECT_EQ(panel->Money(), 5000);
 
-    d.Drag("Bar", QPointF(0, -h));  // past the top: all-in to the chip
+    d.Drag("Bar", QPointF(0, -400));  // far up: all-in to the chip
     EXPECT_EQ(panel->Money(), 20000);
     EXPECT_EQ(Item("Bar")->childItems().last()->childItems().size(), 30);
     ASSERT_TRUE(Press(d, "RaiseOpen"));

@@ -117,7 +117,7 @@ void CardTableTest::Load(QSize size, int me) {
             root->setWorldPosition(s.Stack(k)->Anchor()->worldPosition());
             s.Stack(k)->SetRoot(root);
         }
-        // The dealt cards, made once: at rest 8 units outwards of their anchor.
+        // The dealt cards, made once: at rest outwards of their anchor.
         for (int k = 0; k < gs.cardTot; ++k) {
             auto* node = new Node3D(stage);
             node->setShape(Node3D::Shape::Picture);
@@ -139,6 +139,7 @@ void CardTableTest::Load(QSize size, int me) {
     pot = std::make_unique<PotChips>();
     pot->gameSlot = &gs;
     pot->seatAt = deal->seatAt;
+    pot->cardRound = [this] { return dealerRound; };
     pot->loadDone = true;
     for (int k = 0; k < kStacks; ++k) pot->chipCtrl[std::size_t(k)] = dealerChips->GetChipCtrl(0, k);
     PlacePanels();

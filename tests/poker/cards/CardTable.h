@@ -71,6 +71,7 @@ protected:
     std::vector<std::unique_ptr<TableSeat>> seats;
     std::unique_ptr<CardDeal> deal;
     std::unique_ptr<PotChips> pot;
+    int dealerRound = 1;  // the dealer's card round the pot reads
 };
 
 }  // namespace cardroom::test

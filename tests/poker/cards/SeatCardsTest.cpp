@@ -91,7 +91,7 @@ TEST_F(SeatCardsTest, FoldingTheOwnHandOffersAViewButtonThatShowsItForTwoSeconds
     d->RunFor(1.05);
     EXPECT_FALSE(d->Visible("Seat4/OpenCards"));
     ASSERT_TRUE(d->Visible("Seat4/DieViewButton"));
-    EXPECT_EQ(d->Find("Seat4/Panel/Avatar")->property("tint").value<QColor>(),
+    EXPECT_EQ(d->Find("Seat4/Avata")->childItems().first()->property("tint").value<QColor>(),
               QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.75f));
     ASSERT_TRUE(d->Click("Seat4/DieViewButton"));
     d->Step();
@@ -146,12 +146,12 @@ TEST_F(SeatCardsTest, APocketPairShowsItsEffectAndVoiceForThreeAndAHalfSeconds) 
         ASSERT_TRUE(d->RunUntil([&] { return c.open; }, 3));
         d->Step();
         for (const char* name : {"AA", "KK", "QQ", "JJ", "10", "9"})
-            EXPECT_EQ(d->Visible(QStringLiteral("Seat4/Panel/HandFx/") + name), k.shown && QString(name) == k.shown)
+            EXPECT_EQ(d->Visible(QStringLiteral("Seat4/HandFx/") + name), k.shown && QString(name) == k.shown)
                 << k.c1 << " " << name;
         EXPECT_EQ(player.played.contains(QStringLiteral("%1.wav").arg(k.clip)), k.clip >= 0);
         d->RunFor(3.55);
         if (k.shown) {
-            EXPECT_FALSE(d->Visible(QStringLiteral("Seat4/Panel/HandFx/") + k.shown));
+            EXPECT_FALSE(d->Visible(QStringLiteral("Seat4/HandFx/") + k.shown));
         }
         TearDown();
         SetUp();

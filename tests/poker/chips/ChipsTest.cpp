@@ -84,8 +84,8 @@ TEST_F(ChipStackTest, ChipsDropAtMostTenAtATimeSettleAndFreeze) {
     s->AddMoney(1999);  // 28 faces
     ASSERT_EQ(Chips(s), 10);
     const auto dropped = s->GetChipRoot()->childNodes();
-    for (int i = 0; i < 10; ++i)  // the ten smallest of 9 + 90 + 900 + 1,000
-        EXPECT_EQ(dropped[i]->front(), s->chipPack->totalChip[i < 9 ? 0 : 1]) << i;
+    for (int i = 0; i < 10; ++i)  // the ten largest of 9 + 90 + 900 + 1,000, the 1,000 on top
+        EXPECT_EQ(dropped[i]->front(), s->chipPack->totalChip[i < 9 ? 2 : 3]) << i;
     d->RunFor(2);
     for (Node3D* chip : s->GetChipRoot()->childNodes()) {
         EXPECT_FALSE(chip->body()->IsAwake()) << "settled";
@@ -101,6 +101,26 @@ TEST_F(ChipStackTest, ChipsDropAtMostTenAtATimeSettleAndFreeze) {
     }
 }
 
+TEST_F(ChipStackTest, AStackShowsItsLargestChipsOnTopAndEachHandsPotStartsFromNothing) {
+    Load();
+    auto top = [&](LnPlayerChipCtrl* s) { return s->GetChipRoot()->childNodes().last()->front(); };
+    const std::pair<double, int> cases[] = {{29600, 4}, {500, 2}, {1999, 3}, {9876543210.0, 5}};
+    for (auto [money, entry] : cases) {
+        LnPlayerChipCtrl* s = seats[1]->Stack(0);
+        s->Clear();
+        auto* root = new Node3D(stage);
+        stage->addNode(root);
+        s->SetRoot(root);
+        s->AddMoney(money);
+        EXPECT_EQ(top(s), s->chipPack->totalChip[entry]) << money;
+    }
+    pot->SetLocated3D(0, 17650);
+    pot->Reset();
+    pot->SetLocated3D(0, 500);
+    EXPECT_EQ(pot->chipCtrl[0]->GetMoney(), 500) << "the last hand's pot is not added in";
+    EXPECT_EQ(top(pot->chipCtrl[0]), pot->chipCtrl[0]->chipPack->totalChip[2]);
+}
+
 TEST_F(ChipStackTest, AStackMovedAwayComesHomeEmptyOrIsGone) {
     Load();
     LnPlayerChipCtrl* s = Stack();
@@ -109,6 +129,9 @@ TEST_F(ChipStackTest, AStackMovedAwayComesHomeEmptyOrIsGone) {
     s->Run(s->Move({0, 0, 0}, false));
     d->RunFor(0.25);
     EXPECT_LT(s->GetChipRoot()->worldPosition().length(), home.length()) << "on its way";
+    for (Node3D* chip : s->GetChipRoot()->childNodes())
+        EXPECT_LT((chip->worldPosition() - s->GetChipRoot()->worldPosition()).length(), 3.0f)
+            << "the chips, still falling when it left, fly with it";
     d->RunFor(0.3);
     EXPECT_EQ(Chips(s), 0);
     EXPECT_DOUBLE_EQ(s->GetMoney(), 0);
@@ -142,7 +165,8 @@ TEST_F(ChipStackTest, TheGridFindsItsAnchorsByNameAndAPushDriftsTheDrop) {
 
 TEST_F(ChipStackTest, BetsGoToThePotOfTheirStageThenThePilesToTheWinner) {
     Load();
-    Slot().cardRound = 1;
+    Slot().cardRound = 0;  // before the flop the table state still says 0
+    dealerRound = 1;
     seats[2]->PutChip(100);
     seats[6]->PutChip(250);
     pot->ChipToDealer();
@@ -164,7 +188,6 @@ TEST_F(ChipStackTest, BetsGoToThePotOfTheirStageThenThePilesToTheWinner) {
 
 TEST_F(ChipStackTest, ABetMadeWhileTheSweptChipsFlyStaysOutOfThePile) {
     Load();
-    Slot().cardRound = 1;
     seats[2]->PutChip(100);
     seats[6]->PutChip(250);
     pot->ChipToDealer();
@@ -175,13 +198,29 @@ TEST_F(ChipStackTest, ABetMadeWhileTheSweptChipsFlyStaysOutOfThePile) {
     EXPECT_EQ(pot->chipCtrl[0]->GetMoney(), 350);
 }
 
+TEST_F(ChipStackTest, TheLastBetsPiledAfterThePotWasGivenOutFollowItToTheWinner) {
+    // The first result sweeps the river's bets; the winner is named before
+    // their pile is made.
+    Load();
+    seats[2]->PutChip(100);
+    pot->ChipToDealer();
+    pot->ChipToPlayer(6);
+    d->RunFor(1.2);
+    ASSERT_EQ(pot->dealerChipList.size(), 1u);
+    const QVector3D target = seats[6]->Stack(0)->Anchor()->worldPosition() + QVector3D(0, 2, 0);
+    EXPECT_LT((pot->dealerChipList[0]->worldPosition() - target).length(), 1e-4f);
+    // Its chips went with it, though they had not settled yet.
+    for (Node3D* chip : pot->dealerChipList[0]->childNodes())
+        EXPECT_LT((chip->worldPosition() - target).length(), 3.0f);
+}
+
 TEST_F(ChipStackTest, AnEmptyRoundStillPilesAndSharingWinnersTakeAPileEachUpToFive) {
     Load();
-    Slot().cardRound = 0;
+    dealerRound = 0;
     pot->ChipToDealer();
     d->RunFor(1);
-    EXPECT_TRUE(pot->dealerChipList.empty()) << "no stage before the first card round";
-    Slot().cardRound = 1;
+    EXPECT_TRUE(pot->dealerChipList.empty()) << "no stage before the dealer's first card round";
+    dealerRound = 1;
     pot->ChipToDealer();
     d->RunFor(1);
     ASSERT_EQ(pot->dealerChipList.size(), 1u) << "no bets still make an (empty) pile";

@@ -4,6 +4,7 @@
 #include "poker/cards/CommunityCards.h"
 #include "poker/timer/BaTimer.h"
 #include "shell/state/GameSlot.h"
+#include "shell/state/MyInfo.h"
 
 namespace cardroom::test {
 namespace {
@@ -93,6 +94,67 @@ TEST_F(DealerHandTest, AHandFromTheBlindsToASplitPotAtTheShowdown) {
     EXPECT_EQ(Sent(), (QStringList{R"({"protocol":634,"slot":2,"on":0})", R"({"protocol":31,"flag":2})",
                                    R"({"protocol":31,"flag":2})", R"({"protocol":31,"flag":2})"}))
         << "the deal is answered with the away switch; each seat in the hand asks the points once";
+}
+
+TEST_F(DealerHandTest, ChipsPutBeforeTheFlopGoToTheFirstPile) {
+    // Antes are swept at the money update that follows them; a hand won
+    // before the flop sweeps the blinds and bets at its first result.
+    struct Case {
+        const char* name;
+        std::string put;
+        std::string then;
+        QString swept;
+    };
+    const Case cases[] = {
+        {"antes", w.WRITE_PT_HM_ADD_CHIP(0, 30, 0), w.WRITE_PT_HM_PLAYER_MONEY(0, 9970), "ChipsToDealer 0 30"},
+        {"a hand won before the flop", w.WRITE_PT_HM_RACEMENU_RESULT_DONE(0, 4, 0, 300, 0),
+         Result(0, 10300, 300, 1, 1, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, "", ""), "ChipsToDealer 0 300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({9, 2});
+        Packet(w.WRITE_PT_GAME_RESET(0));
+        Packet(Deal({0, 2}, 5, 17, "2"));
+        Run(1.5);
+        ASSERT_EQ(Slot().cardRound, 0) << "the table state counts no card round before the flop";
+        Packet(c.put);
+        CallLog::Calls().clear();
+        Packet(c.then);
+        EXPECT_TRUE(Calls("I3").contains(c.swept)) << Calls("I3").join(", ").toStdString();
+        EXPECT_EQ(SeatOfServer(0)->bet, 0) << "nothing stays in front of the seat";
+    }
+}
+
+TEST_F(DealerHandTest, AtTheEndThePotShowsWhatTheWinnerTookNotAnUncalledBet) {
+    struct Case {
+        const char* name;
+        double pot;                 // the server's last pot figure
+        double won;                 // what the lone winner (server seat 2) takes
+        std::vector<double> earns;  // server seats 0, 2, 4
+        QString shown;
+    };
+    const Case cases[] = {
+        {"all fold to a raise of 1,000 over the blinds", 1150, 1150, {-50, 150, -100}, "250"},
+        {"an all-in of 5,000 called for 3,000", 8000, 8000, {-3000, 3000, 0}, "6,000"},
+        {"a bet called by both", 3000, 3000, {-1000, 2000, -1000}, "3,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({9, 2});
+        Packet(w.WRITE_PT_GAME_RESET(0));
+        Packet(Deal({0, 2, 4}, 5, 17, "2"));
+        Run(1.5);
+        Packet(w.WRITE_PT_HM_POT_MONEY(c.pot));
+        for (int k = 0; k < 3; ++k) {
+            const int seat = 2 * k;
+            const double e = c.earns[std::size_t(k)];
+            Packet(
+                Result(seat, 10000 + e, e, seat == 2, 0, seat == 2 ? 0 : 1, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, "", ""));
+        }
+        EXPECT_EQ(dealer->PotText(), MyInfo::GetMoneyString(c.pot)) << "until the pot is taken";
+        Packet(w.WRITE_PT_HM_PLAYER_EAT_CHIP(1, 2, c.won, -1, 0, -1, 0, -1, 0, -1, 0));
+        EXPECT_EQ(dealer->PotText(), c.shown);
+    }
 }
 
 TEST_F(DealerHandTest, AnAllInTurnsEveryHandInTheHandOver) {

@@ -114,6 +114,8 @@ protected:
         }
         Packet(w.WRITE_PT_HM_PLAYER_EAT_CHIP(1, std::int16_t(winner), 98765432100.0, 0, 0, 0, 0, 0, 0, 0, 0));
         Packet(w.WRITE_PT_HM_GAME_WINNER(std::int16_t(winner), -1, -1));
+        // The points asked for after the hand, a long figure.
+        Packet(w.WRITE_PT_ANS_USER_REINFO(1, 2, 2, "1,2,123456789"));
         // The piles have settled; the figures show for 3 s.
         d->RunFor(2.5);
     }
@@ -176,8 +178,9 @@ protected:
         const QRectF screen(QPointF(), QSizeF(d->Root()->width(), d->Root()->height()));
         const QList<QRectF> board = BoardCards();
         QList<QRectF> pot;
-        if (QQuickItem* box = d->Find("PotBox"); box && box->isVisible())
-            pot.append(box->mapRectToScene(box->boundingRect()));
+        for (const char* name : {"PotBox", "PointPanel"})
+            if (QQuickItem* box = d->Find(QString::fromLatin1(name)); box && box->isVisible())
+                pot.append(box->mapRectToScene(box->boundingRect()));
         const QList<QRectF> frame = SeatParts(d->Find("MainMenu")) + SeatParts(d->Find("ChatCtrl"));
         const QList<QRectF> chips = Chips();
         EXPECT_FALSE(chips.isEmpty()) << where;
@@ -268,12 +271,14 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
     // Each table size wide and upright with two and with four hole cards,
     // down to a sideways phone's very short screen.
     const Case cases[] = {
-        {9, HoldemType::Normal, {1280, 720}}, {6, HoldemType::Omaha, {1280, 720}},
-        {3, HoldemType::Normal, {1280, 720}}, {9, HoldemType::Omaha, {600, 302}},
-        {6, HoldemType::Normal, {600, 302}},  {3, HoldemType::Omaha, {600, 302}},
-        {9, HoldemType::Omaha, {720, 1280}},  {6, HoldemType::Normal, {720, 1280}},
-        {3, HoldemType::Omaha, {720, 1280}},  {9, HoldemType::Normal, {450, 800}},
-        {6, HoldemType::Omaha, {450, 800}},   {3, HoldemType::Normal, {450, 800}},
+        {9, HoldemType::Omaha, {1920, 1080}}, {6, HoldemType::Normal, {1920, 1080}},
+        {3, HoldemType::Omaha, {1920, 1080}}, {9, HoldemType::Normal, {1280, 720}},
+        {6, HoldemType::Omaha, {1280, 720}},  {3, HoldemType::Normal, {1280, 720}},
+        {9, HoldemType::Omaha, {600, 302}},   {6, HoldemType::Normal, {600, 302}},
+        {3, HoldemType::Omaha, {600, 302}},   {9, HoldemType::Omaha, {720, 1280}},
+        {6, HoldemType::Normal, {720, 1280}}, {3, HoldemType::Omaha, {720, 1280}},
+        {9, HoldemType::Normal, {450, 800}},  {6, HoldemType::Omaha, {450, 800}},
+        {3, HoldemType::Normal, {450, 800}},
     };
     for (const Case& c : cases) {
         const bool omaha = c.kind == HoldemType::Omaha;
@@ -307,6 +312,8 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
                 << "seat " << s;
         }
         EXPECT_EQ(BoardCards().size(), 5);
+        EXPECT_TRUE(d->Visible("PointPanel"));
+        EXPECT_EQ(d->Text("TextPnt"), "123456789Pt.");
         ExpectApart(c.seats, shot.toStdString() + " at the showdown", winner);
         d->Screenshot(shot + QStringLiteral("_showdown"));
         d.reset();

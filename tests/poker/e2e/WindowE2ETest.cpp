@@ -22,6 +22,7 @@
 #include "protocol/protocol.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
+#include "shell/packs/AvatarSex.h"
 #include "shell/packs/ClipPlayer.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
@@ -403,6 +404,22 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
     d.Screenshot("poker_window_cash_lobby");
 }
 
+// A player in the hand passes every refusal of the add-chips window (in a
+// game, no request pending, no seat move): the window opens at once, on
+// another seat's turn as between hands, and shows its limits.
+TEST_F(PokerWindowTest, AddChipsInTheMiddleOfAHandOpensTheWindowWithItsLimits) {
+    SignIn();
+    ASSERT_GT(EnterCashRoom(), 0);
+    ASSERT_TRUE(Pump([&] { return Slot()->ready && !Mine()->GetDie() && !MenuOpen() && Count(602) > 0; }, 60000))
+        << "another seat's turn in a hand the player was dealt into";
+    ASSERT_TRUE(d.Click(QStringLiteral("ButtonAddMoney")));
+    ASSERT_TRUE(Pump([&] { return d.Visible(QStringLiteral("AddChipsPanel")) || AlertShown(); }, 5000))
+        << "the window or a refusal shows";
+    EXPECT_FALSE(AlertShown()) << qPrintable(d.Text(QStringLiteral("Message")));
+    EXPECT_TRUE(Pump([&] { return !d.Text(QStringLiteral("AddChipsUpper")).isEmpty(); }, 5000)) << "the limits arrive";
+    d.Screenshot("poker_window_add_chips_in_hand");
+}
+
 // The seats with chips, ascending, from the newest seat list the table read.
 QList<int> SeatsWithChips(const QJsonObject& list) {
     QList<int> seats;
@@ -572,6 +589,88 @@ TEST_F(PokerIdleTest, AnIdleTurnIsPlayedByTheTableAndTheMenuSendsNothing) {
     EXPECT_EQ(Mine()->GetDie(), !free);
     EXPECT_EQ(Slot()->timerOutFold, 0) << "only the game server's time-outs count";
     d.Screenshot("poker_window_idle_done");
+}
+
+// At the usual pace: a folded hand stays folded for seconds before the next deal.
+class PokerFoldTest : public PokerWindowTest {
+protected:
+    PokerFoldTest() : PokerWindowTest({.extraArgs = {"--seed", "3"}}) {}
+};
+
+// The sounds, the folded cards' view button and the points panel, on the
+// real screens by clicks: a refused sign-in's alert opens and closes with its
+// sounds, buttons click, and at the table a fold leaves a button that shows
+// the folded hand for two seconds; the hand's end brings the points.
+TEST_F(PokerFoldTest, TheAlertAndButtonsSoundAFoldedHandShowsOnItsButtonAndThePointsFollowTheHand) {
+    ASSERT_TRUE(d.Load(QUrl(QStringLiteral("qrc:/Cardroom/App/Main.qml"))));
+    packets = test::PacketLog::Attach(d.Root());
+    ASSERT_TRUE(Pump([&] { return d.Visible(QStringLiteral("LoginButton")) && !d.Visible(QStringLiteral("Cover")); }))
+        << "the login window";
+    d.Fill(QStringLiteral("IdField"), QStringLiteral("tester"));
+    d.Fill(QStringLiteral("PassField"), QStringLiteral("wrong+1"));
+    sounds.played.clear();
+    ASSERT_TRUE(d.Click(QStringLiteral("LoginButton")));
+    EXPECT_EQ(sounds.played.value(0), "click0.wav") << sounds.played.join(' ').toStdString();
+    ASSERT_TRUE(Pump([&] { return AlertShown(); })) << "the refusal";
+    EXPECT_TRUE(sounds.played.contains("alert_open.wav")) << sounds.played.join(' ').toStdString();
+    sounds.played.clear();
+    ASSERT_TRUE(d.Click(QStringLiteral("AlertOk")));
+    EXPECT_EQ(sounds.played, (QStringList{"click0.wav", "alert_close.wav"}));
+    d.Fill(QStringLiteral("PassField"), QStringLiteral("test1234"));
+    ASSERT_TRUE(d.Click(QStringLiteral("LoginButton")));
+    ASSERT_TRUE(Pump([&] { return InLobby(); })) << "signed in";
+
+    ASSERT_GT(EnterCashRoom(), 0);
+    PlayerCtrl* mine = Mine();
+    ASSERT_TRUE(mine);
+    auto part = [&](const char* path) {
+        return qobject_cast<QQuickItem*>(FindByPath(mine, QString::fromLatin1(path)));
+    };
+    QQuickItem* viewButton = part("Panel/DieViewButton");
+    QQuickItem* hand = part("Panel/OpenCards");
+    ASSERT_TRUE(viewButton && hand);
+    QQuickItem* points = d.Find(QStringLiteral("PointPanel"));
+    ASSERT_TRUE(points);
+    EXPECT_FALSE(points->isVisible()) << "no points before a hand has ended";
+
+    ASSERT_TRUE(Pump([&] { return MenuOpen() && hand->isVisible(); }, 60000)) << "the player's turn";
+    d.RunFor(0.3);
+    const int handsEnded = Count(612);
+    sounds.played.clear();
+    ASSERT_TRUE(ClickVisible(QStringLiteral("Fold")));
+    ASSERT_TRUE(Pump([&] { return viewButton->isVisible(); }, 5000)) << "the view button a second after the fold";
+    // The fold is called in the voice the table's avatar list gives the player's avatar.
+    ASSERT_TRUE(AvatarSex::Instance) << "the table carries the avatar list";
+    ASSERT_TRUE(AvatarSex::Instance->IsExist(mine->avatar)) << mine->avatar;
+    const bool female = AvatarSex::Instance->GetSex(mine->avatar) == 1;
+    EXPECT_TRUE(sounds.played.contains(female ? "mw_fold.wav" : "mm_fold.wav"))
+        << mine->avatar << ": " << sounds.played.join(' ').toStdString();
+    EXPECT_FALSE(hand->isVisible());
+    QQuickItem* face = part("Panel/Avata")->childItems().value(0);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->property("tint").value<QColor>(), QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.75f)) << "the avatar greys";
+    d.Screenshot("poker_window_folded_button");
+
+    ASSERT_TRUE(d.ClickItem(viewButton, QStringLiteral("DieViewButton")));
+    EXPECT_FALSE(viewButton->isVisible());
+    EXPECT_TRUE(hand->isVisible());
+    for (const char* card : {"Panel/OpenCards/Card1", "Panel/OpenCards/Card2"}) {
+        const QQuickItem* c = part(card);
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->isVisible()) << card;
+    }
+    d.Screenshot("poker_window_folded_cards");
+    ASSERT_TRUE(Pump([&] { return viewButton->isVisible() || Count(612) > handsEnded; }, 5000));
+    if (viewButton->isVisible()) {
+        EXPECT_FALSE(hand->isVisible()) << "two seconds, then the button again";
+    }
+
+    // The hand's end asks for the points (31), and the answer shows them.
+    ASSERT_TRUE(Pump([&] { return points->isVisible(); }, 60000)) << "the points after the hand";
+    const QStringList record = Newest(32)["str"].toString().split(u',');
+    ASSERT_EQ(record.size(), 3);
+    EXPECT_EQ(d.Text(QStringLiteral("TextPnt")), record[2] + "Pt.");
+    d.Screenshot("poker_window_points");
 }
 
 // A short tournament: five house players and the player at one table.

@@ -257,6 +257,8 @@ TEST_F(MainMenuTest, WithSubMenusTheButtonsAreFoundInTheFoldOutPanel) {
             width: 800; height: 400
             useSubMenus: true
             AudioSource { objectName: "TableSound" }
+            Item { objectName: "RoomInfo"; Text { objectName: "Text" } }
+            Item { objectName: "Tournamark"; visible: false }
             Button { objectName: "Open"; text: "메뉴"; onClicked: menu.PressOpenSubMenus() }
             Column {
                 objectName: "SubMenus"
@@ -266,7 +268,8 @@ TEST_F(MainMenuTest, WithSubMenusTheButtonsAreFoundInTheFoldOutPanel) {
                 Column {
                     objectName: "Right"
                     Button { objectName: "ButtonSound"; CheckButton { buttonTitle: ["끔", "켬"] } }
-                    Button { objectName: "ButtonExit"; CheckButton {} }
+                    Button { objectName: "ButtonExit"; Text { objectName: "Text" } CheckButton {} }
+                    Button { objectName: "ButtonAddMoney" }
                 }
             }
         })"));

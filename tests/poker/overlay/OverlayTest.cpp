@@ -94,6 +94,7 @@ TEST_F(OverlayTest, TheRankingPollsOnceHowOftenItIsReopenedAndFillsItsRows) {
     t.GameReset();
     t.tournaMent = true;
     t.tournaSeq = 42;
+    t.slot = 1;
     test::SceneDriver d;
     ASSERT_TRUE(Load(d));
     // The table's order: the menu opens the ranking, then the overlay is bound.
@@ -116,14 +117,22 @@ TEST_F(OverlayTest, TheRankingPollsOnceHowOftenItIsReopenedAndFillsItsRows) {
     EXPECT_EQ(d.Find("RankRows")->childItems().size(), HmTourRealTimeRanking::kRows) << "no second set of rows";
     d.RunFor(8.05);
     EXPECT_EQ(Sent(1).count(info), 2) << "one poll every 8 s, not one per opening";
+    EXPECT_EQ(Sent(1).count(ask), 3) << "each opening and each poll ask for the list";
 
+    // The list and the ranking line are asked together, at most once per
+    // 2 s, and a change within that time is asked for at its end.
     sent.clear();
     Deliver(R"({"protocol":216,"code":0})", 1);
-    Deliver(R"({"protocol":216,"code":0})", 1);
-    EXPECT_EQ(Sent(1), QStringList{ask}) << "one refresh per 2 s";
+    Deliver(R"({"protocol":608,"slot":1,"money":1200})", 1);
+    EXPECT_EQ(Sent(1), (QStringList{ask, info}));
     d.RunFor(2.1);
+    EXPECT_EQ(Sent(1), (QStringList{ask, info, ask, info})) << "the player's chips changed meanwhile";
+    d.RunFor(2.1);
+    sent.clear();
+    Deliver(R"({"protocol":608,"slot":3,"money":1200})", 1);
+    EXPECT_TRUE(Sent(1).isEmpty()) << "another seat's chips";
     Deliver(R"({"protocol":612,"winslot1":0,"winslot2":-1,"winslot3":-1})", 1);
-    EXPECT_EQ(Sent(1), (QStringList{ask, ask}));
+    EXPECT_EQ(Sent(1), (QStringList{ask, info}));
 
     Deliver(QStringLiteral(
                 R"({"protocol":711,"data":"가나다라마바사아자차카타,987654321000#둘째,5000#부서진#셋째,1234567#^x"})"),
@@ -136,7 +145,7 @@ TEST_F(OverlayTest, TheRankingPollsOnceHowOftenItIsReopenedAndFillsItsRows) {
     const auto rows = d.Find("RankRows")->childItems();
     auto cell = [&](int row, const char* name) { return Text(FindByPath(rows[row], QString::fromLatin1(name))); };
     EXPECT_EQ(cell(0, "RankText"), "1");
-    EXPECT_EQ(cell(0, "MoneyText"), "987654321000") << "list rows show the money as sent";
+    EXPECT_EQ(cell(0, "MoneyText"), "987,654,321,000") << "one money formatter for the list and the own row";
     EXPECT_FALSE(rows[2]->isVisible()) << "an entry without its money";
     EXPECT_EQ(cell(3, "RankText"), "4");
     EXPECT_FALSE(rows[4]->isVisible());

@@ -50,7 +50,7 @@ Rectangle {
         function asset(f) { return assetBase ? assetBase + "/" + f : "" }
 
         Node3D {
-            objectName: "Felt"
+            objectName: "Table"
             layer: -1
             shape: stage.assetBase ? Node3D.Picture : Node3D.Empty
             front: stage.asset("Felt/0_green.png")
@@ -70,12 +70,13 @@ Rectangle {
         width: 150
         height: 150
 
+        // The seat's panel as the real seat lays out its parts: the avatar
+        // (its picture first), the pocket-pair effects and the name box.
         Item {
-            objectName: "Panel"
+            objectName: "Avata"
             anchors.fill: parent
 
             Rectangle {
-                objectName: "Avatar"
                 property color tint: "white"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 20
@@ -94,25 +95,29 @@ Rectangle {
                     font.pixelSize: 30
                 }
             }
+        }
 
-            Item {
-                objectName: "HandFx"
-                anchors.centerIn: parent
-                width: 140
-                height: 70
-                z: 3
-                Repeater {
-                    model: ["AA", "KK", "QQ", "JJ", "10", "9"]
-                    Image {
-                        required property string modelData
-                        objectName: modelData
-                        anchors.fill: parent
-                        fillMode: Image.PreserveAspectFit
-                        source: stage.asset("HandFx/" + modelData + ".png")
-                        visible: false
-                    }
+        Item {
+            objectName: "HandFx"
+            anchors.centerIn: parent
+            width: 140
+            height: 70
+            z: 3
+            Repeater {
+                model: ["AA", "KK", "QQ", "JJ", "10", "9"]
+                Image {
+                    required property string modelData
+                    objectName: modelData
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: stage.asset("HandFx/" + modelData + ".png")
+                    visible: false
                 }
             }
+        }
+
+        Item {
+            anchors.fill: parent
 
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -157,7 +162,12 @@ Rectangle {
             visible: false
             Repeater {
                 model: 4
-                HandCard { width: 56; height: 80 }
+                HandCard {
+                    required property int index
+                    objectName: "Card" + (index + 1)
+                    width: 56
+                    height: 80
+                }
             }
         }
 

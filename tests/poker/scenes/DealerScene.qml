@@ -87,6 +87,11 @@ Item {
         decPos: deck
 
         Text { objectName: "PotNumber" }
+        Item {
+            objectName: "PointPanel"
+            visible: false
+            Text { objectName: "TextPnt" }
+        }
         CommunityCards {
             objectName: "Board"
             MnCommunityEvent {

@@ -67,7 +67,7 @@ Rectangle {
         fieldOfView: 40
 
         Node3D {
-            objectName: "Felt"
+            objectName: "Table"
             layer: -1
             shape: scene.assetBase ? Node3D.Picture : Node3D.Empty
             front: scene.asset("Felt/0_green.png")

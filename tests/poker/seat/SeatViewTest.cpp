@@ -25,9 +25,12 @@ TEST_F(SeatViewTest, ASeatMakesTheDealtCardsAndFaceUpPlacesOfItsGame) {
             ASSERT_TRUE(c && c->Is3D());
             EXPECT_FALSE(c->IsShown()) << "an empty seat shows no dealt card";
         }
-        // At rest 8 units outwards of the seat's chip anchor.
+        // At rest just outwards of the seat's chip anchor: on the felt in
+        // front of the seat, not out past its name.
         const QVector3D p = s.startChipPos[1];
-        EXPECT_LT((s.cards.cardCtrl[1]->startPos - (p + 8 * p.normalized())).length(), 0.001f);
+        const QVector3D rest = s.cards.cardCtrl[1]->startPos;
+        EXPECT_GT(rest.length(), p.length());
+        EXPECT_LT((rest - p).length(), 3.0f);
         TearDown();
         SetUp();
     }

@@ -129,12 +129,16 @@ TEST_F(ChatTest, TheWinLossNumberShowsItsMarkAndHidesAfterThreeSeconds) {
     EXPECT_LE(shown.right(), panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).right() + 0.5);
     earn->Output(50'000);
     EXPECT_TRUE(mark->property("source").toString().endsWith("4_gain.png"));
-    earn->Output(0);
-    EXPECT_TRUE(mark->property("source").toString().endsWith("4_gain.png")) << "0 keeps the last mark";
-    EXPECT_EQ(shownDigits(), "1");
+    EXPECT_EQ(shownDigits(), "1 2 3 4 5 6");
+    d.RunFor(1);
+    earn->Output(50'000);
     d.RunFor(2.9);
     EXPECT_TRUE(panel->isVisible()) << "each number gets its own 3 s";
     d.RunFor(0.2);
+    EXPECT_FALSE(panel->isVisible());
+    // Nothing won or lost shows no figure at all, and takes down one on show.
+    earn->Output(-300);
+    earn->Output(0.4);
     EXPECT_FALSE(panel->isVisible());
 }
 

@@ -65,9 +65,9 @@ TEST_F(KeyboardDialogTest, OnAPhoneTappingAFieldOpensTheKeysOnItsText) {
     for (const char* k : {"Key_g", "Key_k", "Key_s"}) ASSERT_TRUE(d.Click(k));
     EXPECT_EQ(Shown(), "안녕한");
     d.Screenshot("keyboard-phone-letters");
-    ASSERT_TRUE(d.Click("Back"));
+    ASSERT_TRUE(d.Click("KeyBack"));
     EXPECT_EQ(Shown(), "안녕하");
-    ASSERT_TRUE(d.Click("Enter"));
+    ASSERT_TRUE(d.Click("KeyEnter"));
     EXPECT_FALSE(dlg->IsOpen());
     EXPECT_EQ(d.Text("target"), "안녕하");
     EXPECT_EQ(done, QStringList{"안녕하"});
@@ -98,9 +98,9 @@ TEST_F(KeyboardDialogTest, TheModeOnOpeningFollowsTheField) {
 TEST_F(KeyboardDialogTest, ShiftStaysLatchedUntilPressedAgainAndOpeningClearsIt) {
     Load(true);
     Open("target");
-    ASSERT_TRUE(d.Click("Shift"));
+    ASSERT_TRUE(d.Click("KeyShift"));
     EXPECT_TRUE(dlg->shift);
-    EXPECT_EQ(Key("Shift")->Tint(), QColor::fromRgbF(1, 0.5, 0.5, 1));
+    EXPECT_EQ(Key("KeyShift")->Tint(), QColor::fromRgbF(1, 0.5, 0.5, 1));
     EXPECT_EQ(d.Text("Key_r"), "ㄲ");
     EXPECT_EQ(d.Text("Key_o"), "ㅒ");
     ASSERT_TRUE(d.Click("Key_r"));
@@ -109,7 +109,7 @@ TEST_F(KeyboardDialogTest, ShiftStaysLatchedUntilPressedAgainAndOpeningClearsIt)
     EXPECT_EQ(Shown(), "안녕깎");
     d.Screenshot("keyboard-phone-shift");
 
-    ASSERT_TRUE(d.Click("Ime"));
+    ASSERT_TRUE(d.Click("KeyIme"));
     EXPECT_EQ(d.Text("Key_r"), "R");
     ASSERT_TRUE(d.Click("Key_r"));
     EXPECT_EQ(Shown(), "안녕깎R");
@@ -118,7 +118,7 @@ TEST_F(KeyboardDialogTest, ShiftStaysLatchedUntilPressedAgainAndOpeningClearsIt)
     Open("target");
     EXPECT_FALSE(dlg->shift);
     EXPECT_EQ(d.Text("Key_r"), "ㄱ");
-    EXPECT_EQ(Key("Shift")->Tint(), QColor(Qt::white));
+    EXPECT_EQ(Key("KeyShift")->Tint(), QColor(Qt::white));
 }
 
 TEST_F(KeyboardDialogTest, ThePageKeySwitchesToDigitsThatTypeTheirLabels) {
@@ -161,7 +161,7 @@ TEST_F(KeyboardDialogTest, ReturnOnOneLineSubmitsAFifthOfASecondLaterAndOnlyOnce
     // OK pressed before the delayed one runs: the text is handed over once.
     Open("target");
     d.Key(Qt::Key_Return);
-    ASSERT_TRUE(d.Click("Ok"));
+    ASSERT_TRUE(d.Click("KeyOk"));
     d.RunFor(0.5);
     EXPECT_EQ(done, (QStringList{"안녕아", "안녕아"}));
     EXPECT_EQ(d.Text("target"), "안녕아");
@@ -182,9 +182,9 @@ TEST_F(KeyboardDialogTest, SeveralLinesOnAPhoneBreakWithTheEnterKey) {
     d.RunFor(0.25);
     ASSERT_TRUE(dlg->IsOpen());
     EXPECT_TRUE(d.Visible("MultiMobile"));
-    for (const char* k : {"Key_r", "Key_k", "Enter", "Key_s", "Key_k"}) ASSERT_TRUE(d.Click(k));
+    for (const char* k : {"Key_r", "Key_k", "KeyEnter", "Key_s", "Key_k"}) ASSERT_TRUE(d.Click(k));
     EXPECT_EQ(Shown(), "가\n나");
-    ASSERT_TRUE(d.Click("OkMobile"));
+    ASSERT_TRUE(d.Click("KeyOkMobile"));
     EXPECT_EQ(d.Text("note"), "가\n나");
 }
 

@@ -143,7 +143,7 @@ TEST_F(KoreanFieldsTest, TheHangulKeySwitchesEveryFieldOnRelease) {
     EXPECT_EQ(d.Text("a"), "") << "the mode key types nothing";
 
     ASSERT_TRUE(d.Click("b"));
-    EXPECT_EQ(Badge("b"), "A");
+    EXPECT_EQ(Badge("b"), QString::fromUtf8("영"));
     Keys("r k");
     EXPECT_EQ(d.Text("b"), "rk");
     Send(QEvent::KeyPress, Qt::Key_AltGr);

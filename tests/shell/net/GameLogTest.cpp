@@ -18,6 +18,8 @@ protected:
         GameLog::use = false;
         GameLog::SetFileLog(&log);
         WallClock::Freeze(QDateTime(QDate(2026, 3, 9), QTime(14, 5, 0)));
+        // Every test writes the same day's file: each starts without the lines of the one before.
+        QFile::remove(DayFile());
     }
     void TearDown() override {
         WallClock::Unfreeze();
@@ -25,9 +27,10 @@ protected:
         GameLog::use = false;
         NetTest::TearDown();
     }
+    static QString DayFile() { return QDir(FileLog::DefaultFolder()).filePath("GameLog2026_03_09.log"); }
     QString Today() {
         log.Flush();
-        QFile f(QDir(FileLog::DefaultFolder()).filePath("GameLog2026_03_09.log"));
+        QFile f(DayFile());
         if (!f.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(f.readAll());
     }

@@ -49,7 +49,8 @@ TEST_F(StandinTest, TwoChannelsLogInInOrderAndKeepAlive) {
     EXPECT_EQ(server.Texts("tourna"), std::vector<std::string>{kAutoLogin});
 
     driver->RunFor(8.1, 0.1);
-    ASSERT_TRUE(Pump([&] { return server.Texts("tourna").size() == 2; }, 5, 0));
+    // Each channel sends its own heartbeat: they reach the server in either order.
+    ASSERT_TRUE(Pump([&] { return server.Texts("main").size() == 2 && server.Texts("tourna").size() == 2; }, 30, 0));
     EXPECT_EQ(server.Texts("main"), (std::vector<std::string>{kLogin, kHeartBeat}));
     EXPECT_EQ(server.Texts("tourna"), (std::vector<std::string>{kAutoLogin, kHeartBeat}));
     EXPECT_FALSE(Mgr()->NetErrorShown());

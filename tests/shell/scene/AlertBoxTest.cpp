@@ -43,7 +43,8 @@ TEST_F(AlertBoxTest, AnAlertShowsItsTextAndOneButtonWhoseClickRunsTheCallbackOnc
     EXPECT_EQ(ran, QStringList{"ok"});
     EXPECT_FALSE(box->IsOpened());
     EXPECT_FALSE(box->callFunc);
-    EXPECT_EQ(player.played, QStringList{"open.wav"});  // OK plays no closing sound
+    // The alert's one button closes the box, with its closing sound.
+    EXPECT_EQ(player.played, (QStringList{"open.wav", "close.wav"}));
 }
 
 TEST_F(AlertBoxTest, AConfirmShowsItsOwnButtonsAndItsCancelRunsOnlyTheCancelCallback) {

@@ -122,16 +122,18 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     ASSERT_TRUE(d.RunUntil([&] { return d.Find("TableScreen") != nullptr; }, 2));
     d.RunFor(1.1);
     EXPECT_EQ(SceneMgr::Instance->CurrentScene(), SceneMgr::kTable);
-    // This test's asset folder holds only the shell's packs: the table's own pictures are missing.
+    // This test's asset folder holds only the shell's packs: the table's own pictures and texts are missing.
     for (const QString& w : d.TakeWarnings())
-        EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing")) << w.toStdString();
+        EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing") || w.contains("Avatar list missing"))
+            << w.toStdString();
     // Leaving the room is the dealer's; without a server it is asked directly.
     QObject* dealer = d.FindObject("Dealer");
     ASSERT_TRUE(dealer);
     ASSERT_TRUE(QMetaObject::invokeMethod(dealer, "RoomOut"));
     EXPECT_TRUE(d.RunUntil([&] { return d.Find("LobbyScreen") != nullptr; }, 2));
     for (const QString& w : d.TakeWarnings())
-        EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing")) << w.toStdString();
+        EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing") || w.contains("Avatar list missing"))
+            << w.toStdString();
 }
 
 TEST_F(SceneMgrTest, KeptObjectsSurviveLoadsOnceAndTemplatesDoNotPileUp) {
