@@ -106,7 +106,7 @@ void KTableCtrl::Start() {
         // engine it is a Go-Stop room whose stake a point is the engine's.
         if (GameSlot* s = TableGameSlot(0)) {
             s->holdemType = HoldemType::Matgo;
-            if (KMatgoHost* host = KMatgoHost::Find()) s->sBlind = host->engine.roomEnti;
+            if (KMatgoHost* host = KMatgoHost::Instance()) s->sBlind = host->engine.roomEnti;
         }
     }
     if (mainMenu) {
