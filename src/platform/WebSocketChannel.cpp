@@ -130,14 +130,14 @@ void WebSocketWorker::Send(const QString& text, quint64 generation) {
     if (generation != generation_ || !Current() || !socket_) return;
     if (socket_->state() != QAbstractSocket::ConnectedState) return;  // its close event is on the way
     const qint64 sent = socket_->sendTextMessage(text);
-    if (sent <= 0 && !text.isEmpty() && handlers_.onError) handlers_.onError(QStringLiteral("send failed"));
+    if (sent <= 0 && !text.isEmpty() && handlers_.onSendFailed) handlers_.onSendFailed();
 }
 
 void WebSocketWorker::SendBinary(const QByteArray& bytes, quint64 generation) {
     if (generation != generation_ || !Current() || !socket_) return;
     if (socket_->state() != QAbstractSocket::ConnectedState) return;
     const qint64 sent = socket_->sendBinaryMessage(bytes);
-    if (sent <= 0 && !bytes.isEmpty() && handlers_.onError) handlers_.onError(QStringLiteral("send failed"));
+    if (sent <= 0 && !bytes.isEmpty() && handlers_.onSendFailed) handlers_.onSendFailed();
 }
 
 void WebSocketWorker::Close(int code, quint64 generation) {

@@ -1,6 +1,6 @@
 // One WebSocket connection whose socket lives on its own thread.
 //
-// Open, message, error and close events are delivered on that socket thread
+// Open, message, error, close and send-failed events are delivered on that socket thread
 // to the handlers given to Open(); they must not wait for the main thread.
 // Messages arrive already decoded from UTF-8. A wss peer must present a
 // certificate that the system store (plus any CA added in the options)
@@ -41,6 +41,8 @@ public:
         std::function<void(const QString&)> onMessage;
         std::function<void(const QString&)> onError;
         std::function<void(int code)> onClose;
+        // The socket refused a message that Send had queued.
+        std::function<void()> onSendFailed;
     };
     enum class State { Idle, Connecting, Open, Closing, Closed };
 

@@ -71,6 +71,7 @@ void WebSocketDemo::Awake() {
         qCInfo(lcDemo).noquote() << "WS received message: " + text;
     };
     handlers.onError = [](const QString& text) { qCInfo(lcDemo).noquote() << "WS error: " + text; };
+    handlers.onSendFailed = [] { qCInfo(lcDemo) << "WS error: send failed"; };
     handlers.onClose = [](int code) { qCInfo(lcDemo).noquote() << "WS closed with code: " + CloseStatusName(code); };
     if (!webSocket->Open(url, std::move(handlers)))
         qCInfo(lcDemo).noquote() << "WS error: not a WebSocket address: " + url.toString();

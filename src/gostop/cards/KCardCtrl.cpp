@@ -19,7 +19,7 @@ namespace cardroom {
 namespace {
 
 KTablePostions* Layout() {
-    return KTablePostions::Instance.data();
+    return KTablePostions::Instance();
 }
 
 }  // namespace
@@ -37,23 +37,10 @@ void KCardCtrl::Press() {
 }
 
 int KCardCtrl::PiValue(int card) {
-    switch (card) {
-        case 49:
-            return 3;
-        case 47:
-        case 48:
-            return 2;
-        case 32:
-        case 41:
-        case 42:
-        case 43:
-            return 1;
-        default:
-            break;
-    }
-    // The two plain pi of each month 0..9 are its third and fourth card.
-    if (card >= 0 && card < 40) return card % 4 >= 2 ? 1 : 0;
-    return 0;
+    // A card view is asked only whether it is a pi; the gukjin card lies
+    // among the pi only as one, and 41 reads as a plain pi here.
+    if (card == 41) return 1;
+    return Matgo::PiValue(card, true);
 }
 
 void KCardCtrl::SetCardNum(int c) {
@@ -211,7 +198,7 @@ void KCardCtrl::SendActionDone(int slot) {
     KTablePostions* l = Layout();
     if (ProjectInfo::Instance().directGame) {
         // One user answers for both seats.
-        if (KMatgoHost* host = KMatgoHost::Find()) {
+        if (KMatgoHost* host = KMatgoHost::Instance()) {
             host->engine.WriteAll(writeProtocol.WRITE_PT_MATGO_ACTION_DONE(0));
             host->engine.WriteAll(writeProtocol.WRITE_PT_MATGO_ACTION_DONE(1));
         }

@@ -10,11 +10,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcCard)
 namespace cardroom {
 
 KDecCtrl::KDecCtrl(QQuickItem* parent) : Component(parent) {
-    Instance = this;
+    current_ = this;
 }
 
 KDecCtrl::~KDecCtrl() {
-    if (Instance == this) Instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void KDecCtrl::AddDec() {
@@ -22,7 +22,7 @@ void KDecCtrl::AddDec() {
 }
 
 KCardCtrl* KDecCtrl::CreateCard(int num) {
-    KTablePostions* l = KTablePostions::Instance;
+    KTablePostions* l = KTablePostions::Instance();
     if (!l || !l->cardPref) return nullptr;
     auto* card = Instantiate<KCardCtrl>(l->cardPref, this);
     if (!card) return nullptr;
@@ -52,7 +52,7 @@ int KDecCtrl::Count() const {
 }
 
 bool KDecCtrl::HitFloorCard(int myslot, int cardnum, int floorindex) {
-    KTablePostions* l = KTablePostions::Instance;
+    KTablePostions* l = KTablePostions::Instance();
     KCardCtrl* card = PopDecCard();
     if (!card || !l || !l->Floor(floorindex) || !l->IsSeat(myslot)) {
         qCWarning(lcCard) << "HitFloorCard: empty deck or slot out of range" << myslot << floorindex;

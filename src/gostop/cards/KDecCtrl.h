@@ -12,7 +12,8 @@ class KDecCtrl : public cardroom::Component {
     Q_OBJECT
     QML_ELEMENT
 public:
-    static inline QPointer<KDecCtrl> Instance;
+    // The one of the current scene, or nullptr.
+    static KDecCtrl* Instance() { return current_.data(); }
 
     explicit KDecCtrl(QQuickItem* parent = nullptr);
     ~KDecCtrl() override;
@@ -29,6 +30,7 @@ public:
 
 private:
     KCardCtrl* CreateCard(int num);
+    static inline QPointer<KDecCtrl> current_;
 };
 
 }  // namespace cardroom

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "gostop/effects/EventBoxKind.h"
+#include "gostop/rules/EventBox.h"
 
 #include <QPointer>
 #include <map>

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/rules/Missions.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -26,27 +27,9 @@ class KMission : public cardroom::Component {
     Q_PROPERTY(qreal playY MEMBER playY NOTIFY placesChanged)
     Q_PROPERTY(qreal resultY MEMBER resultY NOTIFY placesChanged)
 public:
-    static constexpr int kMissionCount = 17;
+    static constexpr int kMissionCount = Matgo::kMissionCount;
     // The cards of each mission; -1 marks an empty place.
-    static constexpr std::array<std::array<int, 4>, kMissionCount> mission{{
-        {0, 1, 2, 3},
-        {4, 5, 6, 7},
-        {8, 9, 10, 11},
-        {12, 13, 14, 15},
-        {16, 17, 18, 19},
-        {20, 21, 22, 23},
-        {24, 25, 26, 27},
-        {28, 29, 30, 31},
-        {32, 33, 34, 35},
-        {36, 37, 38, 39},
-        {40, 41, 42, 43},
-        {44, 45, 46, 47},
-        {0, 8, 28, -1},
-        {13, 17, 25, -1},
-        {21, 33, 37, -1},
-        {1, 5, 9, -1},
-        {4, 12, 29, -1},
-    }};
+    static constexpr const auto& mission = Matgo::kMissions;
 
     explicit KMission(QQuickItem* parent = nullptr);
     ~KMission() override;

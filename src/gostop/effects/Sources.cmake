@@ -1,7 +1,6 @@
 # The feedback layer: banners, the mission, the score sheet, sounds and zoom.
 list(APPEND GOSTOP_SOURCES
      effects/KSoundMgr.cpp effects/KSoundMgr.h
-     effects/EventBoxKind.h
      effects/KEventBox.cpp effects/KEventBox.h
      effects/KMission.cpp effects/KMission.h
      effects/KMatgoScore.cpp effects/KMatgoScore.h

@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "gostop/engine/KMatgoOutput.h"
+#include "gostop/rules/EventBox.h"
 #include "gostop/rules/Floors.h"
 #include "gostop/rules/MUser.h"
 #include "gostop/rules/MatgoCard.h"
@@ -29,25 +30,6 @@ namespace cardroom::Matgo {
 
 // Decision kinds of SELECT_MSG, as the decision dialog numbers them.
 enum class SelectKind : int { 총통 = 1, TwoFloors = 2, 국진 = 3, GoStop = 4, Shake = 5, ShakeShown = 11 };
-
-// Banner kinds of EVENT_MSG, as the event banner numbers them.
-enum class EventKind : int {
-    싹쓸 = 1,
-    폭탄 = 2,
-    따닥 = 3,
-    뻑 = 4,
-    쪽 = 5,
-    고 = 6,
-    스톱 = 7,
-    첫뻑 = 8,
-    초단 = 9,
-    홍단 = 10,
-    청단 = 11,
-    고도리 = 12,
-    삼광 = 13,
-    사광 = 14,
-    오광 = 15,
-};
 
 // "special" of FINAL_SCORE.
 enum class SpecialWin : int { Normal = 0, 총통 = 1, 삼뻑 = 2, Draw = 3 };

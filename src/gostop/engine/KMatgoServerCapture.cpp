@@ -93,7 +93,7 @@ int KMatgoServer::CheckEvent(int floor, int cardnum) {
 
     if (floor == firstHitFloor) {
         if (hit.size() == 1) {
-            Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventKind::쪽), "쪽쪽", 0); });
+            Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventBox::쪽), "쪽쪽", 0); });
             SteelPi();
             return 1;
         }
@@ -101,10 +101,10 @@ int KMatgoServer::CheckEvent(int floor, int cardnum) {
             const int before = u.buckCount;
             if (turnCount != 0) {
                 const std::string caption = std::to_string(before + 1) + "뻑";
-                Emit([&](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventKind::뻑), caption, before); });
+                Emit([&](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventBox::설사), caption, before); });
             } else {
                 MoneySteel(5 * roomEnti);
-                Emit([&](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventKind::첫뻑), "첫뻑", before); });
+                Emit([&](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventBox::첫뻑), "첫뻑", before); });
             }
             ++u.buckCount;
             floors[std::size_t(floor)].buck = true;
@@ -117,7 +117,7 @@ int KMatgoServer::CheckEvent(int floor, int cardnum) {
                                 return h.GetDiv() == MonthOf(cardnum);
                             });
     if (twoOfMonth) {
-        Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventKind::따닥), "따닥", 0); });
+        Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventBox::따닥), "따닥", 0); });
         SteelPi();
         return 1;
     }
@@ -176,7 +176,7 @@ Routine KMatgoServer::EatCards() {
     }
 
     if (captured > 0 && std::all_of(floors.begin(), floors.end(), [](const Floors& f) { return f.Empty(); })) {
-        Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventKind::싹쓸), "싹쓸", 0); });
+        Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventBox::싹쓸), "싹쓸", 0); });
         SteelPi();
         co_await Seconds{1};
     }
@@ -186,13 +186,13 @@ Routine KMatgoServer::EatCards() {
     struct Set {
         bool (MUser::*complete)() const;
         bool MUser::*done;
-        EventKind event;
+        EventBox event;
     };
     static constexpr Set sets[] = {
-        {&MUser::Is초단, &MUser::초단Done, EventKind::초단},
-        {&MUser::Is홍단, &MUser::홍단Done, EventKind::홍단},
-        {&MUser::Is청단, &MUser::청단Done, EventKind::청단},
-        {&MUser::Is고도리, &MUser::고도리Done, EventKind::고도리},
+        {&MUser::Is초단, &MUser::초단Done, EventBox::초단},
+        {&MUser::Is홍단, &MUser::홍단Done, EventBox::홍단},
+        {&MUser::Is청단, &MUser::청단Done, EventBox::청단},
+        {&MUser::Is고도리, &MUser::고도리Done, EventBox::고도리},
     };
     for (const Set& set : sets) {
         if (u.*set.done || !(u.*set.complete)()) continue;
@@ -203,7 +203,7 @@ Routine KMatgoServer::EatCards() {
 
     const int brights = int(u.광버퍼.size());
     if (brights > 2 && brights != u.광Count) {
-        const EventKind kind = brights == 3 ? EventKind::삼광 : brights == 4 ? EventKind::사광 : EventKind::오광;
+        const EventBox kind = brights == 3 ? EventBox::삼광 : brights == 4 ? EventBox::사광 : EventBox::오광;
         Emit([&](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(kind), "", 0); });
         u.광Count = brights;
     }

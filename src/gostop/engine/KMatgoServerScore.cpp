@@ -46,7 +46,7 @@ Routine KMatgoServer::SelectGo() {
     u.oldScore = u.score;
     if (selectMsg == 1) {
         ++u.goCount;
-        Emit([&](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventKind::고), "", u.goCount); });
+        Emit([&](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventBox::고), "", u.goCount); });
     } else {
         FinalScore();
     }

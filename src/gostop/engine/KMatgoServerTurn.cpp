@@ -135,7 +135,7 @@ Routine KMatgoServer::CheckPlayerShake(int c) {
         u.myPae.push_back(pair);
         u.myPae.push_back(pair + 1);
         Emit([&](KMatgoOutput& o) { o.PT_MATGO_BOMB_ADDCARD(seat, others[0], others[1], matches.front(), pair); });
-        Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventKind::폭탄), "폭탄", 0); });
+        Emit([](KMatgoOutput& o) { o.PT_MATGO_EVENT_MSG(int(EventBox::폭탄), "폭탄", 0); });
         SteelPi();
         co_await Seconds{0.5};
         bomb = 1;

@@ -3,6 +3,7 @@
 
 #include "gostop/rules/MUser.h"
 #include "gostop/rules/MatgoCard.h"
+#include "gostop/rules/Missions.h"
 
 #include <array>
 #include <vector>
@@ -33,12 +34,11 @@ public:
 
 class ServerMission {
 public:
-    static constexpr int kRows = 17;
+    static constexpr int kRows = kMissionCount;
+    static constexpr const auto& mission = kMissions;
     int missionNum = 0;  // row of `mission`, 0..16
     int multi = 2;       // the multiplier when the winner fulfils it, 2..5
-    std::array<std::array<int, 4>, kRows> mission;
 
-    ServerMission();
     // Draws the row and the multiplier from the seedable generator.
     void GenerateMission();
     // 1 when every card of the row lies in one of the user's piles.

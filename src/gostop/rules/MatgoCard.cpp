@@ -19,11 +19,15 @@ bool Holds(const std::array<int, N>& group, int c) {
 
 }  // namespace
 
-int MatgoCard::Is피() const {
+int PiValue(int cardnum, bool gukjinIsPi) {
     if (cardnum == kGukjinCard) return gukjinIsPi ? 1 : 0;
     if (cardnum == 41 || cardnum == 47 || cardnum == 48) return 2;
     if (cardnum == 49) return 3;
     return Holds(k피, cardnum) ? 1 : 0;
+}
+
+int MatgoCard::Is피() const {
+    return PiValue(cardnum, gukjinIsPi);
 }
 
 int MatgoCard::Is광() const {

@@ -6,8 +6,12 @@
 
 namespace cardroom::Matgo {
 
-// The capture piles; the numbers are also the pile numbers of the packets.
-enum class EatPae : int { 광 = 0, 열끗 = 1, 띠 = 2, 피 = 3 };
+// The capture piles; the numbers are also the pile numbers of the packets and
+// of the seat view. Unscoped: the views count over them and compare packet
+// numbers with them. Hidden from moc, which cannot read the Korean names.
+#ifndef Q_MOC_RUN
+enum EatPae : int { 광 = 0, 열끗 = 1, 띠 = 2, 피 = 3 };
+#endif
 
 constexpr int kCardCount = 50;        // real cards, bonus pi included
 constexpr int kBombPlaceholder = 50;  // the first placeholder; a bomb's pair is n, n + 1
@@ -26,6 +30,10 @@ constexpr bool IsPlaceholder(int cardnum) {
 constexpr bool IsRealCard(int cardnum) {
     return cardnum >= 0 && cardnum < kCardCount;
 }
+
+// The pi value 0..3 of a card, the one rule of the rules model and the views;
+// card 32 is worth 1 only when chosen as pi.
+int PiValue(int cardnum, bool gukjinIsPi);
 
 class MatgoCard {
 public:

@@ -3,6 +3,7 @@
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
 #include "gostop/dialogs/GostopLink.h"
+#include "gostop/rules/MatgoCard.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
 #include "poker/timer/BaTimer.h"
@@ -263,7 +264,7 @@ void KPlayerCtrl::AddBombCard(int card1, int card2, int card3, int bomb) {
     if (!second) return;
     if (second->Child(u"Button")) FillSlot(second, bomb + 1);
     KTablePostions::Relayout(myRoot);
-    if (KTablePostions* l = KTablePostions::Instance; l && l->Floor(card3)) {
+    if (KTablePostions* l = KTablePostions::Instance(); l && l->Floor(card3)) {
         // The burst is the layout's effect at that floor slot; any card object can place it.
         if (KCardCtrl* any = first) any->EffectBomb(card3);
     }
@@ -386,13 +387,13 @@ void KPlayerCtrl::PressSelect(int cardnum) {
         break;
     }
     KTablePostions::Relayout(myRoot);
-    if (KTablePostions* l = KTablePostions::Instance)
+    if (KTablePostions* l = KTablePostions::Instance())
         l->Send(writeProtocol.WRITE_PT_MATGO_SELECT_MYPAE_RET(index, cardnum));
     qCDebug(lcTable).noquote() << "PressSelect:" << cardnum;
 }
 
 void KPlayerCtrl::HitFloorCard(int cardnum, int floorindex) {
-    KTablePostions* l = KTablePostions::Instance;
+    KTablePostions* l = KTablePostions::Instance();
     if (!l || !l->Floor(floorindex)) return;
     KCardCtrl* card = l->CreateCard(QString::number(cardnum));
     if (!card) return;
@@ -402,7 +403,7 @@ void KPlayerCtrl::HitFloorCard(int cardnum, int floorindex) {
 }
 
 Routine KPlayerCtrl::DecToPlayer(int cardnum) {
-    QPointer<KCardCtrl> card = KDecCtrl::Instance ? KDecCtrl::Instance->PopDecCard() : nullptr;
+    QPointer<KCardCtrl> card = KDecCtrl::Instance() ? KDecCtrl::Instance()->PopDecCard() : nullptr;
     if (!card) {
         qCWarning(lcTable) << "DECTOPLAYER on an empty deck";
         co_return;
@@ -445,7 +446,7 @@ QQuickItem* KPlayerCtrl::EatPositionItem(int pae) const {
 }
 
 QPointF KPlayerCtrl::EatPosition(int pae) const {
-    KTablePostions* l = KTablePostions::Instance;
+    KTablePostions* l = KTablePostions::Instance();
     return l ? l->AnchorPos(EatPositionItem(pae)) : QPointF();
 }
 
@@ -518,25 +519,12 @@ void KPlayerCtrl::SteelFromPlayer(KCardCtrl* card) {
     EatCard(card);
 }
 
-int KPlayerCtrl::DisplayPi(int card) {
-    // The gukjin card lies among the pi only when it counts as one pi.
-    switch (card) {
-        case 41:
-        case 47:
-        case 48:
-            return 2;
-        case 49:
-            return 3;
-        default:
-            return 1;
-    }
-}
-
 std::tuple<int, int, int> KPlayerCtrl::GetPiCount(int off) const {
     if (off < 0 || off > 2 || !피Root[std::size_t(off)]) return {0, 0, 0};
     const QList<KCardCtrl*> shown = Shown(피Root[std::size_t(off)]);
     int value = 0;
-    for (KCardCtrl* c : shown) value += DisplayPi(c->cardNum);
+    // The gukjin card lies among the pi only when it counts as one pi.
+    for (KCardCtrl* c : shown) value += Matgo::PiValue(c->cardNum, true);
     return {int(shown.size()), value, int(피Root[std::size_t(off)]->childItems().size())};
 }
 
@@ -616,7 +604,7 @@ void KPlayerCtrl::PressGukjinMove(int n) {
     } else {
         return;
     }
-    if (KTablePostions* l = KTablePostions::Instance)
+    if (KTablePostions* l = KTablePostions::Instance())
         l->Send(writeProtocol.WRITE_PT_MATGO_GUKJIN_MOVE(index, source, target, 0));
     PressGukjinPanelClose();
     Show(gukjinMoveButton, false);

@@ -136,7 +136,6 @@ public:
     // (shown cards, their summed pi value, all children) of 피 row `off`.
     std::tuple<int, int, int> GetPiCount(int off) const;
     QString GetEatString() const;
-    static int DisplayPi(int card);
 
     void WindowOpenGukjinMoveButton();
     Q_INVOKABLE void PressGukjinPanelOpen();

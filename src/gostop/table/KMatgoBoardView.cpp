@@ -27,7 +27,7 @@ void KMatgoBoardView::FixedUpdate() {
 }
 
 void KMatgoBoardView::Draw() {
-    KMatgoHost* host = KMatgoHost::Find();
+    KMatgoHost* host = KMatgoHost::Instance();
     if (!host || !host->engine.IsDirectGame()) return;
     const Matgo::KMatgoServer& engine = host->engine;
     if (debugFloor) {

@@ -23,7 +23,7 @@ public:
 #endif
 
     // The host of the current scene, or nullptr.
-    static KMatgoHost* Find() {
+    static KMatgoHost* Instance() {
         return FindFirst<KMatgoHost>();
     }
 

@@ -106,7 +106,7 @@ void KTableCtrl::Start() {
         // engine it is a Go-Stop room whose stake a point is the engine's.
         if (GameSlot* s = TableGameSlot(0)) {
             s->holdemType = HoldemType::Matgo;
-            if (KMatgoHost* host = KMatgoHost::Find()) s->sBlind = host->engine.roomEnti;
+            if (KMatgoHost* host = KMatgoHost::Instance()) s->sBlind = host->engine.roomEnti;
         }
     }
     if (mainMenu) {
@@ -124,7 +124,7 @@ void KTableCtrl::Start() {
 
 void KTableCtrl::ShowLocalPlayers() {
     // No room packets come in the direct game: the engine's two seats sit down at once.
-    KMatgoHost* host = KMatgoHost::Find();
+    KMatgoHost* host = KMatgoHost::Instance();
     for (int i = 0; i < 2; ++i) {
         if (!players[std::size_t(i)]) continue;
         const qint64 money = host ? host->engine.users[std::size_t(i)].money : Matgo::KMatgoServer::kStartMoney;
@@ -471,7 +471,7 @@ void KTableCtrl::OnDecToPlayer(const JsonObject& json) {
     if (!p) return;
     KPlayerCtrl* seat = Seat(p->slot);
     if (!seat) return;
-    if (!KDecCtrl::Instance || !KDecCtrl::Instance->PopDecCard()) {
+    if (!KDecCtrl::Instance() || !KDecCtrl::Instance()->PopDecCard()) {
         qCWarning(lcTable) << "DECTOPLAYER on an empty deck, packet dropped";
         return;
     }
@@ -523,7 +523,7 @@ void KTableCtrl::OnEventMsg(const JsonObject& json) {
     const auto p = readPacket.READ_PT_MATGO_EVENT_MSG(json);
     if (!p) return;
     qCDebug(lcTable).noquote() << "EVENT_MSG:" << p->type;
-    if (p->type >= int(Matgo::EventKind::초단)) {
+    if (p->type >= int(EventBox::초단)) {
         WithView<KEventBox>([&](KEventBox& e) { StartRoutine(e.WindowCardOpen(p->type)); });
     } else {
         const QString data = Q(p->data);
@@ -622,7 +622,6 @@ void KTableCtrl::RoomOut() {
 void KTableCtrl::PressCpuGameStart() {
     if (layout) layout->Send(writeProtocol.WRITE_PT_MATGO_CPU_GAME(0));
     if (cpuGameButton) cpuGameButton->setVisible(false);
-    LinkDialogs();
 }
 
 }  // namespace cardroom

@@ -15,11 +15,11 @@ Q_LOGGING_CATEGORY(lcTable, "gostop.table")
 namespace cardroom {
 
 KTablePostions::KTablePostions(QQuickItem* parent) : Component(parent) {
-    Instance = this;
+    current_ = this;
 }
 
 KTablePostions::~KTablePostions() {
-    if (Instance == this) Instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void KTablePostions::Awake() {
@@ -39,7 +39,7 @@ void KTablePostions::Start() {
 
 void KTablePostions::Send(const std::string& data) {
     if (ProjectInfo::Instance().directGame) {
-        if (KMatgoHost* host = KMatgoHost::Find())
+        if (KMatgoHost* host = KMatgoHost::Instance())
             host->engine.WriteAll(data);
         else
             qCWarning(lcTable) << "Send: no local engine in the direct game";

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "gostop/cards/KDecCtrl.h"
+#include "gostop/rules/MatgoCard.h"
 #include "gostop/seat/KPlayerCtrl.h"
 #include "shell/state/GameSlot.h"
 #ifndef Q_MOC_RUN
@@ -27,9 +28,11 @@ namespace cardroom {
 
 class KCardCtrl;
 
-// Pile kinds of the captured cards (moc cannot read Korean names).
+// The pile kinds of the rules model, by their bare names in the views (moc
+// cannot read Korean names).
 #ifndef Q_MOC_RUN
-enum EatPae : int { 광 = 0, 열끗 = 1, 띠 = 2, 피 = 3 };
+using Matgo::EatPae;
+using enum Matgo::EatPae;
 #endif
 
 class KTablePostions : public cardroom::Component {
@@ -39,7 +42,8 @@ class KTablePostions : public cardroom::Component {
     Q_PROPERTY(QVariantList effects READ Effects WRITE SetEffects)
 public:
     static constexpr int kFloorSlots = 12;
-    static inline QPointer<KTablePostions> Instance;
+    // The one of the current scene, or nullptr.
+    static KTablePostions* Instance() { return current_.data(); }
 
     explicit KTablePostions(QQuickItem* parent = nullptr);
     ~KTablePostions() override;
@@ -94,6 +98,7 @@ public:
 
 private:
     Routine StepEatCounter();
+    static inline QPointer<KTablePostions> current_;
 };
 
 }  // namespace cardroom

@@ -1,7 +1,9 @@
 // The views the table drives besides its own: the decision box and the first
 // pick, the banners, the mission panel, the score sheet, the voices, and the
-// game-log recorder. Each publishes itself through `Instance()`; a view that
-// is not in the scene is skipped.
+// game-log recorder. Every Go-Stop piece that another reaches (these, the
+// layout KTablePostions, the deck KDecCtrl, the local engine's KMatgoHost)
+// is reached the one way, through its `Instance()`: the one of the current
+// scene, or nullptr. A view that is not in the scene is skipped.
 #pragma once
 
 #include "gostop/dialogs/KFirstSelect.h"

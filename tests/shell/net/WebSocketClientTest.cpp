@@ -236,6 +236,27 @@ TEST_F(ChannelTest, ASendThatFailsRaisesThePanelOnEitherChannel) {
     EXPECT_EQ(sceneChanges, (QList<std::pair<int, bool>>{{0, false}, {0, false}}));
 }
 
+// The socket reports a refused write as its own event; an error event is an
+// error whatever its text says.
+TEST_F(ChannelTest, ARefusedWriteIsAFailedSendAndAnErrorTextIsOnlyAnError) {
+    LoadScene();
+    WebSocketClient* tourna = Channel(1);
+    tourna->OnOpen(tourna->Generation());
+    tourna->OnError(tourna->Generation(), QStringLiteral("send failed"));
+    EXPECT_TRUE(tourna->Error);
+    driver->Step();
+    EXPECT_FALSE(Mgr()->NetErrorShown());
+
+    tourna->OnOpen(tourna->Generation());
+    tourna->OnSendFailed(tourna->Generation() - 1);
+    EXPECT_TRUE(tourna->Connected) << "a replaced socket's refusal is not this one's";
+    tourna->OnSendFailed(tourna->Generation());
+    EXPECT_FALSE(tourna->Connected);
+    EXPECT_TRUE(tourna->Error);
+    driver->Step();
+    EXPECT_TRUE(Mgr()->NetErrorShown());
+}
+
 TEST_F(ChannelTest, OneReadOffersTextsOnlyToItsOwnReceiver) {
     test::LoopbackServer server;
     LoadScene();

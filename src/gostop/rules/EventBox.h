@@ -1,5 +1,6 @@
-// The banners of 20007 PT_MATGO_EVENT_MSG, by its "type". Kept out of the
-// event box's header: moc cannot read the Korean names.
+// The event kinds of 20007 PT_MATGO_EVENT_MSG, by its "type": what the local
+// engine sends and the event banners show. Kept out of the event box's
+// header: moc cannot read the Korean names.
 #pragma once
 
 #ifndef Q_MOC_RUN
