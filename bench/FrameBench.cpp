@@ -20,6 +20,7 @@
 #include "BenchFrames.h"
 #include "StandinProcess.h"
 #include "app/Profile.h"
+#include "app/Renderer.h"
 #include "app/RunProfile.h"
 #include "engine/Component.h"
 #include "engine/FrameClock.h"
@@ -275,9 +276,12 @@ int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gostop-deal");
     const bool lobby = mode.startsWith(QLatin1String("lobby-"));
     const bool stepped = mode == QLatin1String("lobby-trips") || mode == QLatin1String("gostop-games");
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // The backend as the client chooses it (QT_QUICK_BACKEND still chooses).
+    BackendChoice backend;
+    backend.Begin(RendererChoice::Auto, argc, argv);
     if (qEnvironmentVariableIsEmpty("CARDROOM_ASSET_DIR")) qputenv("CARDROOM_ASSET_DIR", CARDROOM_BUILD_ASSET_DIR);
     QGuiApplication app(argc, argv);
+    backend.Apply();
 
     // Short pauses at the tables, and a turn left idle is played by the table in a second.
     std::unique_ptr<standin::StandinProcess> standin;
@@ -304,6 +308,7 @@ int main(int argc, char** argv) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) return 1;
     rec.Watch(window);
+    ReportBackend(window, backend.GlRenderer());
     Player player(window, stepped, lobby);
 
     if (lobby) {
