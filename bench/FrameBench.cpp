@@ -13,6 +13,8 @@
 //   frame_bench screen-change     the longest frame of the start screen's change to the table
 //   frame_bench gostop-games [N]  N whole Go-Stop games (200) of the direct game on the
 //                                 stepped clock: live objects and memory after warm-up and at the end
+//   frame_bench lobby-rest        signed in against the stand-in: CPU use of the lobby
+//                                 with its notice ticker running
 //   frame_bench lobby-table       signed in against the stand-in: the longest frame of the
 //                                 change from the lobby to a cash table and back
 //   frame_bench lobby-trips [N]   N trips (100) between the lobby and a cash table on the
@@ -32,6 +34,7 @@
 #include "gostop/table/KMatgoHost.h"
 #include "gostop/table/KTablePostions.h"
 #include "lobby/lobby/WindowPopupImg.h"
+#include "lobby/login/WindowTopGongji.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
 #include "poker/dealer/DealerCtrl.h"
@@ -276,6 +279,9 @@ int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gostop-deal");
     const bool lobby = mode.startsWith(QLatin1String("lobby-"));
     const bool stepped = mode == QLatin1String("lobby-trips") || mode == QLatin1String("gostop-games");
+    // The stepped clock runs far ahead of the real time: its frames are drawn
+    // as Qt would without the client's pacing, some milliseconds apart.
+    if (stepped) qputenv("QT_QPA_UPDATE_IDLE_TIME", "5");
     // The backend as the client chooses it (QT_QUICK_BACKEND still chooses).
     BackendChoice backend;
     backend.Begin(RendererChoice::Auto, argc, argv);
@@ -315,6 +321,25 @@ int main(int argc, char** argv) {
         Lobby room(player);
         if (!room.SignIn()) return 1;
         player.Pass(2);
+        if (mode == QLatin1String("lobby-rest")) {
+            // Signed in, the lobby as it stands: the notice ticker runs.
+            if (!WindowTopGongji::noticeMsg.isEmpty() ||
+                player.Until([] { return !WindowTopGongji::noticeMsg.isEmpty(); }, 5000))
+                std::printf("lobby: the ticker runs \"%s\"\n", qPrintable(WindowTopGongji::noticeMsg));
+            std::printf("lobby: resident memory %.1f MiB\n", ResidentMiB());
+            const double cpu = CpuSeconds();
+            QElapsedTimer t;
+            t.start();
+            rec.Begin();
+            RunFor(10000);
+            rec.End();
+            std::printf("lobby with its ticker: %.2f%% of one core over %.1f s (limit 10%%); %zu frames drawn\n",
+                        100.0 * (CpuSeconds() - cpu) / (double(t.elapsed()) / 1000.0), double(t.elapsed()) / 1000.0,
+                        rec.Frames());
+            if (const QByteArray shot = qgetenv("CARDROOM_BENCH_SHOT"); !shot.isEmpty())
+                window->grabWindow().save(QString::fromLocal8Bit(shot));
+            return 0;
+        }
         if (mode == QLatin1String("lobby-table")) {
             // Each change from the press that starts it until the new screen has
             // stood for 2.5 s; the first trip loads the table's pictures, the

@@ -162,13 +162,16 @@ private:
 
 int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("rest");
+    if (qEnvironmentVariableIsEmpty("CARDROOM_ASSET_DIR")) qputenv("CARDROOM_ASSET_DIR", CARDROOM_BUILD_ASSET_DIR);
+    const bool stepped = mode == QLatin1String("hands");
+    // The stepped clock runs far ahead of the real time: its frames are drawn
+    // as Qt would without the client's pacing, some milliseconds apart.
+    if (stepped) qputenv("QT_QPA_UPDATE_IDLE_TIME", "5");
     // The backend as the client chooses it (QT_QUICK_BACKEND still chooses).
     BackendChoice backend;
     backend.Begin(RendererChoice::Auto, argc, argv);
-    if (qEnvironmentVariableIsEmpty("CARDROOM_ASSET_DIR")) qputenv("CARDROOM_ASSET_DIR", CARDROOM_BUILD_ASSET_DIR);
     QGuiApplication app(argc, argv);
     backend.Apply();
-    const bool stepped = mode == QLatin1String("hands");
 
     FrameRecorder rec;
     FrameClock::Instance().RunManual();
