@@ -350,12 +350,12 @@ int main(int argc, char** argv) {
                 if (!room.SitDown()) return 1;
                 RunFor(2500);
                 rec.End();
-                rec.Report(qPrintable(QStringLiteral("lobby to the poker table, %1 trip").arg(trip)), 200);
+                rec.Report(qPrintable(QStringLiteral("lobby to the poker table, %1 trip").arg(trip)), 100);
                 rec.Begin();
                 if (!room.Leave()) return 1;
                 RunFor(2500);
                 rec.End();
-                rec.Report(qPrintable(QStringLiteral("poker table to the lobby, %1 trip").arg(trip)), 200);
+                rec.Report(qPrintable(QStringLiteral("poker table to the lobby, %1 trip").arg(trip)), 100);
             }
             return 0;
         }
@@ -408,7 +408,7 @@ int main(int argc, char** argv) {
         if (!RunUntil([&] { return player.Find(QStringLiteral("GostopTable")) != nullptr; }, 10000)) return 1;
         RunFor(2500);
         rec.End();
-        rec.Report("start screen to the Go-Stop table", 200);
+        rec.Report("start screen to the Go-Stop table", 100);
         return 0;
     }
 
