@@ -11,6 +11,7 @@
 #include "lobby/lobby/WindowBanner.h"
 #include "lobby/lobby/WindowPopupImg.h"
 #include "shell/scene/ItemLook.h"
+#include "shell/startup/Intro.h"
 
 #include <QCoreApplication>
 
@@ -99,13 +100,13 @@ protected:
 void BadPagesWindowTest::StartRoad(const Page& page, const Broken& broken) {
     ASSERT_TRUE(standin.ScriptPage(page.page, broken.body, broken.status));
     ASSERT_TRUE(LoadWindow());
-    AfterTheFault(page.page, 0);
     if (std::string_view(page.page) == "Version.aspx") {
-        // A version that cannot be read is the site's sign of maintenance: the
-        // login window says so and goes no further.
-        ASSERT_TRUE(Pump([&] { return AlertText().contains(QStringLiteral("점검")); })) << "the maintenance notice";
-        return;
+        // A version that cannot be read is no maintenance notice: the server
+        // cannot be reached, and OK reads the page again from the good site.
+        ASSERT_TRUE(Pump([&] { return AlertText() == QString::fromUtf8(Intro::kVersionUnreachable); }))
+            << "the notice that the server cannot be reached";
     }
+    AfterTheFault(page.page, 0);
     SignIn();
 }
 

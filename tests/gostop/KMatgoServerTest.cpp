@@ -512,6 +512,14 @@ TEST(KMatgoServerTest, GameFinishResetsAndOffersANewGame) {
     t.sent.Clear();
     FrameClock::Instance().Advance(5, 0.1);
     EXPECT_TRUE(t.sent.all.empty());  // the abandoned game sends nothing more
+
+    // The seat that moved last begins the next game, and the deal names it.
+    t.engine.raceNum = 1;
+    t.engine.PressGameStart();
+    ASSERT_TRUE(t.RunUntil([&] { return t.sent.Has("SELECT_MYPAE"); }));
+    EXPECT_EQ(t.sent.Named("GIVECARDS").at(0).n[0], 1);
+    EXPECT_EQ(t.sent.Named("SELECT_MYPAE").at(0).n[0], 1);
+    t.engine.OnGameFinish();
 }
 
 }  // namespace

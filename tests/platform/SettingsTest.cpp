@@ -9,6 +9,7 @@
 #include <QThread>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace cardroom {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(SettingsTest, AKillInTheMiddleOfAWriteLeavesAWholeFile) {
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SettingsKillChild.*")});
         ASSERT_TRUE(child.waitForStarted());
-        while (!child.readAllStandardOutput().contains("writing")) ASSERT_TRUE(child.waitForReadyRead(10000));
+        while (!child.readAllStandardOutput().contains("writing")) ASSERT_TRUE(child.waitForReadyRead(10000)) << round;
         QThread::msleep(20 + 37 * round);
         child.kill();  // SIGKILL: no chance to tidy up
         ASSERT_TRUE(child.waitForFinished());
@@ -137,6 +138,81 @@ TEST_F(SettingsTest, AKillInTheMiddleOfAWriteLeavesAWholeFile) {
         const QString blob = s.GetString(QStringLiteral("blob"));
         EXPECT_TRUE(blob == Blob(n) || blob == Blob(n - 1)) << n;
     }
+}
+
+// The child of the shared-file tests: writes `CARDROOM_SETTINGS_COUNT` keys
+// named after its prefix, once the parent says go on its input.
+TEST(SettingsWriterChild, WritesItsKeys) {
+    const QString path = qEnvironmentVariable("CARDROOM_SETTINGS_CHILD");
+    if (path.isEmpty()) GTEST_SKIP() << "runs only as the child of the shared-file tests";
+    const QString prefix = qEnvironmentVariable("CARDROOM_SETTINGS_PREFIX");
+    const int count = qEnvironmentVariableIntValue("CARDROOM_SETTINGS_COUNT");
+    Settings s(path);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin)) return;
+    for (int i = 0; i < count; ++i) ASSERT_TRUE(s.SetInt(prefix + QString::number(i), i));
+}
+
+class SharedSettingsTest : public SettingsTest {
+protected:
+    // Starts a writer process; it waits for Go().
+    std::unique_ptr<QProcess> Writer(const QString& prefix, int count) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CARDROOM_SETTINGS_CHILD"), Path());
+        env.insert(QStringLiteral("CARDROOM_SETTINGS_PREFIX"), prefix);
+        env.insert(QStringLiteral("CARDROOM_SETTINGS_COUNT"), QString::number(count));
+        child->setProcessEnvironment(env);
+        child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SettingsWriterChild.*")});
+        EXPECT_TRUE(child->waitForStarted());
+        QByteArray out;
+        while (!out.contains("ready") && child->waitForReadyRead(10000)) out += child->readAllStandardOutput();
+        EXPECT_TRUE(out.contains("ready")) << out.constData();
+        return child;
+    }
+    static void Go(QProcess& child) { child.write("go\n"); }
+    static void Finish(QProcess& child) {
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().constData();
+    }
+};
+
+// The main window and a second window: each one's write keeps the other's
+// keys, and each reads what the other wrote.
+TEST_F(SharedSettingsTest, AWriteKeepsTheKeysAnotherProcessWroteMeanwhile) {
+    Settings mine(Path());
+    ASSERT_TRUE(mine.SetString(QStringLiteral("env"), QStringLiteral("1^2^3^")));
+
+    auto other = Writer(QStringLiteral("cardroom_popup"), 1);
+    Go(*other);
+    Finish(*other);
+    EXPECT_EQ(mine.GetInt(QStringLiteral("cardroom_popup0"), -1), 0) << "read as the other process left it";
+
+    ASSERT_TRUE(mine.SetInt(QStringLiteral("env_sound"), 0));
+    ASSERT_TRUE(mine.Remove(QStringLiteral("env")));
+    Settings fresh(Path());
+    EXPECT_TRUE(fresh.Has(QStringLiteral("cardroom_popup0")));
+    EXPECT_EQ(fresh.GetInt(QStringLiteral("env_sound"), 1), 0);
+    EXPECT_FALSE(fresh.Has(QStringLiteral("env")));
+}
+
+TEST_F(SharedSettingsTest, TwoProcessesWritingAtOnceLoseNoKey) {
+    constexpr int kKeys = 150;
+    auto a = Writer(QStringLiteral("a"), kKeys);
+    auto b = Writer(QStringLiteral("b"), kKeys);
+    Go(*a);
+    Go(*b);
+    Finish(*a);
+    Finish(*b);
+    Settings s(Path());
+    int missing = 0;
+    for (int i = 0; i < kKeys; ++i)
+        for (const char* prefix : {"a", "b"})
+            if (s.GetInt(QLatin1String(prefix) + QString::number(i), -1) != i) ++missing;
+    EXPECT_EQ(missing, 0);
+    EXPECT_FALSE(s.WasDamaged());
 }
 
 }  // namespace

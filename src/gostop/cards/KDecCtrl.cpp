@@ -33,6 +33,10 @@ KCardCtrl* KDecCtrl::CreateCard(int num, KCardCtrl* made) {
     card->setObjectName(QString::number(num));
     card->setParent(this);
     card->setVisible(true);
+    // A deck card captured later refreshes the pile counts like any other.
+    card->eatDoneCallBack = [l = QPointer<KTablePostions>(l)](int slot) {
+        if (l) l->UpdateEatCounter(slot);
+    };
     KTablePostions::Relayout(this);
     return card;
 }

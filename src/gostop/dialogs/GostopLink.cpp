@@ -12,6 +12,7 @@ GostopLink Defaults() {
     l.send = [](const QString& text) { TableSend(0, text); };
     l.gameSlot = [] { return TableGameSlot(0); };
     l.eatList = [](int, Matgo::EatPae) { return QList<QQuickItem*>{}; };
+    l.atRest = [] { return true; };
     return l;
 }
 }  // namespace
@@ -42,6 +43,11 @@ int GostopSeat() {
 QList<QQuickItem*> GostopEatList(int seat, Matgo::EatPae group) {
     auto& get = GostopLink::Instance().eatList;
     return get ? get(seat, group) : QList<QQuickItem*>{};
+}
+
+bool GostopTableAtRest() {
+    auto& get = GostopLink::Instance().atRest;
+    return !get || get();
 }
 
 std::optional<QList<int>> ParseCards(QStringView text, int count) {

@@ -23,6 +23,9 @@ struct GostopLink {
     std::function<GameSlot*()> gameSlot;
     // The shown card objects of one captured group of a screen seat (0 or 1).
     std::function<QList<QQuickItem*>(int seat, Matgo::EatPae group)> eatList;
+    // Whether the table is at rest: no deal running, no card in the air, no
+    // banner up. A turn's clock starts only then, when the player can act.
+    std::function<bool()> atRest;
 
     static GostopLink& Instance();
     static void Reset();
@@ -34,6 +37,7 @@ GameSlot* GostopGameSlot();
 // Its seat, or -1 without a table state.
 int GostopSeat();
 QList<QQuickItem*> GostopEatList(int seat, Matgo::EatPae group);
+bool GostopTableAtRest();
 
 // Exactly `count` real card numbers from a comma-separated text (a trailing
 // comma allowed); nullopt for anything else.

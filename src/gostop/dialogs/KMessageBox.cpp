@@ -70,11 +70,19 @@ bool KMessageBox::Open(QQuickItem* panel, DlgBox type, bool clock) {
     // A new question replaces the one still open.
     if (root && root != panel) root->setVisible(false);
     if (timer) timer->StopTimer();
+    clockPending_ = false;
     root = panel;
     root->setVisible(true);
-    if (clock && timer) timer->StartTimer();
     SetActive(type);
+    if (clock) StartClock();
     return true;
+}
+
+void KMessageBox::StartClock() {
+    // A question asked while cards still fly or a banner is up gets its whole
+    // time once the player can read it and act.
+    clockPending_ = !GostopTableAtRest();
+    if (!clockPending_ && timer) timer->StartTimer();
 }
 
 void KMessageBox::WindowOpenSelect(int type, const QString& data) {
@@ -183,12 +191,14 @@ void KMessageBox::WindowOpenRematch() {
 }
 
 void KMessageBox::WindowClose() {
+    clockPending_ = false;
     if (timer) timer->StopTimer();
     if (root) root->setVisible(false);
     SetActive(DlgBox::None);
 }
 
 void KMessageBox::Update(double) {
+    if (clockPending_ && active != DlgBox::None) StartClock();
     if (!timer || !timer->IsDone()) return;
     switch (active) {
         case DlgBox::Chongtong:

@@ -104,6 +104,9 @@ private:
     };
     Panels panels_;
     RoutineId shakeRoutine_ = 0;
+    // The open question's clock, held until the table is at rest.
+    bool clockPending_ = false;
+    void StartClock();
 
     bool Open(QQuickItem* panel, DlgBox type, bool clock);
     void SetActive(DlgBox type);

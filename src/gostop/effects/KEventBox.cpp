@@ -41,6 +41,17 @@ void KEventBox::Awake() {
     }
 }
 
+void KEventBox::WindowCloseAll() {
+    for (auto& [name, panel] : panels_)
+        if (panel) panel->setVisible(false);
+}
+
+bool KEventBox::IsShowing() const {
+    for (const auto& [name, panel] : panels_)
+        if (panel && panel->isVisible()) return true;
+    return false;
+}
+
 QQuickItem* KEventBox::Panel(const QString& name) const {
     const auto it = panels_.find(name);
     return it == panels_.end() ? nullptr : it->second.data();

@@ -36,6 +36,10 @@ public:
     Routine WindowOpen(int box, QString t1, QString t2, int count);
     // Boxes 9..15.
     Routine WindowCardOpen(int box);
+    // Hides every banner: the routines that would have hidden them were stopped.
+    void WindowCloseAll();
+    // Whether any banner is up.
+    bool IsShowing() const;
 
 private:
     std::map<QString, QPointer<QQuickItem>> panels_;

@@ -15,6 +15,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <optional>
 
 namespace cardroom {
 
@@ -54,10 +55,29 @@ public:
 
     // The penalty and multiplier line of a scored hand.
     static QString BakText(const Matgo::S_PT_MATGO_FINAL_SCORE& info, int missionMulti);
+    // The points by group; the sets among the winner's captured 열끗 and 띠
+    // named after the points they brought.
+    static QString ScoreText(const Matgo::S_PT_MATGO_FINAL_SCORE& info, const QList<int>& animals,
+                             const QList<int>& ribbons);
+
+    // The server's "점{stake} x {total} = {money}코인", read back into numbers.
+    struct MoneyLine {
+        double stake = 0;
+        int total = 0;
+        double money = 0;
+    };
+    static std::optional<MoneyLine> ParseMoney(QStringView text);
+    // The money line in the money units of the rest of the client; `moved`,
+    // when it falls short of the product, is what the loser could pay.
+    static QString MoneyText(const MoneyLine& line, double moved);
+    // The money that this hand moved, once its transfer arrives (20020 after 20016).
+    void MoneyMoved(double amount);
 
 private:
     QStringList winMarkEntries_;
     RoutineId step_ = 0;
+    std::optional<MoneyLine> money_;
+    bool moneyMoved_ = false;
 };
 
 }  // namespace cardroom

@@ -12,6 +12,8 @@ KMatgoScore {
     anchors.fill: parent
     winMarkSpr: ["GoStopResult/win.png", "GoStopResult/lose.png", "GoStopResult/draw.png"]
     z: 60
+    // The top of the sheet's card, for the mission result to keep above it.
+    readonly property real cardTop: card.y
 
     Item {
         id: sheet

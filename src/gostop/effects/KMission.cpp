@@ -50,6 +50,8 @@ void KMission::Awake() {
 void KMission::Start() {
     GameReset();
     if (panel) startPos = panel->position();
+    // The layout moves the two places with the window and with the score sheet.
+    connect(this, &KMission::placesChanged, this, &KMission::Place, Qt::UniqueConnection);
     // An empty frame has nothing to say: the panel shows from the first deal.
     Visible(false);
 }
@@ -74,7 +76,8 @@ void KMission::WindowOpen(int m, int mul) {
     emit missionChanged();
     if (mulText) SetText(mulText, QStringLiteral("X ") + QString::number(multi));
     qCInfo(lcMission) << "mission" << missionNum << "multi" << multi;
-    if (panel) panel->setPosition({startPos.x(), playY});
+    atResult_ = false;
+    Place();
     SetCards();
     Visible(missionNum >= 0 && missionNum < kMissionCount);
 }
@@ -118,8 +121,14 @@ void KMission::Visible(bool v) {
     if (panel) panel->setVisible(v);
 }
 
+void KMission::Place() {
+    // Only the height moves: the layout keeps the panel at its edge.
+    if (panel) panel->setY(atResult_ ? resultY : playY);
+}
+
 void KMission::MissionResult(int win) {
-    if (panel) panel->setPosition({startPos.x(), resultY});
+    atResult_ = true;
+    Place();
     const int shown = win == 1 ? 1 : 0;
     for (int i = 0; i < 2; ++i)
         if (missionResult[i]) missionResult[i]->setVisible(i == shown);

@@ -84,6 +84,8 @@ signals:
 
 private:
     QQuickItem* Mark(int card, int seat) const;
+    void Place();
+    bool atResult_ = false;
 };
 
 }  // namespace cardroom

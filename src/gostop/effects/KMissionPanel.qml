@@ -11,7 +11,11 @@ KMission {
     objectName: "Mission"
 
     readonly property bool portrait: height > width
-    readonly property real cardWidth: Math.min(portrait ? 40 : 44, (width - 4 * Theme.padding) / 8)
+    // The widest the panel may be: upright, the room beside the upper hand.
+    property real maxPanelWidth: width
+    readonly property real cardWidth: Math.min(portrait ? 40 : 44, (width - 4 * Theme.padding) / 8,
+                                               (maxPanelWidth - 2 * Theme.spacing - Math.max(Theme.spacing, 9)) / 4)
+    readonly property real panelHeight: panel.height
 
     anchors.fill: parent
     z: 61
@@ -21,6 +25,7 @@ KMission {
     resultY: 300
 
     Rectangle {
+        id: panel
         objectName: "Panel"
         x: mission.width - width - Theme.padding
         y: mission.playY

@@ -89,13 +89,13 @@ ZoomEatPanel {
     Button {
         id: zoomButton
         objectName: "ZoomOpen"
-        // Wide, beside the player's own seat box in the lower left corner;
-        // upright, inside that box at its right end, below the hand and clear
-        // of the decision dialogs, which stand in the window's middle.
+        // Wide, beside the top of the player's own seat box, clear of the hand
+        // below it; upright, inside that box at its right end, below the hand
+        // and clear of the decision dialogs, which stand in the window's middle.
         readonly property bool wide: zoom.unitsWide > zoom.unitsHigh
         x: wide ? zoom.originX + 262 * zoom.unit
                 : zoom.originX + (zoom.unitsWide - 3 * Theme.padding) * zoom.unit - width
-        y: wide ? zoom.originY + (zoom.unitsHigh - Theme.padding) * zoom.unit - height
+        y: wide ? zoom.originY + 580 * zoom.unit - height
                 : zoom.originY + (zoom.unitsHigh - 3 * Theme.padding) * zoom.unit - height
         text: "먹은 패 보기"
         onClicked: zoom.WindowOpen()

@@ -210,7 +210,8 @@ void KMatgoServer::ShuffleCards() {
     const std::string cards = CardList({list.begin(), list.begin() + 20});
     const std::string floor = CardList({list.begin() + 20, list.begin() + 28});
     const std::string pair = JoinCards({mission.missionNum, mission.multi});
-    Emit([&](KMatgoOutput& o) { o.PT_MATGO_GIVECARDS(0, cards, floor, pair); });
+    // The table marks the seat that begins with "선", and deals it first.
+    Emit([&](KMatgoOutput& o) { o.PT_MATGO_GIVECARDS(firstNum, cards, floor, pair); });
 }
 
 void KMatgoServer::CardTest(std::vector<int>& cards, const std::string& cmd) {

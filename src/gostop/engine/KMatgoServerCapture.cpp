@@ -15,9 +15,12 @@ Routine KMatgoServer::UpsetDecCard() {
     while (!dec.empty() && IsBonusCard(dec.front().cardnum)) {
         const MatgoCard b = dec.front();
         dec.erase(dec.begin());
+        // The table acknowledges this drop like any other from the deck: wait
+        // for it, so that its acknowledgements cannot end the next card's wait.
+        ClearActionDone();
         Emit([&](KMatgoOutput& o) { o.PT_MATGO_HIT_FLOOR(seat, kHitFromDeck, b.cardnum, bonusSlot); });
         floors[std::size_t(bonusSlot)].cards.push_back(b);
-        co_await Seconds{hitAniTime};
+        co_await ActionDoneWait();
         SteelPi();
         co_await ISteelPi();
         if (std::find(bonusSlots.begin(), bonusSlots.end(), bonusSlot) == bonusSlots.end())

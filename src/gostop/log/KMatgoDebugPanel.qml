@@ -38,11 +38,22 @@ KMatgoDebug {
         }
     }
 
+    // The table's units, for the upload button's place on it.
+    property Item layoutItem: null
+    readonly property real unit: layoutItem ? layoutItem.scale : 1
+    readonly property bool upright: height > width
+
     Button {
         objectName: "ButtonUpload"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.spacing
+        // Wide, in the lower right corner; upright, where that corner holds the
+        // player's own seat box, on the felt at the left between the upper
+        // seat's piles and the floor.
+        x: log.upright && log.layoutItem ? (log.width - log.layoutItem.width * log.unit) / 2 + 16 * log.unit
+                                         : log.width - width - Theme.spacing
+        y: log.upright && log.layoutItem
+           ? (log.height - log.layoutItem.height * log.unit) / 2 + log.layoutItem.anchors.verticalCenterOffset
+             + 378 * log.unit - height / 2
+           : log.height - height - Theme.spacing
         text: log.press ? "저장 중" : "기록 저장"
         enabled: !log.press
         // A log is stored under the game's id, which only a server gives.

@@ -2,6 +2,7 @@
 
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
+#include "gostop/dialogs/GostopLink.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
 #include "poker/timer/BaTimer.h"
@@ -85,6 +86,7 @@ void KPlayerCtrl::Update(double dt) {
             Show(chatMalpoong, false);
         }
     }
+    if (turnPending_ && GostopTableAtRest()) ApplyTurn();
     if (selecting_ && timer && timer->IsDone()) {
         PressSelect(-1);
         timer->StopTimer();
@@ -107,6 +109,7 @@ void KPlayerCtrl::DeletePlayer() {
 }
 
 void KPlayerCtrl::SetMoney(qint64 m, bool effect) {
+    moneyAmount = m;
     SetText(money, MyInfo::GetMoneyString(double(m)));
     if (effect) Show(moneyEffect, true);
 }
@@ -129,7 +132,8 @@ void KPlayerCtrl::SetMarkSprite(QQuickItem* mark, const QString& name) {
 }
 
 void KPlayerCtrl::SetScore(const Matgo::S_PT_MATGO_SCORE_INFO& s) {
-    if (s.score > 0) SetText(scoreText, QString::number(s.score) + QStringLiteral("점"));
+    // A seat whose pi were taken can fall back to no points: the text goes with them.
+    SetText(scoreText, s.score > 0 ? QString::number(s.score) + QStringLiteral("점") : QString());
     SetBuckCount(s.buckCount);
     SetShakeCount(s.shakeCount);
     SetGoCount(s.goCount);
@@ -163,8 +167,16 @@ void KPlayerCtrl::SetGoCount(int goCount) {
 
 void KPlayerCtrl::ClearMark() {
     SetText(scoreText, QString());
-    for (QQuickItem* m : {buckMark.data(), shakeMark.data(), goMark.data()})
-        if (m) m->setOpacity(0.5);
+    // Back to the first picture of each, dimmed: a new game has earned none of
+    // them. Before the pack is filled the scene's own pictures stay.
+    const std::pair<QQuickItem*, const char16_t*> first[] = {
+        {buckMark, u"똥1"}, {shakeMark, u"흔들기1"}, {goMark, u"1고"}};
+    for (const auto& [m, name] : first) {
+        if (!m) continue;
+        if (const QUrl url = Sprite(QStringLiteral("Mark"), QString::fromUtf16(name)); !url.isEmpty())
+            m->setProperty("source", url);
+        m->setOpacity(0.5);
+    }
     Show(piBakMark, false);
     Show(kwangBakMark, false);
     Show(mungBakMark, false);
@@ -180,6 +192,7 @@ void KPlayerCtrl::GameReset() {
     for (QQuickItem* k : doomed) delete k;
     for (KCardCtrl* slot : HandSlots()) slot->setVisible(false);
     MyPaeSelectActive(false);
+    turnPending_ = false;
     gukjinMoveEnable = false;
     Show(gukjinMoveButton, false);
 }
@@ -316,6 +329,7 @@ void KPlayerCtrl::SetCardMark(const QString& cardnum, const QString& mark) {
 }
 
 void KPlayerCtrl::AllOffCardMark() {
+    turnPending_ = false;  // the turn was played
     for (KCardCtrl* s : HandSlots()) {
         QQuickItem* m = s->Child(u"Mark");
         if (!m) return;
@@ -331,7 +345,25 @@ int KPlayerCtrl::GetMyPaeCount() const {
     return n;
 }
 
+void KPlayerCtrl::RequestTurn(bool select) {
+    turnPending_ = true;
+    selectPending_ = select;
+    if (GostopTableAtRest()) ApplyTurn();
+}
+
+void KPlayerCtrl::ApplyTurn() {
+    const bool select = selectPending_;
+    turnPending_ = selectPending_ = false;
+    if (select) {
+        WithView<KSoundMgr>([](KSoundMgr& s) { s.SoundOutput2(3); });
+        MyPaeSelectActive(true);
+        WindowOpenGukjinMoveButton();
+    }
+    SetTimer(true);
+}
+
 void KPlayerCtrl::SetTimer(bool v) {
+    if (!v) turnPending_ = false;
     if (!timer) return;
     if (v)
         timer->StartTimer(0);
@@ -421,6 +453,8 @@ void KPlayerCtrl::EatCard(KCardCtrl* card) {
     if (!card) return;
     QQmlComponent* tmpl = card->Is피() > 0 ? countPref1 : countPref0;
     if (!tmpl) return;
+    // A pi taken from the other seat still carries the count it showed there.
+    while (QQuickItem* old = card->Child(u"Panel")) delete old;
     if (QQuickItem* label = Instantiate(tmpl, card)) {
         label->setObjectName(QStringLiteral("Panel"));
         label->setPosition(QPointF(card->width() / 2 + 18, card->height() / 2 - 36) -
@@ -485,8 +519,8 @@ void KPlayerCtrl::SteelFromPlayer(KCardCtrl* card) {
 }
 
 int KPlayerCtrl::DisplayPi(int card) {
+    // The gukjin card lies among the pi only when it counts as one pi.
     switch (card) {
-        case 32:
         case 41:
         case 47:
         case 48:

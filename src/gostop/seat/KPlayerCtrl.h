@@ -71,6 +71,8 @@ public:
     QPointer<QQuickItem> info, avatar, nickName, money, firstMark, buckMark, shakeMark, goMark, scoreText;
     QPointer<QQuickItem> piBakMark, kwangBakMark, mungBakMark, selector, moneyEffect, gukjinMoveButton;
     QPointer<QQuickItem> chatMalpoong, exitMark;
+    // The money shown, -1 before any.
+    qint64 moneyAmount = -1;
     double chatTimer = 0;
     QString chatText;
     bool gukjinMoveEnable = false;
@@ -110,6 +112,13 @@ public:
         return selecting_;
     }
     void SetTimer(bool v);
+    // The turn of 20004: the ring starts, and with `select` (the player's own
+    // turn) the hand becomes pressable, once the table is at rest; a floor
+    // hit, a question to the seat or the reset first cancels it.
+    void RequestTurn(bool select);
+    bool IsTurnPending() const {
+        return turnPending_;
+    }
     void PressSelect(int cardnum);
     void HitFloorCard(int cardnum, int floorindex);
     Routine DecToPlayer(int cardnum);
@@ -147,7 +156,10 @@ private:
     static KCardCtrl* LastChild(const QQuickItem* root);
     static void ShowLabel(KCardCtrl* card, const QString& text);
     void SetMarkSprite(QQuickItem* mark, const QString& name);
+    void ApplyTurn();
     bool selecting_ = false;
+    bool turnPending_ = false;
+    bool selectPending_ = false;
 };
 
 }  // namespace cardroom

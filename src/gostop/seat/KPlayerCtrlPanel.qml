@@ -16,12 +16,13 @@ KPlayerCtrl {
     readonly property bool upper: index === 1
 
     // Centre points of the seat's parts in table units, wide and upright.
-    // Upright, the upper hand keeps left of the mission panel at the top right.
-    readonly property point handAt: portrait ? (upper ? Qt.point(362, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(600, 636))
+    // Upright, the upper hand keeps left of the mission panel at the top right;
+    // wide, the lower one keeps left of its own 피 rows.
+    readonly property point handAt: portrait ? (upper ? Qt.point(352, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(585, 636))
     readonly property real pileY: portrait ? (upper ? 310 : 880) : (upper ? 100 : 560)
     readonly property real piY: portrait ? pileY : (upper ? 175 : 640)
-    readonly property var pileX: portrait ? [40, 125, 255] : [920, 1000, 1128]
-    readonly property var piX: portrait ? [395, 510, 625] : [920, 1045, 1170]
+    readonly property var pileX: portrait ? [40, 125, 255] : [935, 1012, 1138]
+    readonly property var piX: portrait ? [395, 510, 625] : [935, 1050, 1165]
     readonly property rect infoBox: portrait ? (upper ? Qt.rect(8, 72, 196, 176) : Qt.rect(8, 1150, 704, 122)) : (upper ? Qt.rect(16, 66, 236, 150) : Qt.rect(16, 548, 236, 150))
 
     anchors.fill: parent
@@ -119,7 +120,7 @@ KPlayerCtrl {
         objectName: "MyRoot"
         title: "mypae"
         index: seat.index
-        property point spread: Qt.point(seat.portrait ? (seat.upper ? 28 : 66) : (seat.upper ? 48 : 62), 0)
+        property point spread: Qt.point(seat.portrait ? (seat.upper ? 27 : 66) : (seat.upper ? 48 : 62), 0)
         property bool centred: true
         x: seat.handAt.x - 1
         y: seat.handAt.y - 1

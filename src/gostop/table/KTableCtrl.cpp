@@ -1,7 +1,6 @@
 #include "gostop/table/KTableCtrl.h"
 
 #include "engine/FrameClock.h"
-
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
 #include "gostop/dialogs/GostopLink.h"
@@ -59,7 +58,18 @@ void KTableCtrl::LinkDialogs() {
             for (KCardCtrl* c : self->players[std::size_t(seat)]->GetEatList(int(group))) out.append(c);
         return out;
     };
+    link.atRest = [self = QPointer<KTableCtrl>(this)] { return !self || self->IsAtRest(); };
     linked_ = true;
+}
+
+bool KTableCtrl::IsAtRest() const {
+    if (deal_ && FrameClock::Instance().IsRunning(deal_)) return false;
+    // A card in flight hangs under the layout root until it is filed.
+    if (layout)
+        for (QQuickItem* k : layout->childItems())
+            if (qobject_cast<KCardCtrl*>(k) && k->isVisible()) return false;
+    const KEventBox* banners = KEventBox::Instance();
+    return !banners || !banners->IsShowing();
 }
 
 void KTableCtrl::Awake() {
@@ -292,7 +302,7 @@ void KTableCtrl::OnGiveCards(const JsonObject& json) {
         qCWarning(lcTable) << "GIVECARDS: first seat or card lists out of range, packet dropped";
         return;
     }
-    StartRoutine(GiveCards(p->first, Q(p->cards), Q(p->floor)));
+    deal_ = StartRoutine(GiveCards(p->first, Q(p->cards), Q(p->floor)));
     qCDebug(lcTable).noquote() << "mission:" << Q(p->mission);
     const QStringList parts = Q(p->mission).split(u',');
     bool ok1 = false, ok2 = false;
@@ -455,12 +465,7 @@ void KTableCtrl::OnSelectMyPae(const JsonObject& json) {
     if (!p) return;
     KPlayerCtrl* seat = Seat(p->slot);
     if (!seat) return;
-    if (IsMine(p->slot)) {
-        WithView<KSoundMgr>([](KSoundMgr& s) { s.SoundOutput2(3); });
-        seat->MyPaeSelectActive(true);
-        seat->WindowOpenGukjinMoveButton();
-    }
-    seat->SetTimer(true);
+    seat->RequestTurn(IsMine(p->slot));
 }
 
 void KTableCtrl::OnHitFloor(const JsonObject& json) {
@@ -610,11 +615,20 @@ void KTableCtrl::OnFinalScore(const JsonObject& json) {
 void KTableCtrl::OnUserMoney(const JsonObject& json) {
     const auto p = readPacket.READ_PT_MATGO_USER_MONEY(json);
     if (!p || (p->type != 0 && p->type != 1)) return;
-    if (KPlayerCtrl* seat = Seat(p->slot)) seat->SetMoney(p->money, p->type == 1);
+    KPlayerCtrl* seat = Seat(p->slot);
+    if (!seat) return;
+    // The sheet of the hand shows what was paid, which the loser's money may cap.
+    if (seat->moneyAmount >= 0) {
+        const qint64 moved = p->type == 1 ? p->money - seat->moneyAmount : seat->moneyAmount - p->money;
+        WithView<KMatgoScore>([moved](KMatgoScore& s) { s.MoneyMoved(double(moved)); });
+    }
+    seat->SetMoney(p->money, p->type == 1);
 }
 
 void KTableCtrl::GameReset() {
+    // The banners run on this table: a reset within their seconds ends them here.
     StopAllRoutines();
+    WithView<KEventBox>([](KEventBox& e) { e.WindowCloseAll(); });
     if (layout) layout->GameReset();
     for (auto& p : players)
         if (p) p->GameReset();

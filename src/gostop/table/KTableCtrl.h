@@ -80,6 +80,8 @@ public:
     // The seat view at the screen position of server seat `slot`, or nullptr.
     KPlayerCtrl* Seat(int slot) const;
     int ScreenPos(int slot) const;
+    // No deal running, no card object in the air, no banner up.
+    bool IsAtRest() const;
 
 private:
     // Makes spare cards until the deal's count is ready, `perFrame` at most.
@@ -115,6 +117,7 @@ private:
 
     QPointer<GameSlot> localSlot_;
     int cardCounter_ = 0;
+    RoutineId deal_ = 0;
     bool joined_ = false;
     bool linked_ = false;
 };

@@ -410,13 +410,21 @@ KTableCtrl {
 
     // The feedback and decision layers over the table.
     KSoundMgrPanel {}
-    KMissionPanel {}
+    // Upright, the mission stands right of the upper hand, whose last card
+    // ends 500 units in, and shows its result above the score sheet.
+    KMissionPanel {
+        id: missionPanel
+        maxPanelWidth: table.portrait ? table.width - Theme.padding - Theme.spacing
+                                        - ((table.width - layout.width * layout.scale) / 2 + 500 * layout.scale)
+                                      : table.width
+        resultY: table.portrait ? Math.min(300, scoreSheet.cardTop - missionPanel.panelHeight - Theme.spacing) : 300
+    }
     KEventBoxPanel {}
     ZoomEatPanelView { layoutItem: layout }
     KFirstSelectPanel {}
-    KMatgoScorePanel {}
+    KMatgoScorePanel { id: scoreSheet }
     KMessageBoxPanel {}
-    KMatgoDebugPanel {}
+    KMatgoDebugPanel { layoutItem: layout }
 
     MainMenuPanel {
         id: menuBar

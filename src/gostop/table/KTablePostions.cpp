@@ -155,6 +155,9 @@ void KTablePostions::EatFromPlayer(int myslot, int cardnum, int last, int pae) {
 
 void KTablePostions::UpdateEatCounter(int slot) {
     Q_UNUSED(slot);
+    // At once as well: the count on the card below must not lie under the one just landed.
+    for (auto& p : players)
+        if (p) p->UpdateEatCount();
     StartRoutine(StepEatCounter());
 }
 

@@ -7,6 +7,7 @@
 #include "lobby/login/WindowRegisterUser.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
@@ -85,7 +86,9 @@ void LobbyLogin::WindowOpen() {
             if (self) self->LoginDone(chanel, result);
         };
     }
-    if (idField) idField->forceActiveFocus();
+    // On the test server the digit keys sign in test accounts, which they
+    // cannot while a field has the keys: the player clicks into one to type.
+    if (idField && project.connectWhere != ConnectWhere::TestServer) idField->forceActiveFocus();
 }
 
 void LobbyLogin::LoginDone(int chanel, int result) {
@@ -130,7 +133,20 @@ void LobbyLogin::PressExit() {
     LobbyNet::Instance().quit();
 }
 
+bool TextFieldHasKeys(const QQuickItem* window) {
+    const QQuickWindow* w = window ? window->window() : nullptr;
+    const QQuickItem* focus = w ? w->activeFocusItem() : nullptr;
+    return focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
+}
+
+bool AlertIsOpen() {
+    const GAlertBox* box = GAlertBox::Instance();
+    return box && box->IsOpened();
+}
+
 void LobbyLogin::QuickLogin() {
+    // Digits typed into a field are the field's.
+    if (TextFieldHasKeys(this) || AlertIsOpen()) return;
     int chosen = -1;
     for (int k = 0; k < kTestAccounts; ++k)
         if (Input::Instance().KeyDown(Qt::Key_1 + k)) chosen = k;  // the highest key of the frame counts
@@ -150,9 +166,9 @@ void LobbyLogin::QuickLogin() {
 
 void LobbyLogin::Update(double) {
     if (ProjectInfo::Instance().connectWhere == ConnectWhere::TestServer) QuickLogin();
-    // An open sign-up form takes Escape for itself: it closes the form, before
-    // this frame, so the last frame's state tells.
-    const bool formOpen = registerWindow && registerWindow->IsOpen();
+    // An open sign-up form or alert takes Escape for itself: it closes them
+    // before this frame, so the last frame's state tells.
+    const bool formOpen = (registerWindow && registerWindow->IsOpen()) || AlertIsOpen();
     const bool formWasOpen = std::exchange(formWasOpen_, formOpen) || formOpen;
     if (Input::Instance().KeyDown(Qt::Key_Escape) && !formWasOpen &&
         ShellHooks::Instance().platform() != QLatin1String("browser"))

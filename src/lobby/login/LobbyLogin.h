@@ -73,6 +73,10 @@ private:
 void SignInTournamentChanel(const WriteJSONPackets& writer);
 // "0^True" in the public edition, "0^False" otherwise.
 QString EditionNick();
+// The window of `item` has its keys in a text field.
+bool TextFieldHasKeys(const QQuickItem* item);
+// The alert box is open: it has the keys.
+bool AlertIsOpen();
 // A version text read as a number: its leading "major.minor" part; 0 when none.
 float VersionNumber(const QString& version);
 

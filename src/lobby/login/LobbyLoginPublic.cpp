@@ -115,6 +115,12 @@ Routine LobbyLoginPublic::CheckTestify(bool first) {
     const HttpReply reply = co_await Http::Instance().Get(page, query);
     if (!reply.Ok()) {
         qCInfo(lcLogin).noquote() << "verification check failed:" << reply.error;
+        // At start nothing is shown yet: without another try the screen stays
+        // empty. A later check leaves its panel and button where they are.
+        QPointer<LobbyLoginPublic> self = this;
+        LobbyAlert(QString::fromUtf8(kTestifyUnreachable), [self, first] {
+            if (self && first) self->StartRoutine(self->CheckTestify(true));
+        });
         co_return;
     }
     const QString answer = reply.body.trimmed();
@@ -211,12 +217,29 @@ void LobbyLoginPublic::TakeAccount(const GameAccount& account) {
     me.userNick = account.displayName.left(kAccountChars);
     me.password = me.userID + passwordSuffix;
     qCInfo(lcLogin).noquote() << me.userID << me.userNick;
+    // This road's players keep their self-imposed limits too.
+    me.selfCare.LoadPrefs();
+    me.selfCare.SetUseDayService();
     StartRoutine(CheckAccount());
 }
 
 void LobbyLoginPublic::PressGoogle() {
-    if (press2) return;
+    if (press2 || !serviceInfo) return;
     SetPress2(true);
+    // The terms come first on both roads: this one registers an account on
+    // the player's behalf. Closing them without consent ends this road.
+    QPointer<LobbyLoginPublic> self = this;
+    serviceInfo->infoDoneCallBack = [self](int n) {
+        if (!self) return;
+        if (n == 1 || (self->serviceInfo && self->serviceInfo->Accepted()))
+            self->SignInWithGameService();
+        else
+            self->SetPress2(false);
+    };
+    serviceInfo->WindowOpen();
+}
+
+void LobbyLoginPublic::SignInWithGameService() {
     // Made on first use: the server choice is known only once start-up has read the profile.
     if (!gameSignIn_)
         gameSignIn_ = GameSignIn::Create(ProjectInfo::Instance().connectWhere == ConnectWhere::LocalServer);
@@ -265,9 +288,10 @@ Routine LobbyLoginPublic::CheckAccount() {
 }
 
 void LobbyLoginPublic::Update(double) {
-    // An open sign-up form or terms panel takes Escape for itself: it closes
+    // An open sign-up form, terms panel or alert takes Escape for itself: it closes
     // them before this frame, so the last frame's state tells.
-    const bool dialogOpen = (registerWindow && registerWindow->IsOpen()) || (serviceInfo && serviceInfo->IsOpen());
+    const bool dialogOpen =
+        (registerWindow && registerWindow->IsOpen()) || (serviceInfo && serviceInfo->IsOpen()) || AlertIsOpen();
     const bool dialogWasOpen = std::exchange(dialogWasOpen_, dialogOpen) || dialogOpen;
     if (Input::Instance().KeyDown(Qt::Key_Escape) && !dialogWasOpen)
         LobbyConfirm(QString::fromUtf8("게임을 종료 하겠습니까?"), QString::fromUtf8("확인"),

@@ -39,6 +39,9 @@ class LobbyLoginPublic : public cardroom::LoginWindow {
     Q_PROPERTY(bool busy READ IsBusy NOTIFY busyChanged)
 public:
     static constexpr int kAccountChars = 15;
+    // The verification page did not answer; OK asks it again at start.
+    static constexpr const char* kTestifyUnreachable =
+        "성인 인증 상태를 확인할 수 없습니다.\n확인을 누르면 다시 시도합니다.";
 
     explicit LobbyLoginPublic(QQuickItem* parent = nullptr);
     ~LobbyLoginPublic() override;
@@ -95,6 +98,7 @@ private:
     void LoginDone(int chanel, int result);
     void TakeAccount(const GameAccount& account);
     void SignInFailed();
+    void SignInWithGameService();
     void SendLogin(const QString& id, const QString& pass);
     void Show(QQuickItem* item, bool on);
     std::unique_ptr<GameSignIn> gameSignIn_;

@@ -43,9 +43,13 @@ bool ServiceInfo::IsOpen() const {
     return !kids.isEmpty() && kids.first()->isVisible();
 }
 
+bool ServiceInfo::Accepted() const {
+    const auto& s = Settings::Instance();
+    return s.Has(kAcceptedKey) && s.GetFloat(kAcceptedKey) == VersionNumber(version);
+}
+
 void ServiceInfo::WindowOpen() {
-    auto& s = Settings::Instance();
-    if (s.Has(kAcceptedKey) && s.GetFloat(kAcceptedKey) == VersionNumber(version)) {
+    if (Accepted()) {
         Finish(0);
         return;
     }
@@ -81,7 +85,11 @@ void ServiceInfo::PressOK() {
 }
 
 void ServiceInfo::PressPersonalInfo() {
-    ShellHooks::Instance().openUrl(QUrl(LobbyNet::Instance().makeURL(QStringLiteral("personalinfo/infox.html"))));
+    const QUrl page(LobbyNet::Instance().makeURL(QStringLiteral("personalinfo/infox.html")));
+    // Without a browser the button would seem dead: the address is given instead.
+    if (!ShellHooks::Instance().openUrl(page))
+        LobbyAlert(QStringLiteral("브라우저를 열 수 없습니다.\n아래 주소에서 보실 수 있습니다.\n") +
+                   page.toDisplayString());
 }
 
 }  // namespace cardroom

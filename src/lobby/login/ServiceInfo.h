@@ -33,6 +33,8 @@ public:
 
     void Awake() override;
     bool IsOpen() const;
+    // The terms of the installed version were accepted, now or before.
+    bool Accepted() const;
     Q_INVOKABLE void WindowOpen();
     Q_INVOKABLE void WindowClose();
     Q_INVOKABLE void PressTotal();

@@ -51,13 +51,15 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
-                    text: "서버와의 연결이 끊어졌습니다.\n다시 접속해 주세요."
+                    text: holder.manager.reconnectFailed ? "서버에 접속할 수 없습니다.\n잠시 후 다시 접속해 주세요."
+                                                         : "서버와의 연결이 끊어졌습니다.\n다시 접속해 주세요."
                 }
 
                 Button {
                     objectName: "NetErrorReLogin"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "다시 접속"
+                    text: holder.manager.reconnecting ? "접속 중…" : "다시 접속"
+                    enabled: !holder.manager.reconnecting
                     accent: true
                     onClicked: holder.manager.PressNetErrorReLogin()
                 }

@@ -72,6 +72,7 @@ void WebSocketClient::BeginAttempt(const QString& url) {
         Connected = false;
         Error = false;
         generation = ++generation_;
+        opened_ = false;
         // Texts of the socket being replaced are not the new connection's.
         readQue.GameReset();
     }
@@ -90,6 +91,7 @@ void WebSocketClient::OnOpen(quint64 generation) {
     qCInfo(lcNet).noquote() << "WS state:" << (webSocket ? webSocket->StateName() : QStringLiteral("Open"));
     Connected = true;
     Error = false;
+    opened_ = true;
     // A failure of the main channel that has not been shown yet stays raised.
 }
 
@@ -113,7 +115,7 @@ void WebSocketClient::OnError(quint64 generation, const QString& text) {
     }
     if (IsMain()) {
         qCInfo(lcNet).noquote() << "On Error:" << Index;
-        WebSocketClientMgr::Error = true;
+        if (opened_) WebSocketClientMgr::Error = true;
     } else {
         qCInfo(lcNet).noquote() << "On Error Tourna:" << Index;
     }
@@ -127,7 +129,7 @@ void WebSocketClient::OnClose(quint64 generation, int code) {
     if (IsTourna()) qCInfo(lcNet) << "TournaChanel Close-Error" << code;
     if (IsMain()) {
         qCInfo(lcNet) << "Main Chanel Close-Error" << code;
-        WebSocketClientMgr::Error = true;
+        if (opened_) WebSocketClientMgr::Error = true;
     }
 }
 

@@ -92,6 +92,10 @@ private:
     std::atomic<quint64> generation_{0};
     std::atomic<bool> isMain_{false};
     std::atomic<bool> isTourna_{false};
+    // The current socket has opened. Only the loss of an open main channel
+    // raises the net-error panel: a connect that never opened is reported by
+    // the connect sequence that made it.
+    std::atomic<bool> opened_{false};
     // Held by an event while it checks its generation and applies its
     // effect, and by a new connection attempt while it retires the old one.
     std::mutex eventLock_;

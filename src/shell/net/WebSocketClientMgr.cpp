@@ -26,6 +26,33 @@ GlobalLoginHandler* LiveLoginHandler() {
     return nullptr;
 }
 
+// The tournament address of the chosen server. The local test server has
+// none: its one channel serves both roles.
+QString TournaAddress(const ServerProfile& profile) {
+    switch (profile.connection) {
+        case ConnectWhere::LocalServer:
+            return {};
+        case ConnectWhere::TestServer:
+            return profile.testServerTournaURL;
+        case ConnectWhere::GameServer:
+            break;
+    }
+    return profile.serverTournaURL;
+}
+
+// The main channel's address of the chosen server.
+QString MainAddress(const ServerProfile& profile) {
+    switch (profile.connection) {
+        case ConnectWhere::LocalServer:
+            return profile.localServerURL;
+        case ConnectWhere::TestServer:
+            return profile.testServerURL;
+        case ConnectWhere::GameServer:
+            break;
+    }
+    return profile.serverURL;
+}
+
 void InstallLoginDone(GlobalLoginHandler::LoginDone done) {
     if (GlobalLoginHandler* h = LiveLoginHandler())
         h->loginDone = std::move(done);
@@ -72,11 +99,7 @@ Routine WebSocketClientMgr::ConnectToMainServer(bool login, bool usetourna, int 
     Q_UNUSED(usetourna);
     QPointer<WebSocketClientMgr> self(this);
     const ServerProfile profile = FindProfile ? FindProfile() : ServerProfile{};
-    QString address = profile.serverURL;
-    if (profile.connection == ConnectWhere::LocalServer)
-        address = profile.localServerURL;
-    else if (profile.connection == ConnectWhere::TestServer)
-        address = profile.testServerURL;
+    const QString address = MainAddress(profile);
 
     QPointer<WebSocketClient> channel = GetWebClient(MyInfo::Instance().mainChanel);
     if (channel) co_await channel->ConnectedToServer(address);
@@ -88,7 +111,7 @@ Routine WebSocketClientMgr::ConnectToMainServer(bool login, bool usetourna, int 
 
     MyInfo& me = MyInfo::Instance();
     if (login) {
-        if (profile.serverTournaURL.isEmpty()) {
+        if (TournaAddress(profile).isEmpty()) {
             me.tournaChanel = 0;
             for (WebSocketClient* c : std::as_const(clients))
                 if (c) c->RefreshRoles();
@@ -122,8 +145,7 @@ Routine WebSocketClientMgr::ConnectTournaChanel(int nextScene) {
         if (nextScene >= 0) ChangeScene(nextScene, true);
         co_return;
     }
-    const QString address =
-        profile.connection == ConnectWhere::TestServer ? profile.testServerTournaURL : profile.serverTournaURL;
+    const QString address = TournaAddress(profile);
     if (address.isEmpty()) {
         me.tournaChanel = 0;
         for (WebSocketClient* c : std::as_const(clients))
@@ -150,6 +172,7 @@ Routine WebSocketClientMgr::ConnectTournaChanel(int nextScene) {
 }
 
 void WebSocketClientMgr::ShowNetError(bool on) {
+    if (on) SetReconnect(false, false);
     if (!netErrorPanel) return;
     if (QQuickItem* panel = netErrorPanel->childItems().value(0)) panel->setVisible(on);
 }
@@ -161,8 +184,39 @@ bool WebSocketClientMgr::NetErrorShown() const {
 }
 
 void WebSocketClientMgr::PressNetErrorReLogin() {
+    // The browser build's start screen has no login window to offer: loaded
+    // while the server is still down it would leave the player on an empty
+    // screen. There the lobby stays under the panel until the server answers.
+    if (Device::Instance().Kind() == PlatformKind::Browser) {
+        if (!reconnecting_) StartRoutine(ReLoginWhenTheServerAnswers());
+        return;
+    }
     ShowNetError(false);
     ChangeScene(0, false);
+}
+
+void WebSocketClientMgr::SetReconnect(bool reconnecting, bool failed) {
+    if (reconnecting_ == reconnecting && reconnectFailed_ == failed) return;
+    reconnecting_ = reconnecting;
+    reconnectFailed_ = failed;
+    emit reconnectChanged();
+}
+
+Routine WebSocketClientMgr::ReLoginWhenTheServerAnswers() {
+    QPointer<WebSocketClientMgr> self(this);
+    SetReconnect(true, false);
+    const QString address = MainAddress(FindProfile ? FindProfile() : ServerProfile{});
+    QPointer<WebSocketClient> channel = GetWebClient(MyInfo::Instance().mainChanel);
+    if (channel) co_await channel->ConnectedToServer(address);
+    if (!self) co_return;
+    if (!channel || !channel->Connected) {
+        self->SetReconnect(false, true);
+        co_return;
+    }
+    // The start screen connects and signs in afresh; this socket gives way to its own.
+    self->SetReconnect(false, false);
+    self->ShowNetError(false);
+    self->ChangeScene(0, false);
 }
 
 void WebSocketClientMgr::PressExit() {

@@ -31,6 +31,8 @@ class WebSocketClientMgr : public cardroom::Component {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* netErrorPanel MEMBER netErrorPanel)
     Q_PROPERTY(QQmlListProperty<cardroom::WebSocketClient> clients READ Clients)
+    Q_PROPERTY(bool reconnecting READ IsReconnecting NOTIFY reconnectChanged)
+    Q_PROPERTY(bool reconnectFailed READ ReconnectFailed NOTIFY reconnectChanged)
 public:
     enum class LogType { Log, Warning, Error, Exception };
 
@@ -72,9 +74,19 @@ public:
     static void HandleException(const QString& logstr, const QString& stackTrace, LogType type);
 
     bool NetErrorShown() const;
+    // The browser build's panel button is trying the server; the last try failed.
+    bool IsReconnecting() const { return reconnecting_; }
+    bool ReconnectFailed() const { return reconnectFailed_; }
     void Update(double dt) override;
 
+signals:
+    void reconnectChanged();
+
 private:
+    Routine ReLoginWhenTheServerAnswers();
+    void SetReconnect(bool reconnecting, bool failed);
+    bool reconnecting_ = false;
+    bool reconnectFailed_ = false;
     void ShowNetError(bool on);
     void ChangeScene(int off, bool fade);
     void OnFocusOut();

@@ -4,6 +4,8 @@
 #include "shell/packs/ClipPlayer.h"
 #include "shell/scene/ItemLook.h"
 
+#include <QQuickWindow>
+
 namespace cardroom {
 
 QPointer<GAlertBox>& GAlertBox::Stored() {
@@ -45,7 +47,20 @@ bool GAlertBox::IsOpened() const {
 }
 
 void GAlertBox::SetPanelShown(bool on) {
-    if (QQuickItem* p = Panel()) p->setVisible(on);
+    if (QQuickItem* p = Panel()) {
+        p->setVisible(on);
+        // An open box takes the keys: nothing typed reaches the field behind
+        // it, and that field has them back when the box closes.
+        if (on) {
+            QQuickItem* had = window() ? window()->activeFocusItem() : nullptr;
+            if (had && had != p && !p->isAncestorOf(had)) focusBefore_ = had;
+            p->forceActiveFocus();
+        } else if (p->hasActiveFocus() || p->isAncestorOf(window() ? window()->activeFocusItem() : nullptr)) {
+            p->setFocus(false);
+            if (focusBefore_ && focusBefore_->isVisible()) focusBefore_->forceActiveFocus();
+            focusBefore_ = nullptr;
+        }
+    }
     emit stateChanged();
 }
 

@@ -4,7 +4,8 @@
 // close of a plain alert), `confirmCloseFunc` when a confirm box is closed
 // without OK. A box that opens after an unanswered confirm box drops that
 // question's callbacks, so OK on a later notice never confirms it. A
-// callback that opens the next box leaves that box shown.
+// callback that opens the next box leaves that box shown. While open the box
+// has the keys: Enter answers an alert (never a question), Escape closes.
 #pragma once
 
 #include "engine/Component.h"
@@ -64,6 +65,7 @@ private:
     void SetPanelShown(bool on);
     void PlayClip(int index);
     bool unanswered_ = false;
+    QPointer<QQuickItem> focusBefore_;  // had the keys before the box opened
     int opens_ =
         0;  // a callback that opens the next box keeps it shown  // a confirm box whose OK or close has not run
     static QPointer<GAlertBox>& Stored();

@@ -15,6 +15,9 @@ GAlertBox {
         objectName: "Panel"
         anchors.fill: parent
         visible: false
+        Keys.onReturnPressed: if (!box.confirm) box.PressOK()
+        Keys.onEnterPressed: if (!box.confirm) box.PressOK()
+        Keys.onEscapePressed: box.PressClose()
 
         Rectangle {
             anchors.fill: parent

@@ -12,7 +12,7 @@ static ShellHooks Defaults() {
     h.isMobile = [] { return MyInfo::Instance().isMobile; };
     h.soundOn = [] { return MyInfo::envInfo().sound != 0; };
     h.moneyString = [](double money) { return MyInfo::GetMoneyString(money); };
-    h.openUrl = [](const QUrl& url) { Browser::Open(url); };
+    h.openUrl = [](const QUrl& url) { return Browser::Open(url); };
     return h;
 }
 

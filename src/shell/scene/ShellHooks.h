@@ -20,7 +20,8 @@ struct ShellHooks {
     // The one money text of an amount.
     std::function<QString(double)> moneyString;
     // Opens an address in the system browser; only http and https reach it.
-    std::function<void(const QUrl&)> openUrl;
+    // False when it was refused or no browser took it.
+    std::function<bool(const QUrl&)> openUrl;
 
     static ShellHooks& Instance();
     // Back to the defaults (tests).

@@ -61,6 +61,8 @@ bool ScreenRes::Load() {
             } else {
                 SetWindowResolution(current);
             }
+            // The player's choice holds; the display decides only when there is none.
+            return false;
         }
     }
     ApplyAutomaticLevel();

@@ -24,8 +24,8 @@ public:
 
     // Appends this device kind's levels; later calls add nothing.
     void CreateResolution();
-    // Applies the stored level, then the level this display calls for; only
-    // the stored full-screen flag outlives it. Returns false.
+    // Applies the stored level, or, when none is stored, the level this
+    // display calls for. Returns false.
     bool Load();
     void Save() const;
     void SetMobileResolution(int lev);

@@ -50,6 +50,15 @@ std::optional<QString> ReplyField(const QStringList& fields, int n) {
     return fields[n - 1];
 }
 
+// The required version in field 1 of the version page, if it gave one.
+std::optional<double> VersionOf(const HttpReply& reply) {
+    if (!reply.Ok()) return std::nullopt;
+    bool number = false;
+    const double value = ReplyField(reply.body.split(QLatin1Char(',')), 1).value_or(QString()).toDouble(&number);
+    if (!number || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 Intro::Intro(QQuickItem* parent) : WebSocketPacket(parent) {}
@@ -198,17 +207,26 @@ Routine Intro::ReadRequestServer() {
         qCInfo(lcStartup).noquote() << "GetUserIP: not an address:" << address.left(40);
     }
 
-    const HttpReply version = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("Version.aspx")));
-    if (version.Ok()) {
-        const QStringList fields = version.body.split(QLatin1Char(','));
-        bool number = false;
-        const double value = ReplyField(fields, 1).value_or(QString()).toDouble(&number);
-        if (number && std::isfinite(value)) {
-            ProjectInfo::Instance().appVersion = float(value);
+    // The login reads a required version of 0 as a server under maintenance:
+    // a page that gave none is no such answer, so the player is told that the
+    // server cannot be reached and the page is read again at their word.
+    for (;;) {
+        const HttpReply version = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("Version.aspx")));
+        if (const std::optional<double> value = VersionOf(version)) {
+            ProjectInfo::Instance().appVersion = float(*value);
             if (const ProjectSetting* setting = Setting())
                 ProjectInfo::Instance().bundleVersion = float(setting->bundleVersion);
-            qCInfo(lcStartup).noquote() << "AppVersion:" << value;
+            qCInfo(lcStartup).noquote() << "AppVersion:" << *value;
+            break;
         }
+        qCInfo(lcStartup).noquote() << "Version.aspx gave no version:"
+                                    << (version.Ok() ? version.body.left(40) : version.error);
+        GAlertBox* box = GAlertBox::Instance();
+        if (!box) break;
+        Pending<bool> again;
+        box->WindowAlertOpen(QString::fromUtf8(kVersionUnreachable));
+        box->callFunc = [done = again.MakeCompleter()] { done.Complete(true); };
+        co_await again;
     }
 
     const HttpReply links = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("TcpInfo.aspx")));

@@ -34,6 +34,8 @@ public:
     static constexpr double kConnectWait = 1.0;
     static constexpr int kTableScene = 2;
     static constexpr int kLobbyScene = 1;
+    // The version page gave no version; OK reads it again.
+    static constexpr const char* kVersionUnreachable = "서버에 연결할 수 없습니다.\n확인을 누르면 다시 시도합니다.";
 
     explicit Intro(QQuickItem* parent = nullptr);
     ~Intro() override;

@@ -1,9 +1,15 @@
 // The score sheet of each ending, nothing left over from the hand before,
 // and the one 20017 that closing it sends.
+#include "gostop/dialogs/GostopLink.h"
 #include "gostop/effects/KMatgoScore.h"
 #include "gostop/effects/KMission.h"
 #include "protocol/KMatgoWriteProtocols.h"
+#include "shell/state/MyInfo.h"
 #include "view/GostopViewFixture.h"
+
+#include <QQuickItem>
+#include <memory>
+#include <vector>
 
 namespace cardroom {
 namespace {
@@ -59,7 +65,7 @@ TEST_F(KMatgoScoreTest, AScoredHandShowsItsPointsPenaltiesAndWhoWon) {
         EXPECT_EQ(T("TextBak"), "광박x2 멍박x2 피박x2 고박x2 미션x4 흔들기1 x2 고3 x2 ");
         EXPECT_EQ(T("TextTotScore"), "40점");
         EXPECT_EQ(T("TextResultScore"), "40");
-        EXPECT_EQ(T("TextResultMoney"), "점100 x 40 = 4,000코인");
+        EXPECT_EQ(T("TextResultMoney"), "점당100 x 40 = 4,000");
         EXPECT_TRUE(driver.Visible("WinMark"));
         EXPECT_EQ(PictureOf("WinMark"), c.mark);
         EXPECT_EQ(player.played, c.clip.isEmpty() ? QStringList{} : QStringList{c.clip});
@@ -75,8 +81,8 @@ TEST_F(KMatgoScoreTest, ASpecialEndingShowsItsPictureAndNothingOfTheHandBefore) 
     sheet->PressClose();
     const QList<std::tuple<int, const char*, QString, QString>> cases{
         {KMatgoScore::kNagari, "Nagari", "", ""},
-        {KMatgoScore::kBuck3, "3Buck", "12", "점100 x 12 = 1,200코인"},
-        {KMatgoScore::kChongtong, "Chongtong", "12", "점100 x 12 = 1,200코인"},
+        {KMatgoScore::kBuck3, "3Buck", "12", "점당100 x 12 = 1,200"},
+        {KMatgoScore::kChongtong, "Chongtong", "12", "점당100 x 12 = 1,200"},
     };
     for (const auto& [special, panel, score, money] : cases) {
         SCOPED_TRACE(panel);
@@ -113,6 +119,78 @@ TEST_F(KMatgoScoreTest, TheSheetClosesByClickOrAfterEightSecondsAndAsksForTheNex
     EXPECT_FALSE(driver.Visible("ScoreSheet/Panel"));
     sheet->PressClose();
     EXPECT_TRUE(TakeSent().isEmpty());
+}
+
+// The winner's sets are named after the points they brought, read from the
+// winner's piles on the table (my server seat 1 sits at screen position 0).
+TEST_F(KMatgoScoreTest, TheSetsAmongTheWinnersCapturesAreNamed) {
+    slot->sitCount = 2;
+    std::vector<std::unique_ptr<QQuickItem>> cards;
+    QList<int> tens, fives;
+    GostopLink::Instance().eatList = [&](int seat, Matgo::EatPae group) {
+        QList<QQuickItem*> out;
+        if (seat != 0) return out;
+        for (int n : group == Matgo::EatPae::열끗 ? tens : group == Matgo::EatPae::띠 ? fives : QList<int>{}) {
+            cards.push_back(std::make_unique<QQuickItem>());
+            cards.back()->setProperty("cardNum", n);
+            out.append(cards.back().get());
+        }
+        return out;
+    };
+    struct Case {
+        QList<int> tens, fives;
+        int score2, score3;
+        QString text;
+    };
+    const QList<Case> cases{
+        {{4, 12, 29, 16, 20}, {1, 5}, 6, 0, "광3점 + 열끗6점(고도리) + 띠0점 + 피4점"},
+        {{4, 12, 16}, {1, 5, 9, 21, 33, 37}, 0, 8, "광3점 + 열끗0점 + 띠8점(홍단·청단) + 피4점"},
+        {{}, {13, 17, 25, 1, 5}, 0, 4, "광3점 + 열끗0점 + 띠4점(초단) + 피4점"},
+        {{4, 12, 20, 24, 36}, {13, 17, 21, 33, 46}, 1, 1, "광3점 + 열끗1점 + 띠1점 + 피4점"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        tens = c.tens;
+        fives = c.fives;
+        auto info = Win(kSeat);
+        info.score2 = c.score2;
+        info.score3 = c.score3;
+        sheet->WindowOpen(kSeat, info);
+        EXPECT_EQ(T("TextScore"), c.text);
+        sheet->PressClose();
+    }
+}
+
+// The money line speaks the client's money units, and when the loser held
+// less than the product it shows what was paid.
+TEST_F(KMatgoScoreTest, TheMoneyLineShowsTheAmountMovedInTheClientsUnits) {
+    struct Case {
+        bool isPublic;
+        const char* text;
+        double moved;
+        QString before, after;
+    };
+    const QList<Case> cases{
+        {true, "점100 x 24 = 2400코인", 2400, "점당100만 x 24 = 2400만", "점당100만 x 24 = 2400만"},
+        {true, "점100 x 102 = 10200코인", 10000, "점당100만 x 102 = 1억200만",
+         "점당100만 x 102 = 1억200만 → 1억 (보유금 전부)"},
+        {false, "점100 x 102 = 10200코인", 10000, "점당100 x 102 = 10,200",
+         "점당100 x 102 = 10,200 → 10,000 (보유금 전부)"},
+        {false, "10200", 10000, "10200", "10200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ProjectInfo::Instance().isPublic = c.isPublic;
+        auto info = Win(kSeat);
+        info.totalMoney = c.text;
+        sheet->WindowOpen(kSeat, info);
+        EXPECT_EQ(T("TextResultMoney"), c.before);
+        sheet->MoneyMoved(c.moved);
+        sheet->MoneyMoved(0);  // the loser's half of the transfer says the same
+        EXPECT_EQ(T("TextResultMoney"), c.after);
+        sheet->PressClose();
+    }
+    ProjectInfo::Instance().isPublic = false;
 }
 
 }  // namespace

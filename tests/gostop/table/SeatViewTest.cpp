@@ -44,13 +44,14 @@ TEST(CardValueTest, PiValues) {
 TEST_F(SeatViewTest, PiRowsFillEightAtATimeAndTheLastCardCarriesTheCount) {
     LoadTable(false);
     KPlayerCtrl* seat = Seat(0);
-    for (int n : {2, 3, 6, 7, 10, 11, 14, 41, 49}) seat->EatCard(PutInto(Layout(), seat->EatRoot(피), n));
+    // 32 lies here as the gukjin chosen as pi: one pi, as the server counts it.
+    for (int n : {2, 3, 6, 7, 10, 11, 14, 41, 49, 32}) seat->EatCard(PutInto(Layout(), seat->EatRoot(피), n));
     for (int n : {0, 4}) seat->EatCard(PutInto(Layout(), seat->EatRoot(광), n));
     EXPECT_EQ(std::get<0>(seat->GetPiCount(0)), 8);
-    EXPECT_EQ(std::get<0>(seat->GetPiCount(1)), 1) << "the 9th pi opens row 2";
+    EXPECT_EQ(std::get<0>(seat->GetPiCount(1)), 2) << "the 9th pi opens row 2";
     seat->UpdateEatCount();
     const QList<KCardCtrl*> pi = seat->GetEatList(피);
-    EXPECT_EQ(Label(pi.last()), "9/<color=#ff0000>12</color>");
+    EXPECT_EQ(Label(pi.last()), "10/<color=#ff0000>13</color>");
     EXPECT_EQ(Label(pi.first()), "");
     EXPECT_EQ(Label(seat->GetEatList(광).last()), "2");
     d->Screenshot("gostop_pi_labels");
@@ -82,7 +83,7 @@ TEST_F(SeatViewTest, HintMarksTimerAndScoreMarks) {
     EXPECT_TRUE(seat->goMark->property("source").toString().endsWith("2고.png"));
     EXPECT_TRUE(seat->piBakMark->isVisible());
     Receive(w.WRITE_PT_MATGO_SCORE_INFO(1, 0, 0, 0, 0, 0, 0, 0, 7));
-    EXPECT_EQ(seat->scoreText->property("text").toString(), "5점") << "a score of 0 keeps the text";
+    EXPECT_EQ(seat->scoreText->property("text").toString(), "") << "stolen pi took the points away";
     EXPECT_TRUE(seat->goMark->property("source").toString().endsWith("2고.png")) << "go 7 keeps the mark";
     EXPECT_FALSE(seat->piBakMark->isVisible());
 }

@@ -146,5 +146,96 @@ TEST_F(TableDispatchTest, RoomPacketsMoneyAndTheComputerGameButton) {
     EXPECT_FALSE(d->Visible("ButtonCpuGame"));
 }
 
+// What a game left on the table goes with the reset: a banner still in its
+// seconds, the other player's go mark; the next deal marks whoever begins it.
+TEST_F(TableDispatchTest, TheResetEndsTheBannersAndMarksAndTheNextDealMarksWhoBegins) {
+    LoadTable(false);
+    d->RunFor(1.5);
+    Receive(w.WRITE_PT_MATGO_SCORE_INFO(0, 9, 0, 0, 0, 0, 1, 1, 2));
+    KPlayerCtrl* other = Seat(1);
+    EXPECT_TRUE(other->goMark->property("source").toString().endsWith("2고.png"));
+    EXPECT_EQ(other->goMark->opacity(), 1.0);
+    Receive(w.WRITE_PT_MATGO_EVENT_MSG(1, "싹쓸", 0));
+    Receive(w.WRITE_PT_MATGO_EVENT_MSG(10, "", 0));
+    d->RunFor(0.5);
+    ASSERT_TRUE(d->Visible("싹쓸") && d->Visible("홍단"));
+
+    Receive(w.WRITE_PT_MATGO_GAME_RESET());
+    d->RunFor(4);
+    EXPECT_FALSE(d->Visible("싹쓸"));
+    EXPECT_FALSE(d->Visible("홍단"));
+    for (QQuickItem* mark : {other->goMark.data(), other->buckMark.data(), other->shakeMark.data()})
+        EXPECT_EQ(mark->opacity(), 0.5) << mark->objectName().toStdString();
+    EXPECT_TRUE(other->goMark->property("source").toString().endsWith("1고.png"));
+    EXPECT_TRUE(other->buckMark->property("source").toString().endsWith("똥1.png"));
+    EXPECT_TRUE(other->shakeMark->property("source").toString().endsWith("흔들기1.png"));
+
+    // I (server seat 1) begin this game.
+    Receive(w.WRITE_PT_MATGO_GIVECARDS(1, "0,4,8,16,20,24,28,33,36,40,1,5,9,17,21,25,29,34,37,44,",
+                                       "2,6,12,10,18,13,7,14,", "4,3"));
+    EXPECT_TRUE(Seat(0)->firstMark->isVisible());
+    EXPECT_FALSE(Seat(1)->firstMark->isVisible());
+}
+
+// The transfer that follows the final score tells the sheet what was paid.
+TEST_F(TableDispatchTest, TheScoreSheetShowsWhatTheTransferMoved) {
+    LoadTable(false);
+    d->RunFor(1.5);
+    Receive(w.WRITE_PT_MATGO_FINAL_SCORE(1, 3, 0, 0, 99, 102, "102", "점100 x 102 = 10200코인", 0, 0, 0, 0, 0, 0, "",
+                                         "", 0, 0));
+    EXPECT_EQ(d->Text("TextResultMoney"), "점당100 x 102 = 10,200");
+    Receive(w.WRITE_PT_MATGO_USER_MONEY(1, 1, 1260000));
+    Receive(w.WRITE_PT_MATGO_USER_MONEY(0, 0, 820500));
+    EXPECT_EQ(d->Text("TextResultMoney"), "점당100 x 102 = 10,200 → 10,000 (보유금 전부)");
+    EXPECT_EQ(Seat(0)->money->property("text").toString(), "1,260,000");
+}
+
+// A clock starts when the player can act: a turn asked while the cards are
+// still dealt, and a question asked while a banner is up, get their whole time.
+TEST_F(TableDispatchTest, TheClocksStartWhenThePlayerCanAct) {
+    LoadTable(false);
+    d->RunFor(1.5);
+    sent.clear();
+    KPlayerCtrl* me = Seat(0);
+    // A server that does not wait for the deal to be shown asks me at once.
+    Receive(w.WRITE_PT_MATGO_GIVECARDS(1, "0,4,8,16,20,24,28,33,36,40,1,5,9,17,21,25,29,34,37,44,",
+                                       "2,6,12,10,18,13,7,14,", "4,3"));
+    Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(1));
+    EXPECT_FALSE(me->IsSelecting());
+    EXPECT_FALSE(me->timer->IsRunning());
+    ASSERT_TRUE(d->RunUntil([&] { return !sent.isEmpty(); }, 15)) << "the deal is shown";
+    ASSERT_TRUE(d->RunUntil([&] { return me->IsSelecting(); }, 2));
+    EXPECT_TRUE(me->timer->IsRunning());
+    EXPECT_LT(me->timer->GetSaveTime(), 0.5f);
+    for (KCardCtrl* slot : me->HandSlots()) EXPECT_TRUE(slot->Child(u"Button")->isEnabled()) << slot->cardNum;
+    d->RunFor(me->timer->tTime - 1);
+    EXPECT_EQ(sent.size(), 1) << "no time-out yet";
+    ASSERT_TRUE(d->Click(PlayableSlot(me)));
+    EXPECT_EQ(sent.size(), 2);
+    EXPECT_TRUE(sent.last().contains("20005"));
+
+    // The go/stop question under a sweep's banner: its 6 s count from the banner's end.
+    sent.clear();
+    Receive(w.WRITE_PT_MATGO_EVENT_MSG(1, "싹쓸", 0));
+    Receive(w.WRITE_PT_MATGO_SELECT_MSG(1, 4, "7"));
+    KMessageBox* box = KMessageBox::Instance();
+    EXPECT_EQ(box->Active(), 4);
+    EXPECT_FALSE(box->timer->IsRunning());
+    d->RunFor(KEventBox::kBannerSeconds + KMessageBox::kAnswerSeconds - 0.5);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(box->timer->IsRunning());
+    d->RunFor(1);
+    EXPECT_EQ(sent, QStringList{QString::fromStdString(w.WRITE_PT_MATGO_SELECT_MSG_RET(1, 4, 2))});
+
+    // The other player's ring waits for my card to land; its floor hit ends the turn unstarted.
+    Receive(w.WRITE_PT_MATGO_HIT_FLOOR(1, Matgo::kHitFromHand, me->HandCards().first(), 9));
+    Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(0));
+    EXPECT_FALSE(Seat(1)->timer->IsRunning());
+    Receive(w.WRITE_PT_MATGO_HIT_FLOOR(0, Matgo::kHitFromHand, 3, 10));
+    d->RunFor(2);
+    EXPECT_FALSE(Seat(1)->timer->IsRunning());
+    EXPECT_FALSE(Seat(1)->IsTurnPending());
+}
+
 }  // namespace
 }  // namespace cardroom::test

@@ -164,5 +164,50 @@ TEST_F(TableGameTest, NetworkGamesFromEitherServerSeatEndWithTheServersPiles) {
     }
 }
 
+// At 15 frames a second a flipped bonus card's flight outlasts the engine's
+// own pause; its acknowledgements must not end the wait for the card turned
+// after it, or that card is still in the air when its slot is captured.
+TEST_F(TableGameTest, AFlippedBonusCardAtFifteenFramesASecondLeavesTheFloorAsTheEngineHasIt) {
+    constexpr double kFrame = 1.0 / 15;
+    Random::Instance().Seed(3);
+    LoadTable(true);
+    auto* host = qobject_cast<KMatgoHost*>(d->Find("GostopTable/Engine"));
+    ASSERT_TRUE(host);
+    Matgo::KMatgoServer& engine = host->engine;
+    engine.dealLayout.clear();
+    ASSERT_TRUE(d->RunUntil([&] { return d->Visible("ButtonStart"); }, 5, kFrame));
+    ASSERT_TRUE(d->Click("ButtonStart"));
+    // The deal is made: the first card turned from the deck is a bonus card.
+    auto bonus = std::find_if(engine.dec.begin(), engine.dec.end(),
+                              [](const Matgo::MatgoCard& c) { return Matgo::IsBonusCard(c.cardnum); });
+    ASSERT_NE(bonus, engine.dec.end()) << "this seed deals a bonus card into the deck";
+    for (const auto& f : engine.floors)
+        for (const auto& c : f.cards) ASSERT_FALSE(Matgo::IsBonusCard(c.cardnum)) << "and none onto the floor";
+    std::rotate(engine.dec.begin(), bonus, bonus + 1);
+    const int deckBefore = int(engine.dec.size());
+
+    // Seat 0 plays its first card; the turn ends when seat 1 is asked and the table rests.
+    bool played = false;
+    const bool turnDone = d->RunUntil(
+        [&] {
+            const bool atRest = LooseCards() == 0;
+            if (!played && atRest && !PlayableSlot(Seat(0)).isEmpty()) {
+                played = true;
+                EXPECT_TRUE(d->Click(PlayableSlot(Seat(0))));
+            }
+            return played && atRest && Seat(1)->IsSelecting();
+        },
+        30, kFrame);
+    ASSERT_TRUE(turnDone);
+    d->RunFor(1.5, kFrame);
+    EXPECT_LT(int(engine.dec.size()), deckBefore - 1) << "the bonus card and the card after it were turned";
+    for (int f = 0; f < KTablePostions::kFloorSlots; ++f)
+        EXPECT_EQ(Numbers(Layout()->GetFloorCards(f)), Table::EngineNumbers(engine.floors[std::size_t(f)].cards))
+            << "floor slot " << f;
+    for (int pae = 광; pae <= 피; ++pae)
+        EXPECT_EQ(Numbers(Seat(0)->GetEatList(pae)), Table::EngineNumbers(engine.users[0].Pile(Matgo::EatPae(pae))))
+            << "pile " << pae;
+}
+
 }  // namespace
 }  // namespace cardroom::test

@@ -77,19 +77,38 @@ TEST_F(PublicLoginTest, VerificationRoad) {
     d.Screenshot("public_select");
 }
 
-TEST_F(PublicLoginTest, NotAnAdultQuitsAndAFailedCheckChangesNothing) {
+TEST_F(PublicLoginTest, NotAnAdultQuits) {
     site.Answer("UserTestify.aspx", "2");
     Open(true);
     ASSERT_TRUE(WaitFor([&] { return AlertOpen(); }));
     EXPECT_EQ(AlertText(), QString::fromUtf8("성인이 아닙니다. 게임을 이용하실 수 없습니다."));
     AlertOk();
     EXPECT_EQ(quits, 1);
+}
 
-    // No answer (404): the panels stay as they were.
-    login->PressTestifyDone();
-    ASSERT_TRUE(WaitFor([&] { return site.requests.size() == 2; }));
-    WaitFor([] { return false; }, 300);  // the 404 has time to arrive
+// A verification page that does not answer at start would leave the screen
+// empty: the player is told and OK asks again. A later check that gets no
+// answer leaves its panel where it was.
+TEST_F(PublicLoginTest, AnUnansweredVerificationCheckIsOfferedAgain) {
+    Open(true);  // no answer (404)
+    const QString unreachable = QString::fromUtf8(LobbyLoginPublic::kTestifyUnreachable);
+    ASSERT_TRUE(WaitFor([&] { return AlertOpen(); }));
+    EXPECT_EQ(AlertText(), unreachable);
+    d.Screenshot("public_testify_unreachable");
+    site.Answer("UserTestify.aspx", "0");
+    AlertOk();
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("TestifyNeed"); }));
+    EXPECT_EQ(site.requests.size(), 2);
     EXPECT_FALSE(AlertOpen());
+
+    ASSERT_TRUE(d.Click("TestifyGo"));
+    ASSERT_TRUE(d.Click("TestifyDone"));  // no answer again
+    ASSERT_TRUE(WaitFor([&] { return AlertOpen(); }));
+    EXPECT_EQ(AlertText(), unreachable);
+    AlertOk();
+    WaitFor([] { return false; }, 200);
+    EXPECT_EQ(site.requests.size(), 3) << "a later check is asked again by its own button";
+    EXPECT_TRUE(d.Visible("TestifyOpen"));
     EXPECT_FALSE(d.Visible("SelectPanel"));
 }
 
@@ -157,7 +176,51 @@ TEST_F(PublicLoginTest, AcceptedTermsAreAskedAgainOnlyAfterAnUpdate) {
     EXPECT_FALSE(login->press2);
 }
 
+// The game-service road asks for the terms as the id road does, and keeps
+// the player's own day window; closing the terms ends the road.
+TEST_F(PublicLoginTest, TheGameServiceRoadAsksForTheTermsFirst) {
+    Settings::Instance().Remove("SelfCare_someone");
+    Settings::Instance().Remove("SelfCare_ftime_someone");
+    Open(false);
+    login->SetGameSignIn(std::make_unique<SimulatedGameSignIn>(GameAccount{"someone", "Some One"}));
+    ASSERT_TRUE(d.Click("GoogleButton"));
+    d.Step(2);
+    ASSERT_TRUE(d.Visible("ServicePanel"));
+    ASSERT_TRUE(d.Click("LobbyLoginPublic/ServiceInfo/ServicePanel/Panel/TitleBar/Close"));
+    d.Step(2);
+    EXPECT_FALSE(login->press2);
+    EXPECT_TRUE(d.Visible("SelectPanel"));
+    EXPECT_TRUE(site.requests.isEmpty()) << "no account is looked up or made without consent";
+
+    site.Answer("Registeruser.aspx", "1");
+    ASSERT_TRUE(d.Click("GoogleButton"));
+    d.Step(2);
+    ASSERT_TRUE(d.Click("TotalToggle"));
+    ASSERT_TRUE(d.Click("ServiceOk"));
+    ASSERT_TRUE(WaitFor([&] { return !sent.isEmpty(); }));
+    EXPECT_EQ(sent[0].text.toStdString(), LoginReq("someone", "someone7777"));
+    EXPECT_FLOAT_EQ(Settings::Instance().GetFloat("ServiceInfo"), 1.5f);
+    EXPECT_TRUE(Settings::Instance().Has("SelfCare_ftime_someone")) << "the day window started";
+    EXPECT_TRUE(MyInfo::Instance().selfCare.useService);
+}
+
+TEST_F(PublicLoginTest, ThePrivacyPageWithoutABrowserGivesItsAddress) {
+    browserOpens = false;
+    Open(false);
+    ASSERT_TRUE(d.Click("NormalButton"));
+    d.Step(2);
+    ASSERT_TRUE(d.Click("PersonalInfoButton"));
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_TRUE(AlertOpen());
+    EXPECT_TRUE(AlertText().startsWith(QString::fromUtf8("브라우저를 열 수 없습니다.")));
+    EXPECT_TRUE(AlertText().contains(opened[0].toString())) << AlertText().toStdString();
+    d.Screenshot("public_privacy_no_browser");
+    AlertOk();
+    EXPECT_TRUE(d.Visible("ServicePanel")) << "the terms stay open";
+}
+
 TEST_F(PublicLoginTest, GameServiceAccountIsCheckedRegisteredAndSignedIn) {
+    Settings::Instance().SetFloat("ServiceInfo", 1.5f);
     Open(false);
     login->SetGameSignIn(
         std::make_unique<SimulatedGameSignIn>(GameAccount{"PlayerAbcdefghij12345", "Player One Long Name"}));
@@ -190,6 +253,7 @@ TEST_F(PublicLoginTest, GameServiceAccountIsCheckedRegisteredAndSignedIn) {
 }
 
 TEST_F(PublicLoginTest, GameServiceRefusalsAlertAndFreeTheChoices) {
+    Settings::Instance().SetFloat("ServiceInfo", 1.5f);
     Open(false);
     struct Case {
         const char* reply;  // nullptr: no answer from the page
@@ -219,6 +283,33 @@ TEST_F(PublicLoginTest, GameServiceRefusalsAlertAndFreeTheChoices) {
     ASSERT_TRUE(WaitFor([&] { return AlertOpen(); }));
     EXPECT_EQ(AlertText(), QString::fromUtf8("구글플레이에 로그인 할 수 없습니다.\n계정이 있는지 확인하세요."));
     EXPECT_FALSE(login->press2);
+}
+
+// Each panel at each size by resizing one window, as the resolution chooser does.
+TEST_F(PublicLoginTest, EveryPanelFitsEverySizeTheClientOffers) {
+    const auto atEverySize = [&](const QString& root, const QString& stage) {
+        for (const QSize& size : WindowSizes()) {
+            const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            d.Resize(size);
+            d.Step(2);
+            ExpectFits(root, (stage + " " + tag).toStdString());
+            d.Screenshot("public_" + stage + "_" + tag);
+        }
+    };
+    site.Answer("UserTestify.aspx", "0");
+    Open(true);
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("TestifyNeed"); }));
+    atEverySize("Card", "testify");
+    site.Answer("UserTestify.aspx", "1");
+    login->PressTestifyDone();
+    ASSERT_TRUE(WaitFor([&] { return d.Visible("SelectPanel"); }));
+    atEverySize("Card", "select");
+    ASSERT_TRUE(d.Click("NormalButton"));
+    d.Step(2);
+    atEverySize("ServicePanel", "terms");
+    ASSERT_TRUE(d.Click("LobbyLoginPublic/ServiceInfo/ServicePanel/Panel/TitleBar/Close"));
+    d.Step(2);
+    atEverySize("Card", "login");
 }
 
 TEST_F(PublicLoginTest, EscapeAsksToQuitInTheBrowserToo) {

@@ -180,6 +180,69 @@ TEST_F(LobbyLoginTest, TestServerQuickLoginTakesTheHighestDigitOfTheFrame) {
     EXPECT_EQ(sent.size(), 1);
 }
 
+// Keys typed into a field are the field's, digits too.
+TEST_F(LobbyLoginTest, TestServerDigitsTypedIntoAFieldStayInTheField) {
+    ProjectInfo::Instance().connectWhere = ConnectWhere::TestServer;
+    Open();
+    ASSERT_TRUE(d.Fill("IdField", "test123"));
+    ASSERT_TRUE(d.Fill("PassField", "pw12"));
+    d.Step(2);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(d.Text("IdField"), "test123");
+    EXPECT_EQ(d.Text("PassField"), "pw12");
+}
+
+// An open alert has the keys: Enter answers it without sending the login
+// again, typing reaches no field behind it, Escape closes it without the quit
+// question; and the field has the keys again afterwards.
+TEST_F(LobbyLoginTest, AnOpenAlertTakesTheKeys) {
+    Open();
+    d.Find("IdField")->setProperty("text", "tester");
+    ASSERT_TRUE(d.Fill("PassField", "wrong"));
+    d.Key(Qt::Key_Return);
+    ASSERT_EQ(sent.size(), 1);
+    Answer(LoginAns(-2));
+    ASSERT_TRUE(AlertOpen());
+    d.Screenshot("login_refused");
+
+    d.Type("abc");
+    EXPECT_EQ(d.Text("PassField"), "wrong");
+    d.Key(Qt::Key_Return);
+    d.Step(2);
+    EXPECT_FALSE(AlertOpen());
+    EXPECT_EQ(sent.size(), 1);
+
+    d.Type("x");
+    EXPECT_EQ(d.Text("PassField"), "wrongx") << "the field has the keys back";
+    d.Key(Qt::Key_Return);
+    ASSERT_EQ(sent.size(), 2);
+    Answer(LoginAns(-2));
+    ASSERT_TRUE(AlertOpen());
+    d.Key(Qt::Key_Escape);
+    d.Step(2);
+    EXPECT_FALSE(AlertOpen()) << "closed, and no quit question in its place: " << AlertText().toStdString();
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(sent.size(), 2);
+}
+
+// Each size by resizing one window, as the resolution chooser does.
+TEST_F(LobbyLoginTest, TheWindowFitsEverySizeTheClientOffers) {
+    Settings::Instance().SetString("cardroom_login", "tester");
+    Open();
+    for (const QSize& size : WindowSizes()) {
+        const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        d.Resize(size);
+        d.Step(2);
+        ExpectFits("Card", tag.toStdString());
+        d.Screenshot("login_" + tag);
+        d.Find("IdField")->setProperty("text", "a");
+        ASSERT_TRUE(d.Click("LoginButton"));
+        ExpectFits("AlertBox/Panel", tag.toStdString() + " alert");
+        d.Screenshot("login_alert_" + tag);
+        AlertOk();
+    }
+}
+
 TEST_F(LobbyLoginTest, EscapeAsksToQuitOutsideTheBrowser) {
     Open();
     d.Key(Qt::Key_Escape);

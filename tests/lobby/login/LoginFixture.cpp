@@ -101,7 +101,10 @@ void LoginTest::SetUp() {
     net.quit = [this] { ++quits; };
     ShellHooks::Reset();
     ShellHooks::Instance().platform = [this] { return platform; };
-    ShellHooks::Instance().openUrl = [this](const QUrl& url) { opened.append(url); };
+    ShellHooks::Instance().openUrl = [this](const QUrl& url) {
+        opened.append(url);
+        return browserOpens;
+    };
     Browser::SetOpenerForTest([this](const QUrl& url) {
         opened.append(url);
         return true;
@@ -148,6 +151,58 @@ QList<Sent> LoginTest::SentPackets(int id) const {
         if (o && int(o->Number("protocol").value_or(0)) == id) out.append(s);
     }
     return out;
+}
+
+const QList<QSize>& LoginTest::WindowSizes() {
+    static const QList<QSize> sizes{{1920, 1080}, {1280, 720}, {900, 504}, {720, 1280}, {450, 800}};
+    return sizes;
+}
+
+namespace {
+
+void Shown(QQuickItem* item, QList<QQuickItem*>& out) {
+    if (!item->isVisible() || item->opacity() <= 0) return;
+    out.append(item);
+    for (QQuickItem* child : item->childItems()) Shown(child, out);
+}
+
+}  // namespace
+
+void LoginTest::ExpectFits(const QString& rootName, const std::string& where) const {
+    QQuickItem* root = d.Find(rootName);
+    ASSERT_TRUE(root && root->isVisible()) << where << ": " << rootName.toStdString() << " is not shown";
+    const QRectF window(QPointF(0, 0), QSizeF(d.Window()->size()));
+    QList<QQuickItem*> items;
+    Shown(root, items);
+    QList<QQuickItem*> controls;
+    for (QQuickItem* item : items) {
+        if (item->width() <= 0 || item->height() <= 0) continue;
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const std::string name =
+            item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName().toStdString();
+        EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+            << where << ": " << name << " leaves the window at " << r.x() << "," << r.y() << " " << r.width() << "x"
+            << r.height();
+        if (item->inherits("QQuickText")) {
+            EXPECT_FALSE(item->property("truncated").toBool()) << where << ": text cut short: " << name;
+            EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 1)
+                << where << ": text wider than its box: " << item->property("text").toString().toStdString();
+        }
+        // A backdrop over the whole window lies under everything by design.
+        const bool backdrop = r.contains(window);
+        if (!item->objectName().isEmpty() && item != root && !backdrop) controls.append(item);
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            QQuickItem* a = controls[i];
+            QQuickItem* b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            const QRectF overlap = a->mapRectToScene(QRectF(0, 0, a->width(), a->height()))
+                                       .intersected(b->mapRectToScene(QRectF(0, 0, b->width(), b->height())));
+            EXPECT_FALSE(overlap.width() > 1 && overlap.height() > 1)
+                << where << ": " << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
+        }
+    }
 }
 
 QString LoginTest::AlertText() const {

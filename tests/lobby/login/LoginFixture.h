@@ -55,6 +55,11 @@ protected:
     bool WaitFor(const std::function<bool()>& done, int ms = 5000);
     // The texts sent with protocol `id`.
     QList<Sent> SentPackets(int id) const;
+    // Everything shown under `rootName` lies inside the window, no text is
+    // cut short, and no two named controls overlap; `where` names the case.
+    void ExpectFits(const QString& rootName, const std::string& where) const;
+    // The five window sizes the client offers.
+    static const QList<QSize>& WindowSizes();
     QString AlertText() const;
     bool AlertOpen() const;
     void AlertOk();
@@ -69,6 +74,8 @@ protected:
     int quits = 0;
     QString platform = "desktop";
     QList<QUrl> opened;
+    // Whether the system browser takes what is opened.
+    bool browserOpens = true;
     QSet<int> connectedChannels{0};
     std::vector<std::unique_ptr<GameSlot>> channelSlots;
 

@@ -81,8 +81,12 @@ TEST_F(StandinLoginTest, PublicEditionVerificationAndGameServiceRoads) {
     login->WindowOpen();
     ASSERT_TRUE(WaitFor([&] { return d.Visible("SelectPanel"); }));  // every device is verified there
 
-    // A new game-service account is registered, then signs in.
+    // The terms first, then a new game-service account is registered and signs in.
     ASSERT_TRUE(d.Click("GoogleButton"));
+    d.Step(2);
+    ASSERT_TRUE(d.Visible("ServicePanel"));
+    ASSERT_TRUE(d.Click("TotalToggle"));
+    ASSERT_TRUE(d.Click("ServiceOk"));
     ASSERT_TRUE(WaitFor([&] { return !sent.isEmpty(); }));
     EXPECT_EQ(sent[0].text.toStdString(),
               WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("GameUser01", "0^True", "GameUser012580", 0, "127.0.0.1"));

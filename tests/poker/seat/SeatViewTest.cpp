@@ -222,7 +222,10 @@ TEST_F(SeatViewTest, AnAvatarMarkedFemaleCallsWithTheWomansVoice) {
 TEST_F(SeatViewTest, TheHistoryLinkCarriesTheNameEncoded) {
     Load();
     QList<QUrl> opened;
-    ShellHooks::Instance().openUrl = [&](const QUrl& u) { opened.append(u); };
+    ShellHooks::Instance().openUrl = [&](const QUrl& u) {
+        opened.append(u);
+        return true;
+    };
     WWWLocated::SetRoot("http://127.0.0.1:8800/www2/");
     Seat(1)->AddPlayer("김&이=박 +", 0, 0, 0, false);
     Seat(1)->PressHistory();

@@ -1,5 +1,6 @@
 #include "NetFixture.h"
 #include "engine/FrameClock.h"
+#include "platform/Device.h"
 #include "shell/state/MyInfo.h"
 
 #include <QTcpServer>
@@ -43,10 +44,38 @@ TEST_F(ConnectTest, ThePublicWindowOpensWhereThereIsNoPlainOne) {
     Find<test::RecordingLoginWindow>("PlainLogin")->setVisible(false);
     profile.connection = ConnectWhere::TestServer;
     profile.testServerURL = server.WsUrl();
-    profile.serverTournaURL = QStringLiteral("ws://127.0.0.1:1");
+    profile.testServerTournaURL = QStringLiteral("ws://127.0.0.1:1");
     ASSERT_TRUE(RunToEnd(Mgr()->ConnectToMainServer(true, false, 1)));
     EXPECT_EQ(Find<test::RecordingLoginWindow>("PublicLogin")->opened, 1);
     EXPECT_EQ(MyInfo::Instance().tournaChanel, 1);
+}
+
+// A typed login keeps the tournament channel exactly when the chosen server
+// has a tournament address of its own.
+TEST_F(ConnectTest, TheChosenServersTournamentAddressDecidesTheTournamentChannel) {
+    test::LoopbackServer server;
+    LoadScene();
+    const QString some = QStringLiteral("ws://127.0.0.1:1");
+    struct Case {
+        ConnectWhere connection;
+        QString live;
+        QString test;
+        int tournaChanel;
+    } cases[] = {
+        {ConnectWhere::TestServer, QString(), some, 1}, {ConnectWhere::TestServer, some, QString(), 0},
+        {ConnectWhere::GameServer, some, QString(), 1}, {ConnectWhere::GameServer, QString(), some, 0},
+        {ConnectWhere::LocalServer, some, some, 0},  // the local server never connects a second channel
+    };
+    for (const Case& c : cases) {
+        MyInfo::Instance().tournaChanel = 1;
+        profile.connection = c.connection;
+        profile.serverURL = profile.testServerURL = profile.localServerURL = server.Address();
+        profile.serverTournaURL = c.live;
+        profile.testServerTournaURL = c.test;
+        ASSERT_TRUE(RunToEnd(Mgr()->ConnectToMainServer(true, false, 1)));
+        EXPECT_EQ(MyInfo::Instance().tournaChanel, c.tournaChanel)
+            << int(c.connection) << " live '" << c.live.toStdString() << "' test '" << c.test.toStdString() << "'";
+    }
 }
 
 TEST_F(ConnectTest, ServerDownAlertsAndGoesNoFurther) {
@@ -59,10 +88,56 @@ TEST_F(ConnectTest, ServerDownAlertsAndGoesNoFurther) {
     LoadScene();
     profile.serverURL = dead;
     ASSERT_TRUE(RunToEnd(Mgr()->ConnectToMainServer(false, false, 1)));
+    driver->Step();
+    driver->Step();
+    // One message: a connection that never opened was not lost.
     EXPECT_EQ(alerts, QStringList{QString::fromUtf8("서버에 접속할 수 없습니다!")});
     EXPECT_TRUE(driver->Visible("AlertOk"));
+    EXPECT_FALSE(Mgr()->NetErrorShown());
     EXPECT_FALSE(Handler()->loginDone) << "no login was sent";
     EXPECT_TRUE(sceneChanges.isEmpty());
+}
+
+// The browser build has no login window on its start screen: its panel
+// button keeps the lobby under the panel until the server answers, then
+// loads the start screen, which signs in again.
+TEST_F(ConnectTest, TheBrowsersReconnectWaitsForTheServerBeforeLeavingTheLobby) {
+    Device::Instance() = Device(PlatformKind::Browser);
+    struct Restore {
+        ~Restore() { Device::Instance() = Device(); }
+    } restore;
+    QString dead;
+    {
+        QTcpServer nothing;
+        ASSERT_TRUE(nothing.listen(QHostAddress::LocalHost));
+        dead = QStringLiteral("127.0.0.1:%1").arg(nothing.serverPort());
+    }
+    LoadScene();
+    profile.serverURL = dead;
+    WebSocketClientMgr::Error = true;
+    driver->Step();
+    ASSERT_TRUE(Mgr()->NetErrorShown());
+
+    ASSERT_TRUE(driver->Click("NetErrorReLogin"));
+    EXPECT_TRUE(Mgr()->IsReconnecting());
+    EXPECT_FALSE(driver->Find("NetErrorReLogin")->isEnabled()) << "one try at a time";
+    ASSERT_TRUE(Pump([&] { return !Mgr()->IsReconnecting(); }, 10));
+    EXPECT_TRUE(Mgr()->NetErrorShown());
+    EXPECT_TRUE(sceneChanges.isEmpty()) << "the lobby stays";
+    EXPECT_EQ(driver->Text("NetErrorMessage"),
+              QString::fromUtf8("서버에 접속할 수 없습니다.\n잠시 후 다시 접속해 주세요."));
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(driver->Find("NetErrorReLogin")->isEnabled());
+    driver->Step(2);
+    driver->Screenshot("net_error_browser_still_down");
+
+    test::LoopbackServer server;
+    profile.serverURL = server.Address();
+    ASSERT_TRUE(driver->Click("NetErrorReLogin"));
+    ASSERT_TRUE(Pump([&] { return !sceneChanges.isEmpty(); }, 10));
+    EXPECT_EQ(sceneChanges, (SceneCalls{{0, false}}));
+    EXPECT_FALSE(Mgr()->NetErrorShown());
+    EXPECT_TRUE(alerts.isEmpty());
 }
 
 TEST_F(ConnectTest, NoAnswerWithin12PollsAlerts) {

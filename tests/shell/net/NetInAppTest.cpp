@@ -19,6 +19,8 @@ TEST(NetInAppTest, ThePanelCoversTheScreenAndItsButtonLoadsTheStartScreenAgain) 
     WebSocketClientMgr::Error = false;
     // The start screen reads its pages; a loopback server answers them.
     test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
+    // Every page answers "0.5": a version the start can read.
+    pages.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n0.5";
     RunProfile::Set(*Profile::Parse(R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"("})", nullptr));
     struct Restore {
         ~Restore() { RunProfile::Set(Profile::Defaults()); }

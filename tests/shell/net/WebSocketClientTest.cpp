@@ -165,6 +165,7 @@ TEST_F(ChannelTest, AnOpenDoesNotHideAnUnshownFailure) {
     LoadScene();
     WebSocketClient* main = Channel(0);
     WebSocketClient* tourna = Channel(1);
+    main->OnOpen(main->Generation());
     main->OnClose(main->Generation(), 1006);
     tourna->OnOpen(tourna->Generation());
     driver->Step();

@@ -74,6 +74,9 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     // The start screen reads its pages and connects its channel: loopback
     // servers answer both, so no alert or error panel comes over the screens.
     test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
+    // Every page answers "0.5": a version the start can read, and no count
+    // of new messages for the lobby.
+    pages.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n0.5";
     QWebSocketServer game(QStringLiteral("game"), QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(game.listen(QHostAddress::LocalHost, 0));
     const std::string gameAddress = "127.0.0.1:" + std::to_string(game.serverPort());

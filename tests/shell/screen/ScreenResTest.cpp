@@ -75,20 +75,20 @@ TEST(ScreenResTest, TheDisplayChoosesTheLevelAtStart) {
     }
 }
 
-TEST(ScreenResTest, AStoredChoiceIsAppliedAndOnlyItsFullScreenFlagOutlivesStart) {
+// The player's stored choice stands after start: the display's level is
+// only for a player who never chose.
+TEST(ScreenResTest, AStoredChoiceHoldsOverTheDisplaysLevel) {
     FakeScreenHost host;
-    host.display = {1600, 900};
-    host.settings.insert("cardroom_screen", "3^1");
+    host.display = {1920, 1080};
+    host.settings.insert("cardroom_screen", "0^1");
     ScreenRes& res = ScreenRes::Instance();
     res.CreateResolution();
     res.Load();
-    ASSERT_EQ(host.windowSizes.size(), 2);
-    EXPECT_EQ(host.windowSizes[0], std::make_pair(QSize(1920, 1080), true));
-    EXPECT_EQ(host.windowSizes[1], std::make_pair(QSize(1280, 720), true));
-    EXPECT_EQ(res.current, 1);
+    EXPECT_EQ(host.windowSizes, (QList<std::pair<QSize, bool>>{{QSize(900, 504), true}}));
+    EXPECT_EQ(res.current, 0);
     EXPECT_TRUE(res.fullScreen);
     res.Save();
-    EXPECT_EQ(host.settings.value("cardroom_screen"), "1^1");
+    EXPECT_EQ(host.settings.value("cardroom_screen"), "0^1");
 }
 
 TEST(ScreenResTest, AStoredPhoneChoiceTurnsTheScreenAndKeepsItAwake) {
@@ -100,7 +100,8 @@ TEST(ScreenResTest, AStoredPhoneChoiceTurnsTheScreenAndKeepsItAwake) {
     res.CreateResolution();
     res.Load();
     EXPECT_TRUE(host.awake);
-    EXPECT_EQ(host.screenResolutions, (QList<QSize>{{1280, 576}, {1600, 720}}));
+    EXPECT_EQ(host.screenResolutions, (QList<QSize>{{1280, 576}}));
+    EXPECT_EQ(res.current, 0);
 }
 
 TEST(ScreenResTest, ADamagedStoredValueCountsAsAbsent) {

@@ -11,6 +11,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_ShellPlugin)
@@ -148,11 +149,9 @@ TEST_F(IntroTest, NormalStartReadsThePagesInOrderThenConnects) {
     EXPECT_TRUE(screen.awake);
 }
 
-TEST_F(IntroTest, FailedPagesAlertOrStaySilentAndTheStartGoesOn) {
+TEST_F(IntroTest, FailedPagesAlertAndTheStartGoesOn) {
     MyInfo::Instance().ip = "kept";
-    ProjectInfo::Instance().appVersion = 3;
     standin_->ScriptPage("GetUserIP.aspx", "", 500);
-    standin_->ScriptPage("Version.aspx", "abc,1");
     standin_->ScriptPage("TcpInfo.aspx", "", 503);
     ASSERT_TRUE(driver.LoadSource(StartScene{}.Qml()));
     services.WatchAlerts(GAlertBox::Instance());
@@ -160,12 +159,36 @@ TEST_F(IntroTest, FailedPagesAlertOrStaySilentAndTheStartGoesOn) {
     driver.TakeWarnings();  // the failed requests' log lines
 
     EXPECT_EQ(Pages(), kThePages);
-    ASSERT_EQ(services.alerts.size(), 2) << "the address and the links pages alert; the version page does not";
+    ASSERT_EQ(services.alerts.size(), 2) << "the address and the links pages alert";
     EXPECT_FALSE(services.alerts[0].isEmpty());
     EXPECT_EQ(MyInfo::Instance().ip, "kept");
-    EXPECT_FLOAT_EQ(ProjectInfo::Instance().appVersion, 3) << "a version that is no number changes nothing";
-    EXPECT_FLOAT_EQ(ProjectInfo::Instance().bundleVersion, 0);
     EXPECT_TRUE(services.links.isEmpty());
+}
+
+// A version page that gives no version is no maintenance notice: the player
+// hears that the server cannot be reached, and OK reads the page again. The
+// start goes no further until it has a version.
+TEST_F(IntroTest, AVersionPageThatGivesNoVersionIsReadAgainAtThePlayersWord) {
+    ProjectInfo::Instance().appVersion = 0;
+    standin_->ScriptPage("Version.aspx", "", 503);
+    standin_->ScriptPage("Version.aspx", "abc,1");
+    standin_->ScriptPage("Version.aspx", "1.5");
+    ASSERT_TRUE(driver.LoadSource(StartScene{}.Qml()));
+    services.WatchAlerts(GAlertBox::Instance());
+    const QString unreachable = QString::fromUtf8(Intro::kVersionUnreachable);
+    for (int failure = 1; failure <= 2; ++failure) {
+        ASSERT_TRUE(WaitUntil([&] { return services.alerts.size() == failure; }, 20000)) << failure;
+        EXPECT_EQ(services.alerts.last(), unreachable);
+        driver.RunFor(1.5);
+        EXPECT_FALSE(Connected()) << "no login over a server that was not heard";
+        GAlertBox::Instance()->PressOK();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Connected(); }, 20000));
+    driver.TakeWarnings();
+    EXPECT_EQ(services.alerts.size(), 2);
+    EXPECT_FLOAT_EQ(ProjectInfo::Instance().appVersion, 1.5f);
+    const std::vector<std::string> pages = Pages();
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), "Version.aspx"), 3);
 }
 
 TEST_F(IntroTest, LinksNeedFourFields) {
