@@ -5,13 +5,18 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace cardroom {
 
@@ -65,6 +70,33 @@ QByteArray AskRenderer(int argc, char** argv) {
 
 }  // namespace
 
+QByteArray DisplayKey() {
+    return "platform=" + qgetenv("QT_QPA_PLATFORM") + " display=" + qgetenv("DISPLAY") +
+           " wayland=" + qgetenv("WAYLAND_DISPLAY");
+}
+
+QString RendererCachePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/cardroom/renderer");
+}
+
+std::optional<QByteArray> ReadRendererCache(const QString& path, const QByteArray& key) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QList<QByteArray> lines = f.read(4096).split('\n');
+    if (lines.size() < 2 || lines[0] != key || lines[1].isEmpty()) return std::nullopt;
+    return lines[1];
+}
+
+void WriteRendererCache(const QString& path, const QByteArray& key, const QByteArray& renderer) {
+    if (renderer.isEmpty() || renderer.contains('\n')) return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(key + '\n' + renderer + '\n');
+    f.commit();
+}
+
 void RendererProbe::Start(int argc, char** argv) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
@@ -75,15 +107,25 @@ void RendererProbe::Start(int argc, char** argv) {
         return;
     }
     if (pid == 0) {
+        // The asking runs in a grandchild, which no one waits for once a
+        // kept answer is used: it ends by itself, within five seconds.
+        if (fork() != 0) _exit(0);
         close(pipeFds[0]);
+        alarm(5);
+        signal(SIGPIPE, SIG_IGN);
         // The driver's and the platform's warnings are not the client's.
-        if (const int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, STDERR_FILENO);
+        if (const int null = open("/dev/null", O_RDWR); null >= 0) {
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
         const QByteArray name = AskRenderer(argc, argv);
+        WriteRendererCache(RendererCachePath(), DisplayKey(), name);
         const ssize_t written = write(pipeFds[1], name.constData(), size_t(name.size()));
         _exit(written == name.size() ? 0 : 1);
     }
     close(pipeFds[1]);
-    child_ = pid;
+    waitpid(pid, nullptr, 0);
     fd_ = pipeFds[0];
 }
 
@@ -109,11 +151,6 @@ QByteArray RendererProbe::Wait(int ms) {
 void RendererProbe::Finish() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
-    if (child_ > 0) {
-        kill(child_, SIGKILL);  // a child that answered has ended already
-        waitpid(child_, nullptr, 0);
-    }
-    child_ = -1;
 }
 
 RendererProbe::~RendererProbe() {
@@ -133,7 +170,14 @@ void BackendChoice::Begin(RendererChoice choice, int argc, char** argv) {
 
 void BackendChoice::Apply() {
     const bool software = UseSoftwareBackend(choice_, envChooses_, [this] {
-        glRenderer_ = probe_.Wait(2000);
+        // The answer kept from an earlier start on this display is taken at
+        // once; the one asked now replaces it for the next start.
+        if (auto kept = ReadRendererCache(RendererCachePath(), DisplayKey())) {
+            glRenderer_ = *kept;
+            probe_.Finish();
+        } else {
+            glRenderer_ = probe_.Wait(2000);
+        }
         return glRenderer_;
     });
     if (software) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

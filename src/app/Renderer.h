@@ -29,10 +29,18 @@ bool BackendInEnvironment();
 // frames, and a frame drawn as soon as a step has changed the scene.
 void PrepareRenderEnvironment();
 
-// Asks the OpenGL renderer's name in a child process, so that the client
-// neither waits for nor keeps the driver it loads. Start it before the
-// application object and before any thread; Wait gives the name, or an
-// empty one when OpenGL is missing or the answer takes longer than `ms`.
+// The renderer's name asked on a display is kept in the user's cache
+// folder: one line naming the display, one the renderer.
+QByteArray DisplayKey();
+QString RendererCachePath();
+std::optional<QByteArray> ReadRendererCache(const QString& path, const QByteArray& key);
+void WriteRendererCache(const QString& path, const QByteArray& key, const QByteArray& renderer);
+
+// Asks the OpenGL renderer's name in another process, so that the client
+// keeps none of the driver it loads; that process also keeps the answer in
+// the cache. Start it before the application object and before any thread;
+// Wait gives the name, or an empty one when OpenGL is missing or the answer
+// takes longer than `ms`; Finish stops listening for it.
 class RendererProbe {
 public:
     RendererProbe() = default;
@@ -41,10 +49,9 @@ public:
     ~RendererProbe();
     void Start(int argc, char** argv);
     QByteArray Wait(int ms);
+    void Finish();
 
 private:
-    void Finish();
-    pid_t child_ = -1;
     int fd_ = -1;
 };
 

@@ -16,13 +16,12 @@
 #include <memory>
 #include <vector>
 
+class QQuickWindow;
+
 namespace cardroom {
 
 class Component;
 class ClockAnimationDriver;
-}  // namespace cardroom
-class QQuickWindow;
-namespace cardroom {
 
 using RoutineId = std::uint64_t;
 

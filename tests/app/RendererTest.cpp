@@ -1,6 +1,7 @@
 #include "app/Renderer.h"
 
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace cardroom {
 namespace {
@@ -48,6 +49,20 @@ TEST(RendererTest, TheEnvironmentThenTheProfileChooseAndOnlyAutoAsksOpenGL) {
         EXPECT_EQ(software, c.software) << int(c.choice) << " " << c.env << " " << c.gl;
         EXPECT_EQ(asked, c.asks) << int(c.choice) << " " << c.env << " " << c.gl;
     }
+}
+
+TEST(RendererTest, AKeptAnswerIsReadOnlyOnTheDisplayItWasAskedOn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cardroom/renderer");
+    EXPECT_FALSE(ReadRendererCache(path, "display=:1")) << "nothing kept yet";
+    WriteRendererCache(path, "display=:1", "llvmpipe (LLVM 15.0.6, 256 bits)");
+    EXPECT_EQ(ReadRendererCache(path, "display=:1"), QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_FALSE(ReadRendererCache(path, "display=:0")) << "another display asks again";
+    WriteRendererCache(path, "display=:1", "");  // no answer keeps the last one
+    EXPECT_EQ(ReadRendererCache(path, "display=:1"), QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    WriteRendererCache(path, "display=:0", "Mesa Intel(R) UHD Graphics 620");
+    EXPECT_FALSE(ReadRendererCache(path, "display=:1"));
+    EXPECT_EQ(ReadRendererCache(path, "display=:0"), QByteArray("Mesa Intel(R) UHD Graphics 620"));
 }
 
 }  // namespace
