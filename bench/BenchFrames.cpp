@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -18,16 +20,15 @@ namespace cardroom::bench {
 
 FrameRecorder::FrameRecorder() {
     wall_.start();
-    lastTick_ = wall_.nsecsElapsed();
-    QObject::connect(&ticker_, &QTimer::timeout, [this] {
-        const qint64 now = wall_.nsecsElapsed();
-        const double dt = double(now - lastTick_) / 1e9;
-        lastTick_ = now;
-        if (recording_) longestTick_ = std::max(longestTick_, dt * 1000);
-        QElapsedTimer step;
-        step.start();
-        FrameClock::Instance().Step(std::min(dt, 0.1));
-        if (recording_) steps_.push_back(double(step.nsecsElapsed()) / 1e6);
+    lastTick_ = -1;
+    FrameClock& clock = FrameClock::Instance();
+    QObject::connect(&clock, &FrameClock::frameStarted, [this] {
+        stepStart_ = wall_.nsecsElapsed();
+        if (recording_ && lastTick_ >= 0) longestTick_ = std::max(longestTick_, double(stepStart_ - lastTick_) / 1e6);
+        lastTick_ = stepStart_;
+    });
+    QObject::connect(&clock, &FrameClock::frameFinished, [this] {
+        if (recording_) steps_.push_back(double(wall_.nsecsElapsed() - stepStart_) / 1e6);
     });
 }
 
@@ -37,18 +38,18 @@ void FrameRecorder::Watch(QQuickWindow* window) {
         if (recording_ && lastSwap_ >= 0) intervals_.push_back(double(now - lastSwap_) / 1e6);
         lastSwap_ = now;
     });
+    FrameClock::Instance().PaceBy(window);
 }
 
 void FrameRecorder::StartTicker() {
-    FrameClock::Instance().RunManual();
-    lastTick_ = wall_.nsecsElapsed();
-    ticker_.start(16);
+    FrameClock::Instance().RunRealtime();
 }
 
 void FrameRecorder::Begin() {
     steps_.clear();
     intervals_.clear();
     longestTick_ = 0;
+    lastTick_ = -1;
     lastSwap_ = -1;
     recording_ = true;
 }
@@ -65,6 +66,14 @@ void FrameRecorder::Report(const char* what, double limitMs) const {
         "our share p50 %.2f ms, p99 %.2f ms, max %.2f ms; longest gap between ticks %.1f ms\n",
         what, intervals_.size(), Percentile(intervals_, 0.5), Percentile(intervals_, 0.99), Percentile(intervals_, 1.0),
         within, limitMs, Percentile(steps_, 0.5), Percentile(steps_, 0.99), Percentile(steps_, 1.0), longestTick_);
+    std::fflush(stdout);
+}
+
+void ReportBackend(QQuickWindow* window, const QByteArray& glRenderer) {
+    const bool software =
+        window->rendererInterface() && window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    std::printf("backend: %s%s%s\n", software ? "software" : "OpenGL", glRenderer.isEmpty() ? "" : ", OpenGL is ",
+                glRenderer.constData());
     std::fflush(stdout);
 }
 

@@ -5,22 +5,22 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <functional>
 #include <vector>
 
+class QByteArray;
 class QObject;
 class QQuickWindow;
 
 namespace cardroom::bench {
 
-// Frame figures of one window. In real time its ticker steps the frame
-// clock every 16 ms as the client's does; each step is "our share", and the
-// longest gap between two ticks is what a stall of the main thread shows.
+// Frame figures of one window. In real time the frame clock runs paced by
+// the window as the client's does; each step is "our share", and the
+// longest gap between two steps is what a stall of the main thread shows.
 class FrameRecorder {
 public:
     FrameRecorder();
-    void Watch(QQuickWindow* window);  // its swaps give the intervals
+    void Watch(QQuickWindow* window);  // its swaps give the intervals; it paces the clock
     void StartTicker();                // the clock in real time
 
     // Starts a fresh record; the figures of the last one are dropped.
@@ -34,7 +34,7 @@ public:
 
 private:
     QElapsedTimer wall_;
-    QTimer ticker_;
+    qint64 stepStart_ = 0;
     std::vector<double> steps_;      // ms of each frame-clock step
     std::vector<double> intervals_;  // ms between swaps
     double longestTick_ = 0;
@@ -42,6 +42,9 @@ private:
     qint64 lastSwap_ = -1;
     bool recording_ = false;
 };
+
+// Which backend the window draws with, and the OpenGL renderer when it was asked.
+void ReportBackend(QQuickWindow* window, const QByteArray& glRenderer);
 
 double Percentile(std::vector<double> v, double p);
 double CpuSeconds();   // user and system time of this process

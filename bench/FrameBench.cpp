@@ -13,6 +13,8 @@
 //   frame_bench screen-change     the longest frame of the start screen's change to the table
 //   frame_bench gostop-games [N]  N whole Go-Stop games (200) of the direct game on the
 //                                 stepped clock: live objects and memory after warm-up and at the end
+//   frame_bench lobby-rest        signed in against the stand-in: CPU use of the lobby
+//                                 with its notice ticker running
 //   frame_bench lobby-table       signed in against the stand-in: the longest frame of the
 //                                 change from the lobby to a cash table and back
 //   frame_bench lobby-trips [N]   N trips (100) between the lobby and a cash table on the
@@ -20,6 +22,7 @@
 #include "BenchFrames.h"
 #include "StandinProcess.h"
 #include "app/Profile.h"
+#include "app/Renderer.h"
 #include "app/RunProfile.h"
 #include "engine/Component.h"
 #include "engine/FrameClock.h"
@@ -31,6 +34,7 @@
 #include "gostop/table/KMatgoHost.h"
 #include "gostop/table/KTablePostions.h"
 #include "lobby/lobby/WindowPopupImg.h"
+#include "lobby/login/WindowTopGongji.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
 #include "poker/dealer/DealerCtrl.h"
@@ -275,9 +279,15 @@ int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gostop-deal");
     const bool lobby = mode.startsWith(QLatin1String("lobby-"));
     const bool stepped = mode == QLatin1String("lobby-trips") || mode == QLatin1String("gostop-games");
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // The stepped clock runs far ahead of the real time: its frames are drawn
+    // as Qt would without the client's pacing, some milliseconds apart.
+    if (stepped) qputenv("QT_QPA_UPDATE_IDLE_TIME", "5");
+    // The backend as the client chooses it (QT_QUICK_BACKEND still chooses).
+    BackendChoice backend;
+    backend.Begin(RendererChoice::Auto, argc, argv);
     if (qEnvironmentVariableIsEmpty("CARDROOM_ASSET_DIR")) qputenv("CARDROOM_ASSET_DIR", CARDROOM_BUILD_ASSET_DIR);
     QGuiApplication app(argc, argv);
+    backend.Apply();
 
     // Short pauses at the tables, and a turn left idle is played by the table in a second.
     std::unique_ptr<standin::StandinProcess> standin;
@@ -304,12 +314,32 @@ int main(int argc, char** argv) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) return 1;
     rec.Watch(window);
+    ReportBackend(window, backend.GlRenderer());
     Player player(window, stepped, lobby);
 
     if (lobby) {
         Lobby room(player);
         if (!room.SignIn()) return 1;
         player.Pass(2);
+        if (mode == QLatin1String("lobby-rest")) {
+            // Signed in, the lobby as it stands: the notice ticker runs.
+            if (!WindowTopGongji::noticeMsg.isEmpty() ||
+                player.Until([] { return !WindowTopGongji::noticeMsg.isEmpty(); }, 5000))
+                std::printf("lobby: the ticker runs \"%s\"\n", qPrintable(WindowTopGongji::noticeMsg));
+            std::printf("lobby: resident memory %.1f MiB\n", ResidentMiB());
+            const double cpu = CpuSeconds();
+            QElapsedTimer t;
+            t.start();
+            rec.Begin();
+            RunFor(10000);
+            rec.End();
+            std::printf("lobby with its ticker: %.2f%% of one core over %.1f s (limit 10%%); %zu frames drawn\n",
+                        100.0 * (CpuSeconds() - cpu) / (double(t.elapsed()) / 1000.0), double(t.elapsed()) / 1000.0,
+                        rec.Frames());
+            if (const QByteArray shot = qgetenv("CARDROOM_BENCH_SHOT"); !shot.isEmpty())
+                window->grabWindow().save(QString::fromLocal8Bit(shot));
+            return 0;
+        }
         if (mode == QLatin1String("lobby-table")) {
             // Each change from the press that starts it until the new screen has
             // stood for 2.5 s; the first trip loads the table's pictures, the
@@ -320,12 +350,12 @@ int main(int argc, char** argv) {
                 if (!room.SitDown()) return 1;
                 RunFor(2500);
                 rec.End();
-                rec.Report(qPrintable(QStringLiteral("lobby to the poker table, %1 trip").arg(trip)), 200);
+                rec.Report(qPrintable(QStringLiteral("lobby to the poker table, %1 trip").arg(trip)), 100);
                 rec.Begin();
                 if (!room.Leave()) return 1;
                 RunFor(2500);
                 rec.End();
-                rec.Report(qPrintable(QStringLiteral("poker table to the lobby, %1 trip").arg(trip)), 200);
+                rec.Report(qPrintable(QStringLiteral("poker table to the lobby, %1 trip").arg(trip)), 100);
             }
             return 0;
         }
@@ -378,7 +408,7 @@ int main(int argc, char** argv) {
         if (!RunUntil([&] { return player.Find(QStringLiteral("GostopTable")) != nullptr; }, 10000)) return 1;
         RunFor(2500);
         rec.End();
-        rec.Report("start screen to the Go-Stop table", 200);
+        rec.Report("start screen to the Go-Stop table", 100);
         return 0;
     }
 

@@ -8,6 +8,7 @@
 //   poker_bench hands [N]    N hands (1000) on the stepped clock: live
 //                            objects and memory after warm-up and at the end
 #include "BenchFrames.h"
+#include "app/Renderer.h"
 #include "engine/FrameClock.h"
 #include "engine/Input.h"
 #include "poker/TableChannel.h"
@@ -161,10 +162,16 @@ private:
 
 int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("rest");
-    qputenv("QSG_RENDER_LOOP", "basic");
     if (qEnvironmentVariableIsEmpty("CARDROOM_ASSET_DIR")) qputenv("CARDROOM_ASSET_DIR", CARDROOM_BUILD_ASSET_DIR);
-    QGuiApplication app(argc, argv);
     const bool stepped = mode == QLatin1String("hands");
+    // The stepped clock runs far ahead of the real time: its frames are drawn
+    // as Qt would without the client's pacing, some milliseconds apart.
+    if (stepped) qputenv("QT_QPA_UPDATE_IDLE_TIME", "5");
+    // The backend as the client chooses it (QT_QUICK_BACKEND still chooses).
+    BackendChoice backend;
+    backend.Begin(RendererChoice::Auto, argc, argv);
+    QGuiApplication app(argc, argv);
+    backend.Apply();
 
     FrameRecorder rec;
     FrameClock::Instance().RunManual();
@@ -174,6 +181,7 @@ int main(int argc, char** argv) {
     Table table(stepped);
     if (!table.Ready()) return 1;
     rec.Watch(&table.Window());
+    ReportBackend(&table.Window(), backend.GlRenderer());
     table.SitDown();
     table.RunFor(1500);
 

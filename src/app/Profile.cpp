@@ -76,6 +76,9 @@ const std::vector<ProfileKey>& Profile::Keys() {
         {"interstitialAdUnit", K::Text, QString(), {}},
         {"interstitialAdUnitIos", K::Text, QString(), {}},
         {"interstitialTestAdUnit", K::Text, QString(), {}},
+        // how the window draws: Auto takes the software backend where OpenGL
+        // is a software rasteriser
+        {"renderer", K::Enum, 0, {QStringLiteral("Auto"), QStringLiteral("Software"), QStringLiteral("OpenGL")}},
         // where the client runs
         {"platform",
          K::Enum,

@@ -2,6 +2,7 @@
 #include "account/common/AccountDialogs.h"
 #include "account/common/AccountSettings.h"
 #include "app/Profile.h"
+#include "app/Renderer.h"
 #include "app/RunProfile.h"
 #include "engine/Component.h"
 #include "engine/FrameClock.h"
@@ -122,6 +123,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Before any thread: the renderer is asked in a child process while this one starts.
+    BackendChoice backend;
+    backend.Begin(RendererChoice(profile->Int("renderer")), argc, argv);
+
     InstallDeveloperLog();
     WindowHoldem::profileRowKind = profile->Int("holdemRowKind");
     LobbyMain::profileUseAvatarFlag = profile->Bool("useAvatarFlag");
@@ -137,8 +142,6 @@ int main(int argc, char** argv) {
     Intro::SetCommandLine(args.launch);
     ConfigureAccount(*profile);
 
-    // Animations follow the frame clock; that needs the single-threaded render loop.
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("cardroom"));
     QGuiApplication::setOrganizationName(QStringLiteral("cardroom"));
@@ -157,6 +160,8 @@ int main(int argc, char** argv) {
         return s;
     };
 
+    backend.Apply();
+
     Input::Instance().Attach();
     FrameClock::Instance().RunRealtime();
 
@@ -164,6 +169,7 @@ int main(int argc, char** argv) {
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Cardroom/App/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
+    FrameClock::Instance().PaceBy(qobject_cast<QQuickWindow*>(engine.rootObjects().first()));
     if (!Component::LoadErrors().isEmpty()) {
         for (const auto& e : Component::LoadErrors()) std::fprintf(stderr, "cardroom: missing %s\n", qPrintable(e));
         return 1;

@@ -6,7 +6,11 @@
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcClock, "cardroom.clock")
 
@@ -83,12 +87,9 @@ FrameClock& FrameClock::Instance() {
 
 FrameClock::FrameClock() {
     ticker_.setTimerType(Qt::PreciseTimer);
-    connect(&ticker_, &QTimer::timeout, this, [this] {
-        const double now = wall_.nsecsElapsed() / 1e9;
-        const double dt = std::clamp(now - lastWall_, 0.0, 0.25);
-        lastWall_ = now;
-        Step(dt);
-    });
+    ticker_.setSingleShot(true);
+    connect(&ticker_, &QTimer::timeout, this, &FrameClock::Tick);
+    wall_.start();
     driver_ = new ClockAnimationDriver(this);
     driver_->install();
 }
@@ -97,14 +98,54 @@ FrameClock::~FrameClock() = default;
 
 void FrameClock::RunRealtime(int fps) {
     realtime_ = true;
-    wall_.start();
-    lastWall_ = 0;
-    ticker_.start(std::max(1, 1000 / std::max(1, fps)));
+    pacer_ = FramePacer(1.0 / std::max(1, fps));
+    pacer_.Reset(Wall());
+    ticker_.start(0);
 }
 
 void FrameClock::RunManual() {
     realtime_ = false;
     ticker_.stop();
+}
+
+void FrameClock::PaceBy(QQuickWindow* window) {
+    if (window_) disconnect(window_, nullptr, this, nullptr);
+    window_ = window;
+    if (!window) return;
+    // Both are emitted on this thread: the render loop is the basic one.
+    connect(window, &QQuickWindow::afterRendering, this, &FrameClock::HoldFrame, Qt::DirectConnection);
+    connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        if (realtime_) ArmTicker(true);
+    });
+}
+
+void FrameClock::Tick() {
+    if (!realtime_) return;
+    const FramePacer::Frame f = pacer_.Begin(Wall());
+    Step(std::min(f.dt, 0.25));
+    // Nothing drawn: the next frame begins at this one's due time; a frame
+    // drawn and shown re-arms the ticker sooner.
+    if (realtime_ && !ticker_.isActive()) ArmTicker(false);
+}
+
+void FrameClock::ArmTicker(bool shown) {
+    const double now = Wall();
+    const double wait = pacer_.NextBegin(shown, now) - now;
+    // Whole milliseconds, rounded up: the ticker never begins a frame early.
+    ticker_.start(wait > 0 ? int(std::ceil(wait * 1000)) : 0);
+}
+
+void FrameClock::HoldFrame() {
+    if (!realtime_) return;
+    // Shown no earlier than the time it was built for, as on a display that
+    // waits for its refresh; never longer than one period.
+    const double until = std::min(pacer_.HoldUntil(), Wall() + pacer_.Period());
+    // A sleep wakes up to a few tenths of a millisecond late: sleep short
+    // of the time and wait out the rest.
+    constexpr double kSpin = 0.0003;
+    if (const double sleep = until - kSpin - Wall(); sleep > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    while (Wall() < until) std::this_thread::yield();
 }
 
 void FrameClock::Advance(double seconds, double dt) {
@@ -149,6 +190,7 @@ void FrameClock::Step(double dt) {
     Input::Instance().EndFrame();
     Reap();
     inFrame_ = false;
+    emit frameFinished();
 }
 
 RoutineId FrameClock::Start(const void* owner, Routine routine) {

@@ -4,6 +4,7 @@
 // by hand, so that a whole game takes milliseconds and nothing sleeps.
 #pragma once
 
+#include "engine/FramePacer.h"
 #include "engine/Routine.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QQuickWindow;
 
 namespace cardroom {
 
@@ -31,8 +34,11 @@ class FrameClock : public QObject {
 public:
     static FrameClock& Instance();
 
-    // Real time: frames follow the wall clock at about `fps` a second.
+    // Real time: frames follow the wall clock, `fps` a second on a grid.
     void RunRealtime(int fps = 60);
+    // In real time, frames are paced by what `window` shows: a frame drawn
+    // is held until its due time, and the next one begins once it is shown.
+    void PaceBy(QQuickWindow* window);
     // Manual: nothing advances until Step(); the default, and what tests use.
     void RunManual();
     bool IsRealtime() const { return realtime_; }
@@ -70,6 +76,7 @@ public:
 
 signals:
     void frameStarted(double time);
+    void frameFinished();
 
 private:
     FrameClock();
@@ -78,6 +85,10 @@ private:
     void Resume(const std::shared_ptr<detail::RoutineState>& st);
     void RunTimers();
     void Reap();
+    void Tick();
+    void ArmTicker(bool shown);
+    void HoldFrame();
+    double Wall() const { return wall_.nsecsElapsed() / 1e9; }
 
     struct Timer {
         TimerId id;
@@ -98,7 +109,8 @@ private:
     std::uint64_t nextId_ = 1;
     QTimer ticker_;
     QElapsedTimer wall_;
-    double lastWall_ = 0;
+    FramePacer pacer_;
+    QPointer<QQuickWindow> window_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
     std::vector<Timer> timers_;
     std::vector<QPointer<Component>> components_;

@@ -17,14 +17,18 @@ KDecCtrl::~KDecCtrl() {
     if (current_ == this) current_ = nullptr;
 }
 
-void KDecCtrl::AddDec() {
-    CreateCard(top++);
+void KDecCtrl::AddDec(KCardCtrl* made) {
+    CreateCard(top++, made);
 }
 
-KCardCtrl* KDecCtrl::CreateCard(int num) {
+KCardCtrl* KDecCtrl::CreateCard(int num, KCardCtrl* made) {
     KTablePostions* l = KTablePostions::Instance();
     if (!l || !l->cardPref) return nullptr;
-    auto* card = Instantiate<KCardCtrl>(l->cardPref, this);
+    KCardCtrl* card = made;
+    if (card)
+        card->setParentItem(this);
+    else
+        card = Instantiate<KCardCtrl>(l->cardPref, this);
     if (!card) return nullptr;
     card->setObjectName(QString::number(num));
     card->setParent(this);

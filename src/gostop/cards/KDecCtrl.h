@@ -21,7 +21,8 @@ public:
     QList<KCardCtrl*> decs;
     int top = 0;  // names the next deck card
 
-    void AddDec();
+    // One more card on the deck: `made` when given (a card made ahead), else a new one.
+    void AddDec(KCardCtrl* made = nullptr);
     // The top card, or nullptr when the deck is empty.
     KCardCtrl* PopDecCard() const;
     // False when the deck is empty or the floor slot does not exist.
@@ -29,7 +30,7 @@ public:
     int Count() const;
 
 private:
-    KCardCtrl* CreateCard(int num);
+    KCardCtrl* CreateCard(int num, KCardCtrl* made);
     static inline QPointer<KDecCtrl> current_;
 };
 

@@ -22,7 +22,8 @@ void ShowCard(QQuickItem* image, int card) {
 
 }  // namespace
 
-void KMatgoBoardView::FixedUpdate() {
+// Once a frame: drawn more often, the pictures would change unseen.
+void KMatgoBoardView::Update(double) {
     Draw();
 }
 

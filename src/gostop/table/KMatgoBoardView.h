@@ -2,7 +2,7 @@
 // beside what the table shows. One picture per floor slot (its first card,
 // the further cards of the slot on the picture's child images) and the first
 // ten cards of the deck. It reads the engine of the scene's KMatgoHost and
-// draws at the fixed rate; the engine knows nothing of it.
+// draws once a frame; the engine knows nothing of it.
 //
 // Scene: `debugFloor` has twelve picture children (slot order), each with
 // three picture children; `debugDec` has ten picture children (top first).
@@ -28,7 +28,7 @@ public:
     QPointer<QQuickItem> debugFloor;
     QPointer<QQuickItem> debugDec;
 
-    void FixedUpdate() override;
+    void Update(double dt) override;
     // Draws the engine of the scene's host now.
     void Draw();
 };

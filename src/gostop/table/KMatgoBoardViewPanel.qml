@@ -18,12 +18,14 @@ KMatgoBoardView {
     width: frame.width
     height: frame.height
 
+    // Loaded off the main thread: the first deal shows twenty-odd of them at once.
     component Mini: Image {
         width: 28
         height: 44
         visible: false
         smooth: true
         mipmap: true
+        asynchronous: true
     }
     component SlotMini: Mini {
         required property int place

@@ -319,9 +319,38 @@ void KTableCtrl::OnGiveCards(const JsonObject& json) {
     if (ok1 && ok2) WithView<KMission>([&](KMission& m) { m.WindowOpen(mission, multi); });
 }
 
+void KTableCtrl::MakeSpares(int perFrame) {
+    // Two hands of ten, eight floor cards and the deck.
+    constexpr int kDealt = 20 + 8 + kDeckAtDeal;
+    if (!kCardPref) return;
+    if (!spareRoot_) {
+        spareRoot_ = new QQuickItem(this);
+        spareRoot_->setVisible(false);
+    }
+    spares_.removeAll(nullptr);
+    for (int i = 0; i < perFrame && spares_.size() < kDealt; ++i) {
+        auto* card = Instantiate<KCardCtrl>(kCardPref, spareRoot_);
+        if (!card) return;
+        card->setParent(spareRoot_);
+        spares_.append(card);
+    }
+}
+
+KCardCtrl* KTableCtrl::TakeSpare(QQuickItem* parent) {
+    while (!spares_.isEmpty()) {
+        QPointer<KCardCtrl> card = spares_.takeLast();
+        if (!card) continue;
+        card->setParentItem(parent);
+        card->setParent(parent);
+        return card;
+    }
+    return nullptr;
+}
+
 KCardCtrl* KTableCtrl::CreateCard(int num) {
     if (!kCardPref || !layout) return nullptr;
-    auto* card = Instantiate<KCardCtrl>(kCardPref, layout);
+    KCardCtrl* card = TakeSpare(layout);
+    if (!card) card = Instantiate<KCardCtrl>(kCardPref, layout);
     if (!card) return nullptr;
     card->setParent(layout);
     card->setObjectName(QString::number(num));
@@ -344,7 +373,13 @@ Routine KTableCtrl::GiveCards(int first, QString cards, QString floor) {
     const QList<int> floorCards = Cards(floor);
     QList<QPointer<KCardCtrl>> l1, l2;
     WithView<KSoundMgr>([](KSoundMgr& s) { s.OutputShuffle(); });
-    co_await Seconds{1.5};
+    // While the shuffle sounds the deal's cards are made, a few a frame, so
+    // that no frame of the deal makes many of them.
+    const double dealAt = FrameClock::Instance().Time() + 1.5;
+    while (FrameClock::Instance().Time() + 1e-9 < dealAt) {
+        MakeSpares(2);
+        co_await NextFrame{};
+    }
 
     auto batch = [&](int seat, QList<QPointer<KCardCtrl>>& list) {
         for (int i = 0; i < 5; ++i) {
@@ -372,7 +407,7 @@ Routine KTableCtrl::GiveCards(int first, QString cards, QString floor) {
         co_await toFloor(round * 4, round * 4 + 4);
     }
     if (layout && layout->decRoot)
-        for (int i = 0; i < kDeckAtDeal; ++i) layout->decRoot->AddDec();
+        for (int i = 0; i < kDeckAtDeal; ++i) layout->decRoot->AddDec(TakeSpare(layout->decRoot));
 
     for (int k = 0; k < l1.size() && k < 10; ++k) {
         if (!l1[k]) continue;

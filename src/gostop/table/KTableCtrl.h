@@ -70,6 +70,8 @@ public:
     Routine GiveCards(int first, QString cards, QString floor);
     Routine ArrangeToFloor();
     KCardCtrl* CreateCard(int num);
+    // Cards of the deal made ahead, out of sight; nullptr when none is left.
+    KCardCtrl* TakeSpare(QQuickItem* parent);
     void SendActionDone(int slot);
     void GameReset();
     Q_INVOKABLE void RoomOut();
@@ -82,6 +84,11 @@ public:
     bool IsAtRest() const;
 
 private:
+    // Makes spare cards until the deal's count is ready, `perFrame` at most.
+    void MakeSpares(int perFrame);
+    QPointer<QQuickItem> spareRoot_;  // hidden: the spares neither show nor run
+    QList<QPointer<KCardCtrl>> spares_;
+
     bool IsDirect() const;
     void LinkDialogs();
     void ShowLocalPlayers();

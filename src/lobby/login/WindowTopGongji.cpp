@@ -2,7 +2,9 @@
 
 #include "shell/scene/ItemLook.h"
 
+#include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace cardroom {
 
@@ -22,7 +24,11 @@ void WindowTopGongji::Update(double dt) {
         hx = tx = preferredWidth / 2 + kLead;
     }
     gonjiText->setVisible(!shown_.isEmpty());
-    gonjiText->setPosition(QPointF(width() / 2 + tx - preferredWidth / 2, -2));
+    // The line moves by whole pixels of the window: a shorter move would be
+    // drawn again without being seen. A window that is not shown stops it.
+    const double px = DevicePixel(this);
+    gonjiText->setPosition(QPointF(std::round((width() / 2 + tx - preferredWidth / 2) / px) * px, -2));
+    if (window() && !window()->isExposed()) return;
     tx -= kSpeed * dt;
     if (tx < -hx) tx = hx;
 }

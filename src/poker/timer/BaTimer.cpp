@@ -8,6 +8,7 @@
 #include "shell/widgets/Looks.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace cardroom {
 
@@ -98,11 +99,16 @@ void BaTimer::PastTime(float past) {
 void BaTimer::Draw(float tick) {
     emit angleChanged();
     // angle counts down; the scene's ring turns clockwise, Qt's positive way.
+    // The bars turn by steps that move the ring's rim one pixel of the
+    // window; a smaller turn would be drawn again without being seen.
+    const double rim = std::numbers::pi * width() / DevicePixel(this);
+    const double step = rim > 1 ? 360.0 / rim : 0;
+    auto shown = [step](double a) { return step > 0 ? std::round(a / step) * step : a; };
     if (angle > -180) {
-        bar[0]->setRotation(-angle);
+        bar[0]->setRotation(shown(-angle));
     } else {
         bar[0]->setVisible(false);
-        bar[1]->setRotation(-(angle + 180));
+        bar[1]->setRotation(shown(-(angle + 180)));
         if (barImg.size() > 1) SetPicture(bar[1], barImg[1]);
         tm += tick;
         if (tm + kSecondSlack >= 1) {

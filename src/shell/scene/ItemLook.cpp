@@ -2,6 +2,8 @@
 
 #include <QMetaMethod>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <cmath>
 
 namespace cardroom {
 
@@ -109,3 +111,16 @@ QQuickItem* DirectChild(const QQuickItem* item, const QString& name) {
 }  // namespace cardroom
 
 #include "ItemLook.moc"
+
+namespace cardroom {
+
+double DevicePixel(const QQuickItem* item) {
+    if (!item) return 1;
+    const QPointF a = item->mapToScene(QPointF(0, 0));
+    const QPointF b = item->mapToScene(QPointF(1, 0));
+    const double ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
+    const double pixels = std::hypot(b.x() - a.x(), b.y() - a.y()) * ratio;
+    return pixels > 0 ? 1.0 / pixels : 1.0;
+}
+
+}  // namespace cardroom

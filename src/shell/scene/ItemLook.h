@@ -31,6 +31,10 @@ std::optional<QColor> Color(const QObject* o);
 void SetText(QObject* o, const QString& t);
 QString Text(const QObject* o);
 
+// The length of one pixel of the window in `item`'s own units: a move or a
+// turn shorter than that changes nothing the player sees.
+double DevicePixel(const QQuickItem* item);
+
 // The child item named `name` among the direct children, or nullptr.
 QQuickItem* DirectChild(const QQuickItem* item, const QString& name);
 

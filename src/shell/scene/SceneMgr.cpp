@@ -74,6 +74,9 @@ Routine SceneMgr::LoadScene(int off) {
     if (QPointer<QQuickItem> old = loaded_) {
         old->setVisible(false);
         delete old.data();
+        // The arriving screen is made in the next frame: deleting one screen
+        // and making the other in one step would stall the cover's frame for both.
+        co_await NextFrame{};
     }
     QQuickItem* host = sceneHost ? sceneHost.data() : this;
     QObject* created = component->beginCreate(engine->rootContext());

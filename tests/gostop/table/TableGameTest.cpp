@@ -8,6 +8,7 @@
 #include "gostop/engine/KMatgoAutoPlayer.h"
 #include "gostop/table/KMatgoBoardView.h"
 #include "gostop/table/KMatgoHost.h"
+#include "gostop/table/KTableCtrl.h"
 #include "poker/TableChannel.h"
 #include "protocol/JsonObject.h"
 #include "protocol/KMatgoReadProtocols.h"
@@ -136,6 +137,23 @@ TEST_F(TableGameTest, WholeGamesByClicksEndWithThePilesTheEngineHolds) {
 // Network play through the channel seam from either server seat: the engine
 // is the game server, an automatic player takes the other seat (and reports
 // the other client's animations), and I play my hand by clicks.
+TEST_F(TableGameTest, TheDealsCardsAreMadeAFewAFrameWhileTheShuffleSounds) {
+    LoadTable(true);
+    ASSERT_TRUE(d->RunUntil([&] { return d->Visible("ButtonStart"); }, 5));
+    ASSERT_TRUE(d->Click("ButtonStart"));
+    // Until both hands are dealt and the deck stands: no frame makes more than two card objects.
+    std::size_t cards = Component::FindAll<KCardCtrl>().size();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 60 * 10 && Layout()->decRoot->Count() < KTableCtrl::kDeckAtDeal; ++frame) {
+        d->Step();
+        const std::size_t now = Component::FindAll<KCardCtrl>().size();
+        most = std::max(most, now > cards ? now - cards : 0);
+        cards = now;
+    }
+    EXPECT_EQ(Layout()->decRoot->Count(), KTableCtrl::kDeckAtDeal);
+    EXPECT_LE(most, 2u);
+}
+
 TEST_F(TableGameTest, NetworkGamesFromEitherServerSeatEndWithTheServersPiles) {
     for (int mine : {0, 1}) {
         SCOPED_TRACE(mine);

@@ -2,6 +2,8 @@
 #include "lobby/login/WindowTopGongji.h"
 #include "lobby/login/WindowTopMsg.h"
 
+#include <cmath>
+
 namespace cardroom {
 namespace {
 
@@ -42,6 +44,26 @@ TEST_F(TickerTest, ANewLineRestartsFromTheRightAtItsOwnTurningPoint) {
     EXPECT_NEAR(ticker->tx, width / 2 + 400 - 1.0, 0.01);  // one frame of movement
     d.RunFor(10, 0.1);                                     // the line has come in from the right
     d.Screenshot("ticker");
+}
+
+TEST_F(TickerTest, TheLineMovesByWholePixelsOfTheWindowSoNoMoreOftenThanItIsSeen) {
+    // At half size a pixel of the window is two of the ticker's units: the
+    // 60 units a second are 30 moves of one pixel, not 60 frames of half a one.
+    Load("Item { scale: 0.5; transformOrigin: Item.TopLeft; WindowTopGongjiBar { width: 800 } }");
+    ticker = Component::FindFirst<WindowTopGongji>();
+    ASSERT_TRUE(ticker);
+    WindowTopGongji::noticeMsg = "공지";
+    d.Step();
+    QQuickItem* line = d.Find("NoticeLine");
+    double last = line->x();
+    int moves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        d.Step();
+        EXPECT_NEAR(std::remainder(line->x(), 2.0), 0.0, 1e-6) << "frame " << frame << " at " << line->x();
+        if (line->x() != last) ++moves;
+        last = line->x();
+    }
+    EXPECT_NEAR(moves, 30, 1);
 }
 
 TEST_F(TickerTest, MarkupInANoticeShowsAsText) {

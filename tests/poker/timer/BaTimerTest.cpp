@@ -5,6 +5,7 @@
 #include "support/SceneDriver.h"
 
 #include <QUrl>
+#include <numbers>
 
 namespace cardroom {
 namespace {
@@ -48,13 +49,16 @@ TEST_F(BaTimerTest, ARunEmptiesTheRingInItsLengthTicksThroughTheSecondHalfAndEnd
     QObject::connect(timer, &BaTimer::runChanged, [&] { ends += timer->IsDone(); });
     double t = 0;
     QString textAtHalf, textAtStart = timer->timeText->property("text").toString();
-    double rotationAtQuarter = 0;
+    double rotationAtQuarter = 0, lastRotation = 0;
+    int turns = 0;  // changes of the first half-bar's turn in its 5 s
     while (t < 12) {
         const int before = int(player.played.size());
         d.Step();
         t += 1.0 / 60;
         if (player.played.size() > before) ticks.append(t);
         if (std::abs(t - 2.5) < 0.5 / 60) rotationAtQuarter = timer->bar[0]->rotation();
+        if (t < 5 && timer->bar[0]->rotation() != lastRotation) ++turns;
+        lastRotation = timer->bar[0]->rotation();
         if (std::abs(t - 5.5) < 0.5 / 60) {
             textAtHalf = timer->timeText->property("text").toString();
             EXPECT_FALSE(timer->bar[0]->isVisible()) << "the first half-bar is gone in the second half";
@@ -64,6 +68,9 @@ TEST_F(BaTimerTest, ARunEmptiesTheRingInItsLengthTicksThroughTheSecondHalfAndEnd
     EXPECT_EQ(textAtStart, "10");
     EXPECT_EQ(textAtHalf, "5");
     EXPECT_NEAR(rotationAtQuarter, 90, 1) << "a quarter of the run turns the ring a quarter, clockwise";
+    // In its 5 s the half-bar's rim travels half the ring's circumference on the screen.
+    const double diameter = timer->mapToScene(QPointF(timer->width(), 0)).x() - timer->mapToScene(QPointF(0, 0)).x();
+    EXPECT_LE(turns, diameter * std::numbers::pi / 2 + 2) << "turned more often than its rim moved a pixel";
     ASSERT_EQ(ticks.size(), 5) << "one tick a second through the second half";
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(ticks[i], 6 + i, 0.05) << i;
     EXPECT_EQ(player.played.first(), "timer.wav");

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "app/RunProfile.h"
+#include "engine/FrameClock.h"
 #include "platform/Loopback.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/SceneMgr.h"
@@ -177,8 +178,19 @@ TEST_F(SceneMgrTest, KeptObjectsSurviveLoadsOnceAndTemplatesDoNotPileUp) {
         return n;
     };
     for (int off : {0, 1, 0, 1, 0}) {
+        // The leaving screen goes in one frame, the arriving one is made in a later one.
+        std::uint64_t gone = 0, made = 0;
+        QQuickItem* old = mgr->Root(mgr->CurrentScene());
+        if (old) QObject::connect(old, &QObject::destroyed, [&] { gone = FrameClock::Instance().FrameCount(); });
+        const auto link =
+            QObject::connect(mgr, &SceneMgr::currentSceneChanged, [&] { made = FrameClock::Instance().FrameCount(); });
         mgr->StartRoutine(mgr->ChangeScene(off, false));
         ASSERT_TRUE(d.RunUntil([&] { return mgr->CurrentScene() == off; }));
+        QObject::disconnect(link);
+        if (old) {
+            EXPECT_GT(gone, 0u) << "loading " << off;
+            EXPECT_GT(made, gone) << "loading " << off;
+        }
         d.Step(3);
         EXPECT_EQ(kept(), 1) << "after loading " << off;
     }
