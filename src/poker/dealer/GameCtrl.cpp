@@ -323,6 +323,7 @@ void GameCtrl::PlaceSeats() {
             item->setProperty("betAtChips", true);
         }
         if (look == 2) item->setProperty("marksOutside", true);
+        item->setProperty("handOutward", place->property("handOutward").toBool());
     }
 }
 

@@ -39,6 +39,10 @@ Item {
                 [0.845, 0.14, 0.725, 0.405], [0.70, 0.15, 0.613, 0.405], [0.50, 0.12, 0.388, 0.405]]
     }
 
+    // The seats that show a hand face up on their outer side, away from the
+    // middle: the middle side holds a neighbour or the player's own hand.
+    readonly property var handOutward: portrait ? (seats === 9 ? [0, 8] : []) : seats === 9 ? [3] : []
+
     Repeater {
         model: layout.points.length
         Item {
@@ -51,6 +55,7 @@ Item {
             // 1: the bet label stands under those bets instead of beside the
             // seat; 2: the dealer and blind marks stand on the seat's outer side.
             readonly property int betLook: layout.points[index].length > 4 ? layout.points[index][4] : 0
+            readonly property bool handOutward: layout.handOutward.indexOf(index) >= 0
             x: layout.points[index][0] * layout.width
             y: layout.points[index][1] * layout.height
         }

@@ -199,6 +199,14 @@ protected:
             ExpectNoneMeet(parts[i], board, seat + " on the board");
             ExpectNoneMeet(parts[i], pot, seat + " on the pot");
             ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
+            // A hand shown face up leaves its own seat's face in sight.
+            QList<QRectF> cards;
+            for (const char* name : {"Card1", "Card2", "Card3", "Card4"})
+                if (auto* card = game->SeatItem(i)->findChild<QQuickItem*>(QString::fromLatin1(name));
+                    card && card->isVisible() && card->parentItem()->isVisible())
+                    cards.append(card->mapRectToScene(card->boundingRect()));
+            if (auto* face = game->SeatItem(i)->findChild<QQuickItem*>("Avata"); face && face->isVisible())
+                ExpectNoneMeet(cards, {face->mapRectToScene(face->boundingRect())}, seat + "'s cards over its face");
             // The pot glides onto its winner and rests there.
             if (i == winner) continue;
             QQuickItem* box = game->SeatItem(i)->findChild<QQuickItem*>("Box");
