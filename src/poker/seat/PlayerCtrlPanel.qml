@@ -210,7 +210,7 @@ PlayerCtrl {
         Row {
             id: openRow
             objectName: "OpenCards"
-            property real twoCardSpacing: 2
+            property real twoCardSpacing: seat.compactHand ? -seat.faceCard.width * 0.3 : 2
             // Upright, and small, four cards fan tighter to stay clear of the side seats.
             property real fourCardSpacing: -seat.faceCard.width * ((seat.own && !seat.handBeside) || seat.compactHand ? 0.7 : 0.45)
             x: seat.handCentreX - width / 2
@@ -467,7 +467,10 @@ PlayerCtrl {
         // Beside the avatar, under the face-down hand: clear of the box, the
         // bet and the own seat's pre-fold switch. A seat whose bet stands
         // with its chips keeps them beside the box, clear of those chips.
+        // The own seat of an upright table stacks them too, clear of the
+        // side seat next to it.
         readonly property bool stacked: seat.betAtChips || seat.marksOutside
+                                        || (seat.own && seat.parent !== null && seat.parent.height > seat.parent.width)
         // Stacked, x is the left edge of the column of marks.
         x: seat.own ? seat.avatarSize / 2 + 10
                     : seat.marksOutside ? (outward > 0 ? -seat.avatarSize / 2 - 6 - 30 : seat.avatarSize / 2 + 6)
