@@ -213,9 +213,14 @@ protected:
                     cards.append(card->mapRectToScene(card->boundingRect()));
             if (auto* face = game->SeatItem(i)->findChild<QQuickItem*>("Avata"); face && face->isVisible())
                 ExpectNoneMeet(cards, {face->mapRectToScene(face->boundingRect())}, seat + "'s cards over its face");
-            // The pot glides onto its winner and rests there.
-            if (i == winner) continue;
+            // The pot glides onto its winner's bet spot and rests there, clear
+            // of the winner's hand name.
             QQuickItem* box = game->SeatItem(i)->findChild<QQuickItem*>("Box");
+            QQuickItem* trace = game->SeatItem(i)->findChild<QQuickItem*>("Trace");
+            if (i == winner && trace && trace->isVisible())
+                ExpectNoneMeet({trace->mapRectToScene(trace->boundingRect())}, chips,
+                               seat + "'s hand name under the pot");
+            if (i == winner) continue;
             ExpectNoneMeet({box->mapRectToScene(box->boundingRect())}, chips, seat + "'s name under a chip");
         }
     }
@@ -370,6 +375,17 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                     if (j != i)
                         ExpectNoneMeet(labels, ChipSpots(j),
                                        seat + "'s balloon, label or marks over the stacks of " + std::to_string(j));
+            }
+            // Each seat's bets lie within three faces of its own face, at every
+            // screen size.
+            for (int i = 0; i < seats; ++i) {
+                QQuickItem* face = game->SeatItem(i)->findChild<QQuickItem*>("Avata");
+                ASSERT_TRUE(face);
+                const QRectF f = face->mapRectToScene(face->boundingRect());
+                QRectF spots;
+                for (const QRectF& r : ChipSpots(i)) spots = spots.isNull() ? r : spots | r;
+                const QPointF gap = spots.center() - f.center();
+                EXPECT_LE(std::hypot(gap.x(), gap.y()), 3 * f.width()) << where << ": the bets of seat " << i;
             }
             d->Screenshot(QStringLiteral("table_marks_%1_%2x%3").arg(seats).arg(size.width()).arg(size.height()));
             d.reset();
