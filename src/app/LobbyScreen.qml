@@ -21,6 +21,8 @@ Item {
         anchors.fill: parent
         resolutionChooser: resolution
         selfCareDialog: selfCare
+        // Upright, the notice line runs along the bottom edge below the lists.
+        bottomInset: height > width ? notice.height + Theme.spacing : 0
     }
 
     WindowResolutionPanel {
@@ -37,6 +39,7 @@ Item {
     // The notice line: beside the game tabs in landscape (tabs 4 x 180 wide
     // under a 92-high user bar), along the bottom edge in portrait.
     WindowTopGongjiBar {
+        id: notice
         parent: lobbyPanel.barLayer
         readonly property bool portrait: screen.height > screen.width
         x: portrait ? Theme.padding : Theme.padding + 4 * 180 + 4 * Theme.spacing
@@ -73,12 +76,10 @@ Item {
         id: gameLogs
         z: 12
     }
-    // In the user bar, between the money and the bar's own buttons.
+    // In the user bar, with the bar's own buttons.
     Button {
         objectName: "GostopLogButton"
-        parent: lobbyPanel.barLayer
-        x: screen.width / 2 + 60
-        y: (92 - height) / 2
+        parent: lobbyPanel.barButtons
         text: "고스톱 기록"
         visible: gameLogs.developer
         onClicked: gameLogs.WindowOpen()

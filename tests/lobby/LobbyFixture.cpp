@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/ItemPath.h"
+#include "lobby/lobby/LobbyMain.h"
 #include "lobby/lobby/WindowPopupImg.h"
 #include "lobby/tourna/ChannelLink.h"
 #include "shell/net/WebSocketPacket.h"
@@ -40,6 +41,7 @@ void LobbyTest::SetUp() {
     // The tournament windows reach the channels through their own link.
     ChannelLink& link = ChannelLink::Instance();
     link.send = net.send;
+    link.connected = net.connected;
     link.gameSlot = net.gameSlot;
     link.makeURL = net.makeURL;
 
@@ -54,6 +56,7 @@ void LobbyTest::SetUp() {
     ProjectInfo::Instance().isPublic = false;
     ProjectInfo::Instance().orientation = Orientation::Landscape;
     WindowPopupImg::opened = false;
+    LobbyMain::lastTab = -1;
 }
 
 void LobbyTest::TearDown() {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+#include <string>
+
 namespace cardroom {
 namespace {
 
@@ -38,6 +41,7 @@ TEST(StoreTest, TheUnavailableStoreSaysSoOnALaterFrame) {
 }
 
 TEST(StoreTest, TheSimulatedStoreSellsRegisteredProductsWithAReceipt) {
+    SimulatedStore::ForgetAll();
     auto store = Store::Create(true);
     ASSERT_TRUE(dynamic_cast<SimulatedStore*>(store.get()));
     QList<StorePurchase> bought;
@@ -57,8 +61,11 @@ TEST(StoreTest, TheSimulatedStoreSellsRegisteredProductsWithAReceipt) {
     Frame();
     ASSERT_EQ(bought.size(), 2);
     EXPECT_EQ(bought[0].productId, QStringLiteral("ticket_2"));
-    EXPECT_EQ(TokenOf(bought[0].receipt), "simulated-token-1");
-    EXPECT_EQ(TokenOf(bought[1].receipt), "simulated-token-2");
+    // Receipts are numbered on across the program's stores: the two follow each other.
+    const std::string first = TokenOf(bought[0].receipt);
+    ASSERT_EQ(first.rfind("simulated-token-", 0), 0u) << first;
+    const int number = std::stoi(first.substr(std::strlen("simulated-token-")));
+    EXPECT_EQ(TokenOf(bought[1].receipt), "simulated-token-" + std::to_string(number + 1));
     EXPECT_EQ(failed, QStringList{"gold_7:ProductUnavailable"});
 
     store->Buy(QStringLiteral("gold_1"));

@@ -94,6 +94,11 @@ TEST_F(StandinLobbyTest, LobbyAndSignUpPagesAnswerInPlainText) {
              Case{"/NoteList.aspx?userid=tester2&page=-1", 200, "2"},
              Case{"/NoteList.aspx?userid=tester&page=-1", 200, "0"},
              Case{"/NoteList.aspx?userid=nobody&page=-1", 200, "0"},
+             // The unread messages are in the list, too.
+             Case{"/NoteList.aspx?userid=tester2&page=0", 200,
+                  "환전 신청 처리 안내#$tester2.2#$#$2026-12-23 10:15#$0$%"
+                  "출석 보상 지급 안내#$tester2.1#$#$2026-12-21 08:30#$0$%"},
+             Case{"/NoteList.aspx?userid=tester2&page=1", 200, ""},
              Case{"/UserLobbyInfo.aspx?userid=" + Encode("테스터") + "&type=hand_pan", 200, "20판"},
              Case{"/UserTestify.aspx?device_id=abc-123", 200, "1"},
              Case{"/Registeruser.aspx?id=tester&nick=" + Encode("새이름") + "&action=1", 200, "-1"},

@@ -93,9 +93,21 @@ Routine ChargeDlg::GoCharge() {
         {"read", QStringLiteral("0")},
     };
     const HttpReply reply = co_await Http::Instance().PostForm(MakeURL(kPage), replyFields);
-    Alert(reply.Ok() ? QStringLiteral("충전신청이 완료됐습니다.") : reply.error);
-    WindowClose();
     press = false;
+    if (!reply.Ok()) {
+        Alert(reply.error);
+        WindowClose();
+        co_return;
+    }
+    // Read as the withdrawal's reply is: a refusal by its code, anything else accepted.
+    const QString answer = reply.body.trimmed();
+    if (answer == QLatin1String("-3")) {
+        Alert(QStringLiteral("바이인 중에는 사용할 수 없습니다."));
+        co_return;
+    }
+    Alert(answer == QLatin1String("-1") ? QStringLiteral("이미 충전 신청이 있습니다.")
+                                        : QStringLiteral("충전신청이 완료됐습니다."));
+    WindowClose();
 }
 
 }  // namespace cardroom

@@ -31,7 +31,9 @@ void GiftToDlg::PressApply() {
     if (!gameSlot || *amount > gameSlot->money) return Alert(QStringLiteral("보유금보다 선물 금액이 큽니다."));
     if (userIdText == MyInfo::Instance().userID) return;
     QPointer<GiftToDlg> self = this;
-    Confirm(QStringLiteral("정말로 선물 합니까?"), QStringLiteral("확인"), [self] {
+    const QString question =
+        QStringLiteral("%1님에게 %2을(를)\n정말로 선물 합니까?").arg(userIdText, MyInfo::GetMoneyString(*amount));
+    Confirm(question, QStringLiteral("확인"), [self] {
         if (self) self->Apply();
     });
 }
@@ -55,7 +57,10 @@ Routine GiftToDlg::GoGift(int money) {
     };
     const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), rFields);
     if (!r.Ok()) {
+        // The gift may have been made before the reply was lost: the log tells.
         qCInfo(lcAccount).noquote() << "gift:" << r.error;
+        Alert(QStringLiteral("선물 결과를 확인하지 못했습니다.\n선물 기록을 확인해 주세요."));
+        co_await GoGiftLog();
         press = false;
         co_return;
     }
@@ -81,6 +86,7 @@ Routine GiftToDlg::GoGift(int money) {
     }
     Alert(QStringLiteral("선물을 전달했습니다."));
     if (gameSlot) gameSlot->money = *reply;
+    MoneyMoved(*reply);
     SetItemText(myMoneyText, MyInfo::GetMoneyString(*reply));
     SetItemText(moneyInput, QString());
     SetItemText(toUserIdInput, QString());
@@ -92,7 +98,7 @@ Routine GiftToDlg::GoGift(int money) {
 }
 
 bool GiftToDlg::SetData(QQuickItem* row, const QString& record) {
-    const ReplyFields f(record, QLatin1Char(','));
+    const Fields f(record, QLatin1Char(','));
     const auto from = f.Text(0), to = f.Text(1), direction = f.Text(3), date = f.Text(4), note = f.Text(5);
     const auto amount = f.Int(2);
     if (!from || !to || !amount || !direction || !date || !note) return false;
@@ -111,7 +117,7 @@ Routine GiftToDlg::GoGiftLog() {
     const HttpFields rFields = {{"userid", MyInfo::Instance().userID}, {"username", MyInfo::Instance().userNick}};
     const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), rFields);
     if (!r.Ok()) co_return;
-    for (const QString& record : SplitRecords(r.body)) {
+    for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
         QQuickItem* row = delList.Add(this, itemPref, root);
         if (!row) continue;
         if (SetData(row, record))

@@ -14,14 +14,18 @@ GiftToDlg {
     myMoneyText: moneyLabel
     root: rows
     itemPref: Component {
+        // Cells share the list's width: an amount shrinks to its cell, never cut.
         Row {
+            id: giftRow
+            readonly property real cell: (width - 4 * spacing) / 100
+            width: parent ? parent.width : 0
             spacing: Theme.spacing
             height: Theme.touchTarget
-            Label { objectName: "Date"; width: 170; height: parent.height; color: Theme.textDim }
-            Label { objectName: "UserID"; width: 120; height: parent.height; elide: Text.ElideRight }
-            Label { objectName: "SMoney"; width: 110; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.danger }
-            Label { objectName: "GMoney"; width: 110; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.success }
-            Label { objectName: "Log"; width: 120; height: parent.height; elide: Text.ElideRight; color: Theme.textDim }
+            Label { objectName: "Date"; width: giftRow.cell * 26; height: parent.height; color: Theme.textDim; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "UserID"; width: giftRow.cell * 19; height: parent.height; elide: Text.ElideRight }
+            Label { objectName: "SMoney"; width: giftRow.cell * 18; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.danger; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "GMoney"; width: giftRow.cell * 18; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.success; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "Log"; width: giftRow.cell * 19; height: parent.height; elide: Text.ElideRight; color: Theme.textDim }
         }
     }
 

@@ -13,7 +13,7 @@ void MyReceiptDlg::WindowOpen() {
 }
 
 bool MyReceiptDlg::SetData(QQuickItem* row, const QString& record) {
-    const ReplyFields f(record, QLatin1Char('^'));
+    const Fields f(record, QLatin1Char('^'));
     const auto date = f.Text(0), type = f.Text(1), contents = f.Text(2);
     const auto amount = f.Int(3);
     if (!date || !type || !contents || !amount) return false;
@@ -29,7 +29,7 @@ Routine MyReceiptDlg::GoReceiptLog() {
     const HttpFields rFields = {{"userid", MyInfo::Instance().userID}};
     const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("MyReceiptLogs.aspx")), rFields);
     if (!r.Ok()) co_return;
-    for (const QString& record : SplitRecords(r.body)) {
+    for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
         QQuickItem* row = delList.Add(this, itemPref, root);
         if (!row) continue;
         if (SetData(row, record))

@@ -10,12 +10,15 @@ MyReceiptDlg {
     root: rows
     itemPref: Component {
         Row {
+            id: receiptRow
+            readonly property real cell: (width - 3 * spacing) / 100
+            width: parent ? parent.width : 0
             spacing: Theme.spacing
             height: Theme.touchTarget
-            Label { objectName: "Date"; width: 170; height: parent.height; color: Theme.textDim }
-            Label { objectName: "Type"; width: 90; height: parent.height }
-            Label { objectName: "Contents"; width: 220; height: parent.height; elide: Text.ElideRight }
-            Label { objectName: "Amount"; width: 120; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.money }
+            Label { objectName: "Date"; width: receiptRow.cell * 28; height: parent.height; color: Theme.textDim; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "Type"; width: receiptRow.cell * 16; height: parent.height; elide: Text.ElideRight }
+            Label { objectName: "Contents"; width: receiptRow.cell * 34; height: parent.height; elide: Text.ElideRight }
+            Label { objectName: "Amount"; width: receiptRow.cell * 22; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.money; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
         }
     }
 

@@ -114,7 +114,7 @@ Routine OutcomeDlg::ReadOutcome() {
         Alert(kPage + QLatin1Char(' ') + r.error);
     } else if (r.body.contains(QLatin1Char(','))) {
         // Bank, account, holder, phone; a reply with fewer fields fills what it has.
-        const ReplyFields f(r.body, QLatin1Char(','));
+        const Fields f(r.body, QLatin1Char(','));
         QQuickItem* const inputs[] = {bankInput, accountInput, depositInput, phoneInput};
         for (int i = 0; i < 4; ++i)
             if (const auto t = f.Text(i)) SetItemText(inputs[i], *t);
@@ -175,6 +175,7 @@ Routine OutcomeDlg::GoOutcome() {
     if (GameSlot* slot = MainGameSlot()) {
         slot->money -= amount;
         SetItemText(moneyText, MyInfo::GetMoneyString(slot->money));
+        MoneyMoved(slot->money);
     }
     SetItemText(outMoneyInput, QString());
     ShowButton();

@@ -86,7 +86,7 @@ Routine PointChange::WriteMoney(QString action, int point) {
         press = false;
         co_return;
     }
-    const ReplyFields f(r.body.trimmed(), QLatin1Char(','));
+    const Fields f(r.body.trimmed(), QLatin1Char(','));
     const std::optional<int> money = f.Int(0), save = f.Int(1);
     if (r.body == QLatin1String("-1") || !money || !save) {
         // A refusal, or a reply without the two amounts: nothing was moved here.
@@ -107,7 +107,7 @@ Routine PointChange::WriteMoney(QString action, int point) {
 }
 
 bool PointChange::SetData(QQuickItem* row, const QString& record) {
-    const ReplyFields f(record, QLatin1Char(','));
+    const Fields f(record, QLatin1Char(','));
     const auto first = f.Int(0), second = f.Int(1);
     const auto date = f.Text(2);
     if (!first || !second || !date) return false;
@@ -127,7 +127,7 @@ Routine PointChange::GoPointLog() {
         co_return;
     }
     qCInfo(lcAccount).noquote() << "conversion log:" << r.body;
-    for (const QString& record : SplitRecords(r.body)) {
+    for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
         QQuickItem* row = delList.Add(this, itemPref, root);
         if (row && !SetData(row, record)) {
             qCInfo(lcAccount) << "conversion log: an unreadable record skipped";

@@ -15,11 +15,14 @@ PointChange {
     root: rows
     itemPref: Component {
         Row {
+            id: logRow
+            readonly property real cell: (width - 2 * spacing) / 100
+            width: parent ? parent.width : 0
             spacing: Theme.spacing
             height: Theme.touchTarget
-            Label { objectName: "Date"; width: 200; height: parent.height; color: Theme.textDim }
-            Label { objectName: "SMoney"; width: 150; height: parent.height; horizontalAlignment: Text.AlignRight }
-            Label { objectName: "GMoney"; width: 150; height: parent.height; horizontalAlignment: Text.AlignRight }
+            Label { objectName: "Date"; width: logRow.cell * 40; height: parent.height; color: Theme.textDim; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "SMoney"; width: logRow.cell * 30; height: parent.height; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "GMoney"; width: logRow.cell * 30; height: parent.height; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
         }
     }
 

@@ -30,5 +30,10 @@ struct AccountSettings {
 QString MakeURL(const QString& page);
 // Channel 0's GameSlot, or nullptr when there is none.
 GameSlot* MainGameSlot();
+// A page moved the user's money: the main channel's GameSlot takes the
+// page's figure and the lobby header shows it at once, instead of the old
+// money until the next return to the lobby.
+void MoneyMoved(double money);
+void MoneyMoved(double money, double saveMoney);
 
 }  // namespace cardroom

@@ -6,7 +6,7 @@ namespace cardroom {
 
 namespace {
 std::optional<FameRecord> Read(const QString& record, bool winners) {
-    const ReplyFields f(record, QLatin1Char(','));
+    const Fields f(record, QLatin1Char(','));
     const auto a = f.Text(0), b = f.Text(1), c = f.Text(2);
     if (!a || !b || !c) return std::nullopt;
     const auto amount = ReadMoney(winners ? *c : *b);
@@ -32,14 +32,14 @@ std::optional<qint64> ReadMoney(QString text) {
 QList<FameRecord> HallOfFameRecords(const QString& reply, bool winners) {
     const QString section = reply.section(QLatin1Char('#'), 0, 0);
     QList<FameRecord> out;
-    for (const QString& record : SplitRecords(section, QLatin1Char(':')))
+    for (const QString& record : ClosedRecords(section, QLatin1Char(':')))
         if (const auto r = Read(record, winners)) out.append(*r);
     return out;
 }
 
 QList<FameRecord> TournaRankingRecords(const QString& reply) {
     QList<FameRecord> out;
-    for (const QString& record : SplitRecords(reply, QLatin1Char('#')))
+    for (const QString& record : ClosedRecords(reply, QLatin1Char('#')))
         if (const auto r = Read(record, false)) out.append(*r);
     return out;
 }

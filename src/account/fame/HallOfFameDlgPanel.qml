@@ -44,7 +44,7 @@ HallOfFameDlg {
             height: 28
             Label { x: 0; width: 56; horizontalAlignment: Text.AlignHCenter; text: area.first; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
             Label { x: 64; text: area.second; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
-            Label { x: parent.width - (area.withButton ? 250 : 160); width: 160; horizontalAlignment: Text.AlignRight; text: area.third; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
+            Label { x: parent.width - (area.withButton ? 90 + Math.min(160, parent.width * 0.3) : 160); width: area.withButton ? Math.min(160, parent.width * 0.3) : 160; horizontalAlignment: Text.AlignRight; text: area.third; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
         }
         ScrollView {
             objectName: "Rect"
@@ -67,11 +67,14 @@ HallOfFameDlg {
     tabButton: tabs
     winnerItemPref: Component {
         Item {
+            id: winnerRow
+            // The prize column gives way on a narrow screen, so the winner's nick shows.
+            readonly property real priceWidth: Math.min(160, width * 0.3)
             width: parent ? parent.width : 0
             height: Theme.touchTarget + 4
             Label { objectName: "Text_Seq"; x: 0; width: 56; height: parent.height; horizontalAlignment: Text.AlignHCenter; color: Theme.textDim }
-            Label { objectName: "Text_Name"; x: 64; width: parent.width - 64 - 260; height: parent.height; elide: Text.ElideRight; font.bold: true }
-            Label { objectName: "Text_Price"; x: parent.width - 250; width: 160; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.money }
+            Label { objectName: "Text_Name"; x: 64; width: parent.width - 64 - 100 - winnerRow.priceWidth; height: parent.height; elide: Text.ElideRight; font.bold: true }
+            Label { objectName: "Text_Price"; x: parent.width - 90 - winnerRow.priceWidth; width: winnerRow.priceWidth; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.money; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
             Button { objectName: "Button"; x: parent.width - width; width: 80; anchors.verticalCenter: parent.verticalCenter; text: "순위" }
         }
     }

@@ -32,12 +32,8 @@ void SetText(QQuickItem* row, const char* name, const QString& text) {
 
 // Money text of a field; a field that is no whole number shows as sent.
 QString Money(const QString& field) {
-    const auto v = ReadWhole(field.trimmed());
+    const auto v = ReadWhole(field);
     return v ? MyInfo::GetMoneyString(*v) : field;
-}
-
-int Card(const QString& field) {
-    return ReadWhole(field.trimmed()).value_or(-1);
 }
 
 // A card place: the face of `code`, or the back when face down; hidden without a card.
@@ -125,27 +121,31 @@ QColor GameLogDlg::ActionColor(const QString& action) {
 void GameLogDlg::SetItemList(int off, const QString& record) {
     if (off < 0 || off >= objList.size() || !objList[off]) return;
     QQuickItem* row = objList[off];
-    const QStringList f = record.split(QLatin1Char(','));
-    if (f.size() < 7) {
+    const Fields f(record, QLatin1Char(','));
+    if (f.Count() < 7) {
         row->setVisible(false);
         return;
     }
-    row->setObjectName(f[0]);
-    SetText(row, "TextTime", f[1]);
-    SetText(row, "TextMoney", Money(f[2]) + QLatin1Char('\n') + Money(f[3]));
-    SetText(row, "TextEarnMoney", Money(f[4]));
-    SetText(row, "TextWin", f[5]);
-    SetText(row, "TextTrace", f[6]);
+    const auto field = [&](int i) { return f.Text(i).value_or(QString()); };
+    row->setObjectName(field(0));
+    SetText(row, "TextTime", field(1));
+    SetText(row, "TextMoney", Money(field(2)) + QLatin1Char('\n') + Money(field(3)));
+    SetText(row, "TextEarnMoney", Money(field(4)));
+    SetText(row, "TextWin", field(5));
+    SetText(row, "TextTrace", field(6));
     row->setVisible(true);
 }
 
 bool GameLogDlg::IsPlayerFold(const QString& name) const {
-    const QStringList sections = totalStr.split(QLatin1Char('#'));
+    const Fields sections(totalStr, QLatin1Char('#'));
     for (const int s : {6, 8, 10, 12}) {
-        if (s >= sections.size() || !sections[s].contains(QLatin1Char('^'))) continue;
-        for (const QString& item : sections[s].split(QLatin1Char('^'))) {
-            const QStringList f = item.split(QLatin1Char(','));
-            if (f.size() > 1 && f[0].trimmed() == name && f[1].trimmed() == QLatin1String("fold")) return true;
+        const QString section = sections.Text(s).value_or(QString());
+        if (!section.contains(QLatin1Char('^'))) continue;
+        for (const QString& item : section.split(QLatin1Char('^'))) {
+            const Fields f(item, QLatin1Char(','));
+            if (f.Text(0).value_or(QString()).trimmed() == name &&
+                f.Text(1).value_or(QString()).trimmed() == QLatin1String("fold"))
+                return true;
         }
     }
     return false;
@@ -183,22 +183,22 @@ void GameLogDlg::SetHandsString(const QString& nick, int money, int card1, int c
 
 void GameLogDlg::SetBetsString(const QString& section, int off) {
     for (const QString& item : section.split(QLatin1Char('^'))) {
-        const QStringList f = item.split(QLatin1Char(','));
-        if (f.size() < 3) continue;  // the empty piece after the last bet
+        const Fields f(item, QLatin1Char(','));
+        if (f.Count() < 3) continue;  // the empty piece after the last bet
         QQuickItem* row = Make(2, off + 1);
         if (!row) return;
-        SetText(row, "TextName", f[0]);
-        SetText(row, "TextBet", f[1]);
-        SetText(row, "TextMoney", Money(f[2]));
-        if (QQuickItem* mark = Cell(row, "Image")) mark->setProperty("color", ActionColor(f[1]));
+        SetText(row, "TextName", *f.Text(0));
+        SetText(row, "TextBet", *f.Text(1));
+        SetText(row, "TextMoney", Money(*f.Text(2)));
+        if (QQuickItem* mark = Cell(row, "Image")) mark->setProperty("color", ActionColor(*f.Text(1)));
     }
 }
 
 void GameLogDlg::SetDealerCards(const QString& section, int off) {
-    const QStringList f = section.split(QLatin1Char(','));
-    const int first = Card(f[0]);
-    const int second = f.size() > 2 ? Card(f[1]) : -1;
-    const int third = f.size() > 2 ? Card(f[2]) : -1;
+    const Fields f(section, QLatin1Char(','));
+    const int first = f.Int(0).value_or(-1);
+    const int second = f.Count() > 2 ? f.Int(1).value_or(-1) : -1;
+    const int third = f.Count() > 2 ? f.Int(2).value_or(-1) : -1;
     QQuickItem* row = Make(1, off + 1);
     if (!row) return;
     ShowCard(Cell(row, "c1"), first, false);
@@ -209,17 +209,18 @@ void GameLogDlg::SetDealerCards(const QString& section, int off) {
 void GameLogDlg::SetResult(const QString& section) {
     ClearParent(5);
     for (const QString& item : section.split(QLatin1Char('^'))) {
-        const QStringList f = item.split(QLatin1Char(','));
-        if (f.size() < 5) continue;
+        const Fields f(item, QLatin1Char(','));
+        if (f.Count() < 5) continue;
         QQuickItem* row = Make(3, 5);
         if (!row) return;
-        SetText(row, "TextName", f[0]);
-        SetText(row, "TextWin", f[1]);
+        const QString win = *f.Text(1);
+        SetText(row, "TextName", *f.Text(0));
+        SetText(row, "TextWin", win);
         if (QQuickItem* mark = Cell(row, "Image"))
-            mark->setProperty("color", f[1].trimmed().contains(QLatin1Char('W')) ? QColor::fromRgbF(0, 0, 1)
-                                                                                 : QColor::fromRgbF(1, 0, 0));
-        SetText(row, "TextMoney", Money(f[3]));
-        SetText(row, "TextTrace", f[4]);
+            mark->setProperty("color", win.trimmed().contains(QLatin1Char('W')) ? QColor::fromRgbF(0, 0, 1)
+                                                                                : QColor::fromRgbF(1, 0, 0));
+        SetText(row, "TextMoney", Money(*f.Text(3)));
+        SetText(row, "TextTrace", *f.Text(4));
     }
 }
 
@@ -228,7 +229,7 @@ Routine GameLogDlg::IReadLogList() {
     qCInfo(lcAccount) << "hand list of" << MyInfo::Instance().userNick;
     const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), query);
     if (!r.Ok()) co_return;
-    const QStringList records = SplitRecords(r.body, QLatin1Char('^'));
+    const QStringList records = ClosedRecords(r.body, QLatin1Char('^'));
     // Rows beyond this reply's records are hidden, so no hand of an earlier reply stays.
     for (int i = 0; i < objList.size(); ++i) {
         if (i < records.size())
@@ -251,25 +252,24 @@ void GameLogDlg::ShowHand(const QString& reply) {
     totalStr = reply;
     SetItemText(resultText, QString());
     for (int i = 0; i < 6; ++i) ClearParent(i);
-    const QStringList sections = SplitRecords(reply);
-    const auto section = [&](int i) { return i < sections.size() ? sections[i] : QString(); };
+    const Fields sections(ClosedRecords(reply, QLatin1Char('#')));
+    const auto section = [&](int i) { return sections.Text(i).value_or(QString()); };
 
-    const QStringList state = section(3).split(QLatin1Char('^'));
-    allDie = state.size() > 1 && state[1].contains(QLatin1String("die"));
+    allDie = Fields(section(3), QLatin1Char('^')).Text(1).value_or(QString()).contains(QLatin1String("die"));
 
-    for (const QString& item : SplitRecords(section(4), QLatin1Char('^'))) {
-        const QStringList f = item.split(QLatin1Char(','));
-        Player p{f[0], f.size() > 1 ? ReadWhole(f[1].trimmed()).value_or(0) : 0};
+    for (const QString& item : ClosedRecords(section(4), QLatin1Char('^'))) {
+        const Fields f(item, QLatin1Char(','));
+        Player p{f.Text(0).value_or(QString()), f.Int(1).value_or(0)};
         qCInfo(lcAccount) << "ADDPLAYER:" << p.name;
         players.append(p);
     }
-    const QStringList hands = section(5).split(QLatin1Char('^'));
-    for (int i = 0; i < players.size() && i < hands.size(); ++i) {
-        if (!hands[i].contains(QLatin1Char(','))) continue;
-        const QStringList f = hands[i].split(QLatin1Char(','));
-        if (f.size() < 5) continue;
+    const Fields hands(section(5), QLatin1Char('^'));
+    for (int i = 0; i < players.size() && i < hands.Count(); ++i) {
+        const Fields f(*hands.Text(i), QLatin1Char(','));
+        if (f.Count() < 5) continue;
+        const auto card = [&](int k) { return f.Int(k).value_or(-1); };
         qCInfo(lcAccount) << "SetPLAYER:" << players[i].name;
-        SetHandsString(players[i].name, players[i].money, Card(f[1]), Card(f[2]), Card(f[3]), Card(f[4]),
+        SetHandsString(players[i].name, players[i].money, card(1), card(2), card(3), card(4),
                        IsPlayerFold(players[i].name));
     }
     SetBetsString(section(6), 0);

@@ -13,15 +13,19 @@ GameLogDlg {
     resultText: resultLabel
     popupText: popupLabel
     listItemPref: Component {
+        // Cells share the list's width; a narrow list puts the time under the date.
         Row {
+            id: handRowItem
+            readonly property real cell: (width - view.width - 5 * spacing) / 100
+            width: parent ? parent.width : 0
             spacing: Theme.spacing
             height: Theme.touchTarget + 16
-            Label { objectName: "TextTime"; width: 120; height: parent.height; color: Theme.textDim }
-            Label { objectName: "TextMoney"; width: 80; height: parent.height; horizontalAlignment: Text.AlignRight }
-            Label { objectName: "TextEarnMoney"; width: 80; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.money }
-            Label { objectName: "TextWin"; width: 32; height: parent.height }
-            Label { objectName: "TextTrace"; width: 60; height: parent.height; elide: Text.ElideRight }
-            Button { objectName: "Button"; text: "보기"; anchors.verticalCenter: parent.verticalCenter }
+            Label { objectName: "TextTime"; width: handRowItem.cell * 27; height: parent.height; color: Theme.textDim; wrapMode: Text.WordWrap; maximumLineCount: 2; verticalAlignment: Text.AlignVCenter }
+            Label { objectName: "TextMoney"; width: handRowItem.cell * 18; height: parent.height; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "TextEarnMoney"; width: handRowItem.cell * 20; height: parent.height; horizontalAlignment: Text.AlignRight; color: Theme.money; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "TextWin"; width: handRowItem.cell * 9; height: parent.height }
+            Label { objectName: "TextTrace"; width: handRowItem.cell * 26; height: parent.height; elide: Text.ElideRight }
+            Button { id: view; objectName: "Button"; text: "보기"; width: 64; anchors.verticalCenter: parent.verticalCenter }
         }
     }
     itemPref: [handRow, boardRow, betRow, resultRow]

@@ -28,7 +28,7 @@ Routine MyChildrenDlg::ReadList() {
         Alert(r.error);
         co_return;
     }
-    for (const QString& name : SplitRecords(r.body, QLatin1Char(','))) {
+    for (const QString& name : ClosedRecords(r.body, QLatin1Char(','))) {
         QQuickItem* row = delList.Add(this, itemPref, root);
         if (!row) continue;
         RowList::SetCell(row, QStringLiteral("TextBet"), QString());

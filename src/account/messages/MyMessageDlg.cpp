@@ -72,9 +72,9 @@ Routine MyMessageDlg::ReadPage() {
     int off = 0;
     for (const QString& record : BoardRecords(r.body)) {
         if (off >= objList.Count()) break;
-        const QStringList f = BoardFields(record);
-        if (f.size() < 5) continue;
-        SetData(off++, f[1], f[0], f[2], f[3], f[4]);
+        const Fields f = BoardFields(record);
+        if (f.Count() < 5) continue;
+        SetData(off++, *f.Text(1), *f.Text(0), *f.Text(2), *f.Text(3), *f.Text(4));
     }
 }
 
@@ -91,13 +91,13 @@ Routine MyMessageDlg::ReadQnAView(QString idx) {
     }
     MyMessageWrite* view = Component::FindFirst<MyMessageWrite>();
     for (const QString& record : BoardRecords(r.body)) {
-        const QStringList f = BoardFields(record);
-        if (f.size() < 4) continue;
-        MyMessageWrite::titleStr = f[0];
-        MyMessageWrite::contStr = f[1];
-        MyMessageWrite::repStr = f[2];
+        const Fields f = BoardFields(record);
+        if (f.Count() < 4) continue;
+        MyMessageWrite::titleStr = *f.Text(0);
+        MyMessageWrite::contStr = *f.Text(1);
+        MyMessageWrite::repStr = *f.Text(2);
         MyMessageWrite::idx = idx;
-        MyMessageWrite::attrib = f[3];
+        MyMessageWrite::attrib = *f.Text(3);
         if (view) view->WindowOpen();
     }
 }

@@ -12,12 +12,15 @@ MyMessageDlg {
     root: rows
     pager: pages
     qnaPref: Component {
+        // Cells share the list's width, so a narrow screen cuts no date.
         Row {
+            id: noteRow
+            width: parent ? parent.width : 0
             spacing: Theme.spacing
             height: Theme.touchTarget
-            Button { objectName: "Button"; width: 330; height: parent.height }
-            Label { objectName: "RepText"; width: 40; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
-            Label { objectName: "DateText"; width: 150; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
+            Button { objectName: "Button"; width: noteRow.width * 0.6; height: parent.height }
+            Label { objectName: "RepText"; width: noteRow.width * 0.07; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
+            Label { objectName: "DateText"; width: noteRow.width * 0.33 - 2 * Theme.spacing; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
         }
     }
 
@@ -37,6 +40,7 @@ MyMessageDlg {
                 height: 400
                 contentWidth: width
                 Column { id: rows; objectName: "MessageRows"; width: parent.width }
+                Label { objectName: "MessageEmpty"; width: parent.width; horizontalAlignment: Text.AlignHCenter; topPadding: Theme.padding; color: Theme.textDim; text: "받은 쪽지가 없습니다."; visible: rows.visibleChildren.length === 0 }
             }
             BtPager {
                 id: pages

@@ -8,13 +8,11 @@
 namespace cardroom {
 
 QStringList BoardRecords(const QString& reply) {
-    QStringList pieces = reply.split(QStringLiteral("$%"));
-    pieces.removeLast();
-    return pieces;
+    return ClosedRecords(reply, QStringLiteral("$%"));
 }
 
-QStringList BoardFields(const QString& record) {
-    return record.split(QStringLiteral("#$"));
+Fields BoardFields(const QString& record) {
+    return Fields(record, QStringLiteral("#$"));
 }
 
 void RowPool::Make(Component* owner, QQmlComponent* tmpl, QQuickItem* root, int count,

@@ -2,6 +2,8 @@
 // replies, records split by "$%" and fields by "#$", and a fixed pool of rows.
 #pragma once
 
+#include "shell/records/Fields.h"
+
 #include <QList>
 #include <QPointer>
 #include <QQmlComponent>
@@ -16,7 +18,7 @@ class Component;
 
 // Every piece before a "$%"; the piece after the last one is not a record.
 QStringList BoardRecords(const QString& reply);
-QStringList BoardFields(const QString& record);
+Fields BoardFields(const QString& record);
 
 // Rows made once with their dialog, hidden until filled. Each row's child
 // "Button" carries one click action for the row's whole life, so refilling

@@ -3,6 +3,7 @@
 #include "account/common/AccountSettings.h"
 #include "account/common/Items.h"
 #include "account/notices/NoticeViewDlg.h"
+#include "account/notices/OperatorText.h"
 #include "platform/Http.h"
 
 namespace cardroom {
@@ -30,7 +31,7 @@ void NoticeListDlg::SetData(int off, const QString& idx, const QString& title, c
     QQuickItem* row = objList.At(off);
     if (!row) return;
     RowList::SetCell(row, QStringLiteral("DateText"), date);
-    RowPool::Fill(row, idx, title);
+    RowPool::Fill(row, idx, OperatorPlain(title));
 }
 
 Routine NoticeListDlg::ReadPage() {
@@ -45,9 +46,9 @@ Routine NoticeListDlg::ReadPage() {
     int off = 0;
     for (const QString& record : BoardRecords(r.body)) {
         if (off >= objList.Count()) break;
-        const QStringList f = BoardFields(record);
-        if (f.size() < 3) continue;
-        SetData(off++, f[1], f[0], f[2]);
+        const Fields f = BoardFields(record);
+        if (f.Count() < 3) continue;
+        SetData(off++, *f.Text(1), *f.Text(0), *f.Text(2));
     }
 }
 
@@ -60,11 +61,12 @@ Routine NoticeListDlg::ReadQnAView(QString idx) {
     const HttpReply r = co_await Http::Instance().Get(url, query);
     if (!r.Ok()) co_return;
     for (const QString& record : BoardRecords(r.body)) {
-        QStringList f = BoardFields(record);
-        if (f.size() < 2) continue;
-        // The text may itself hold "#$": everything after the title is the text.
-        NoticeViewDlg::titleStr = f.takeFirst();
-        NoticeViewDlg::contStr = f.join(QStringLiteral("#$"));
+        const Fields f = BoardFields(record);
+        if (f.Count() < 2) continue;
+        // A text that itself held "#$" arrives as several fields: they are
+        // joined again without it, so the separator never reaches the screen.
+        NoticeViewDlg::titleStr = *f.Text(0);
+        NoticeViewDlg::contStr = f.Pieces().mid(1).join(QString());
         qCDebug(lcAccount) << "notice text" << NoticeViewDlg::contStr;
         if (noticeView) noticeView->WindowOpen();
     }

@@ -14,10 +14,12 @@ NoticeListDlg {
     noticeView: view
     qnaPref: Component {
         Row {
+            id: noticeRow
+            width: parent ? parent.width : 0
             spacing: Theme.spacing
             height: Theme.touchTarget
-            Button { objectName: "Button"; width: 420; height: parent.height }
-            Label { objectName: "DateText"; width: 150; height: parent.height; color: Theme.textDim; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText }
+            Button { objectName: "Button"; width: noticeRow.width * 0.7; height: parent.height }
+            Label { objectName: "DateText"; width: noticeRow.width * 0.3 - Theme.spacing; height: parent.height; color: Theme.textDim; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
         }
     }
 
@@ -76,7 +78,8 @@ NoticeListDlg {
                         objectName: dlg.board + "ViewText"
                         width: textScroll.width
                         wrapMode: Text.Wrap
-                        textFormat: Text.PlainText
+                        // The operator's bold, colour and breaks, escaped and filtered by the dialog.
+                        textFormat: Text.StyledText
                     }
                 }
                 Button {

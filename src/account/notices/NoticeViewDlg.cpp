@@ -1,14 +1,15 @@
 #include "account/notices/NoticeViewDlg.h"
 
 #include "account/common/Items.h"
+#include "account/notices/OperatorText.h"
 
 namespace cardroom {
 
 void NoticeViewDlg::WindowOpen() {
     DialogBase::WindowOpen();
     if (scorllBar) scorllBar->setProperty("contentY", 0);
-    SetItemText(titleText, titleStr);
-    SetItemText(contText, contStr);
+    SetItemText(titleText, OperatorPlain(titleStr));
+    SetItemText(contText, OperatorStyled(contStr));
     if (repText) SetItemText(repText, repStr);
 }
 

@@ -79,9 +79,9 @@ Routine QnAListDlg::ReadPage() {
     int off = 0;
     for (const QString& record : BoardRecords(r.body)) {
         if (off >= objList.Count()) break;
-        const QStringList f = BoardFields(record);
-        if (f.size() < 4) continue;
-        SetData(off++, f[1], f[0], f[2], f[3]);
+        const Fields f = BoardFields(record);
+        if (f.Count() < 4) continue;
+        SetData(off++, *f.Text(1), *f.Text(0), *f.Text(2), *f.Text(3));
     }
 }
 
@@ -91,11 +91,11 @@ Routine QnAListDlg::ReadQnAView(QString idx) {
     const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("QnAView.aspx")), query);
     if (!r.Ok()) co_return;
     for (const QString& record : BoardRecords(r.body)) {
-        const QStringList f = BoardFields(record);
-        if (f.size() < 3) continue;
-        QnAViewDlg::titleStr = f[0];
-        QnAViewDlg::contStr = f[1];
-        QnAViewDlg::repStr = f[2];
+        const Fields f = BoardFields(record);
+        if (f.Count() < 3) continue;
+        QnAViewDlg::titleStr = *f.Text(0);
+        QnAViewDlg::contStr = *f.Text(1);
+        QnAViewDlg::repStr = *f.Text(2);
         if (qnaView) qnaView->WindowOpen();
     }
 }

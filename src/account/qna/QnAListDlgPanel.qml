@@ -14,12 +14,15 @@ QnAListDlg {
     qnaView: view
     qnaWrite: write
     qnaPref: Component {
+        // Cells share the list's width, so a narrow screen cuts no date.
         Row {
+            id: qnaRow
+            width: parent ? parent.width : 0
             spacing: Theme.spacing
             height: Theme.touchTarget
-            Button { objectName: "Button"; width: 320; height: parent.height }
-            Label { objectName: "RepText"; width: 60; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
-            Label { objectName: "DateText"; width: 150; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim }
+            Button { objectName: "Button"; width: qnaRow.width * 0.56; height: parent.height }
+            Label { objectName: "RepText"; width: qnaRow.width * 0.1; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+            Label { objectName: "DateText"; width: qnaRow.width * 0.34 - 2 * Theme.spacing; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.textDim; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
         }
     }
 
@@ -39,6 +42,7 @@ QnAListDlg {
                 height: 400
                 contentWidth: width
                 Column { id: rows; objectName: "QnARows"; width: parent.width }
+                Label { objectName: "QnAEmpty"; width: parent.width; horizontalAlignment: Text.AlignHCenter; topPadding: Theme.padding; color: Theme.textDim; text: "문의하신 글이 없습니다."; visible: rows.visibleChildren.length === 0 }
             }
             Row {
                 id: pager

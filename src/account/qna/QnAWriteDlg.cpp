@@ -20,6 +20,7 @@ void QnAWriteDlg::PressGoPrev() {
 }
 
 void QnAWriteDlg::PressWrite() {
+    if (press) return;
     const QString title = ItemText(titleInput), question = ItemText(contInput);
     if (title.isEmpty())
         Alert(QStringLiteral("제목을 입력해 주세요"));
@@ -27,8 +28,10 @@ void QnAWriteDlg::PressWrite() {
         Alert(QStringLiteral("내용을 입력해 주세요"));
     else if (question.size() >= kMaxQuestion)
         Alert(QStringLiteral("1024문자 이하로 작성해 주세요."));
-    else
+    else {
+        press = true;
         StartRoutine(QnAWrite());
+    }
 }
 
 Routine QnAWriteDlg::QnAWrite() {
@@ -37,6 +40,7 @@ Routine QnAWriteDlg::QnAWrite() {
     form.append({QStringLiteral("title"), ItemText(titleInput)});
     form.append({QStringLiteral("cont"), ItemText(contInput)});
     const HttpReply r = co_await Http::Instance().PostForm(MakeURL(QStringLiteral("QnAWrite.aspx")), form);
+    press = false;
     if (!r.Ok()) {
         Alert(r.error);
         co_return;

@@ -17,6 +17,7 @@ public:
     static constexpr int kMaxQuestion = 1024;  // characters; this many is too long
 
     QPointer<QQuickItem> titleInput, contInput;
+    bool press = false;  // a question is being sent: a second press sends nothing
 
     void WindowOpen() override;
     // Back to the question list of the screen.

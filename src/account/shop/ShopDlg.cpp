@@ -75,7 +75,7 @@ void ShopDlg::Buy(int number) {
 void ShopDlg::PressViewAds() {
     if (!MyInfo::Instance().isMobile) return Alert(kMobileOnly);
     if (press_) return;
-    const ReplyFields f(ItemText(abandonAdsText), QLatin1Char('/'));
+    const Fields f(ItemText(abandonAdsText), QLatin1Char('/'));
     const auto used = f.Int(0), limit = f.Int(1);
     if (!used || !limit || f.Count() != 2) {
         StartRoutine(ReadFreeCounter());  // the counter has not been read yet
@@ -127,13 +127,14 @@ Routine ShopDlg::FreeChargeDone() {
         Alert(QStringLiteral("이미 다 사용했습니다."));
         co_return;
     }
-    const ReplyFields f(r.body.trimmed(), QLatin1Char('^'));
+    const Fields f(r.body.trimmed(), QLatin1Char('^'));
     const auto used = f.Int(0), reward = f.Int(1), money = f.Int(2);
     if (!used || !reward || !money) {
         qCInfo(lcAccount) << "free coins: an unreadable reply";
         co_return;
     }
     SetItemText(moneyText, MyInfo::GetMoneyString(*money));
+    MoneyMoved(*money);
     SetItemText(abandonAdsText, Counter(QString::number(*used)));
     Alert(QStringLiteral("%1 보상코인이 들어왔습니다.").arg(*reward));
 }
@@ -154,6 +155,7 @@ Routine ShopDlg::IInAppMoneyAndLogs(int what, QString pid, int action, QString t
     if (credited) {
         Alert(QStringLiteral("%1coin 구매 완료").arg(MyInfo::GetMoneyString(*money)));
         SetItemText(moneyText, MyInfo::GetMoneyString(*money));
+        MoneyMoved(*money);
     } else {
         Alert(QStringLiteral("InappLog Error:") + (r.Ok() ? r.body.left(kShownReply) : r.error));
     }

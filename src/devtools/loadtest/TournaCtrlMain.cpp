@@ -70,7 +70,7 @@ void TournaCtrlMain::OnTourInfoList(const HttpReply& reply) {
     }
     const QString first = reply.body.section(u'#', 0, 0);
     if (!first.contains(u',')) return;
-    const std::optional<int> number = tourna::Fields(first, u',').Number(0);
+    const std::optional<int> number = Fields(first, u',').Int(0);
     if (!number) {
         qCInfo(lcLoadTest) << "TournaReadList: the first record has no tournament number";
         return;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Cardroom.Ui
@@ -14,15 +15,24 @@ KPlayerCtrl {
     // The card pictures of the hand: larger for the player at the bottom.
     readonly property size handCard: index === 0 ? Qt.size(66, 104) : Qt.size(52, 82)
     readonly property bool upper: index === 1
+    // The upper box of an upright table is narrow: avatar above, plate and marks below.
+    readonly property bool compactInfo: portrait && upper
+    // An upright table is drawn at about half size on a phone: its texts are set larger.
+    readonly property int infoFont: portrait ? 24 : Theme.fontNormal
 
     // Centre points of the seat's parts in table units, wide and upright.
     // Upright, the upper hand keeps left of the mission panel at the top right;
     // wide, the lower one keeps left of its own 피 rows.
     readonly property point handAt: portrait ? (upper ? Qt.point(352, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(585, 636))
     readonly property real pileY: portrait ? (upper ? 310 : 880) : (upper ? 100 : 560)
-    readonly property real piY: portrait ? pileY : (upper ? 175 : 640)
     readonly property var pileX: portrait ? [40, 125, 255] : [935, 1012, 1138]
-    readonly property var piX: portrait ? [395, 510, 625] : [935, 1050, 1165]
+    // The three 피 rows. Upright, the mission panel holds the upper right and
+    // the developer buttons the left under the upper seat: its first row goes
+    // right of its 띠, the others below, above the floor.
+    readonly property var piAt: portrait ? (upper ? [Qt.point(380, 310), Qt.point(380, 392), Qt.point(500, 392)]
+                                                  : [Qt.point(395, 880), Qt.point(510, 880), Qt.point(625, 880)])
+                                         : [Qt.point(935, upper ? 175 : 640), Qt.point(1050, upper ? 175 : 640),
+                                            Qt.point(1165, upper ? 175 : 640)]
     readonly property rect infoBox: portrait ? (upper ? Qt.rect(8, 72, 196, 176) : Qt.rect(8, 1150, 704, 122)) : (upper ? Qt.rect(16, 66, 236, 150) : Qt.rect(16, 548, 236, 150))
 
     anchors.fill: parent
@@ -47,44 +57,80 @@ KPlayerCtrl {
     }
     readonly property point pileSpread: Qt.point(portrait ? 11 : 12, 0)
 
-    Component {
-        id: countLabel
-        Rectangle {
-            width: 26
-            height: 20
-            radius: 10
-            color: "#e0202020"
-            border.color: Theme.accent
-            ColorLabel {
-                anchors.centerIn: parent
-                color: Theme.text
-                font.family: Theme.fontFamilyBold
-                font.pixelSize: 13
-                font.bold: true
-            }
+    // The count label on a pile's last card: the pile's kind and its count
+    // (for 피 the cards and their value). The count is the first child, which
+    // the seat writes; the kind comes from the pile the card lies in.
+    component PileLabel: Rectangle {
+        id: pileLabel
+        // Larger on an upright table, which a phone draws at about half size.
+        property bool big: false
+        // Read once the label lies on its card (a pile's title is fixed).
+        property string kind: ""
+        function readKind() {
+            const pile = parent ? parent.parent : null
+            if (!pile) return ""
+            const title = pile.title !== undefined && pile.title !== "" ? pile.title
+                          : pile.parent && pile.parent.title !== undefined ? pile.parent.title : ""
+            return title === "K" ? "광" : title === "T" ? "열끗" : title === "F" ? "띠" : title === "P" ? "피" : ""
+        }
+        // The seat the pile belongs to tells whether the table stands upright.
+        function readBig() {
+            for (let p = parent; p; p = p.parent)
+                if (p.portrait !== undefined)
+                    return p.portrait
+            return false
+        }
+        onParentChanged: {
+            kind = readKind()
+            big = readBig()
+        }
+        onVisibleChanged: if (visible) {
+            kind = readKind()
+            big = readBig()
+        }
+        Component.onCompleted: {
+            kind = readKind()
+            big = readBig()
+        }
+        width: kindText.implicitWidth + count.implicitWidth + (big ? 20 : 14)
+        height: big ? 30 : 20
+        radius: height / 2
+        // A light plate: the pi value's red tag reads on it as well as the count.
+        color: "#f6f1e2"
+        border.color: "#7a5618"
+        ColorLabel {
+            id: count
+            x: kindText.x + kindText.implicitWidth + 3
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#1b1405"
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: pileLabel.big ? 22 : 14
+            font.bold: true
+        }
+        Text {
+            id: kindText
+            x: pileLabel.big ? 9 : 6
+            anchors.verticalCenter: parent.verticalCenter
+            text: pileLabel.kind
+            color: "#2d6a46"
+            font.family: Theme.fontFamilyBold
+            font.pixelSize: pileLabel.big ? 17 : 11
+            font.bold: true
         }
     }
     Component {
+        id: countLabel
+        PileLabel {}
+    }
+    Component {
         id: piLabel
-        Rectangle {
-            width: 46
-            height: 20
-            radius: 10
-            color: "#e0202020"
-            border.color: Theme.accent
-            ColorLabel {
-                anchors.centerIn: parent
-                color: Theme.text
-                font.family: Theme.fontFamilyBold
-                font.pixelSize: 13
-                font.bold: true
-            }
-        }
+        PileLabel {}
     }
 
     component HandSlot: KCardCtrlCard {
         id: slot
         required property size cardSize
+        signal markShown(url source)
         width: cardSize.width
         height: cardSize.height
 
@@ -113,6 +159,77 @@ KPlayerCtrl {
             height: 28
             visible: false
             smooth: true
+            onVisibleChanged: if (visible)
+                slot.markShown(source)
+        }
+    }
+
+    // What the hint marks on the hand mean, told the first time each kind
+    // shows on this device, for as long as that turn's prompt stays.
+    function markShown(source) {
+        const kind = String(source).indexOf("sure") >= 0 ? "sure" : "match"
+        if (hintNote.kinds.indexOf(kind) >= 0 || !TableKind.firstTime("hint_" + kind)) return
+        hintNote.kinds = hintNote.kinds.concat([kind])
+    }
+    Rectangle {
+        id: hintNote
+        objectName: "HintNote"
+        property var kinds: []
+        readonly property real handEdge: seat.upper ? seat.handAt.y + seat.handCard.height / 2 + 8
+                                                    : seat.handAt.y - seat.handCard.height / 2 - 36
+        x: Math.max(8, Math.min(seat.width - width - 8, seat.handAt.x - width / 2))
+        y: seat.upper ? handEdge : handEdge - height
+        z: 10
+        width: notes.implicitWidth + 2 * Theme.padding
+        height: notes.implicitHeight + Theme.padding
+        radius: Theme.radius
+        color: "#ee101a16"
+        border.color: Theme.accent
+        visible: kinds.length > 0 && selectPrompt.visible
+        Column {
+            id: notes
+            anchors.centerIn: parent
+            spacing: 4
+            Repeater {
+                model: hintNote.kinds
+                Row {
+                    id: line
+                    required property string modelData
+                    spacing: 6
+                    Image {
+                        width: seat.portrait ? 34 : 22
+                        height: width
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: TableKind.asset("CardMark/" + line.modelData + ".png")
+                        smooth: true
+                    }
+                    Text {
+                        id: noteText
+                        objectName: "HintNote_" + line.modelData
+                        // Upright the line wraps to stay on the table.
+                        width: Math.min(measure.advanceWidth + 2, seat.portrait ? 560 : 900)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: line.modelData === "sure" ? "빨간 별: 내면 이 달 패를 상대에게 뺏기지 않는 패"
+                                                        : "노란 화살표: 바닥에 같은 달 패가 있어 먹을 수 있는 패"
+                        wrapMode: Text.WordWrap
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: seat.portrait ? 24 : Theme.fontSmall
+                        TextMetrics {
+                            id: measure
+                            font: noteText.font
+                            text: noteText.text
+                        }
+                    }
+                }
+            }
+        }
+        Connections {
+            target: selectPrompt
+            function onVisibleChanged() {
+                if (!selectPrompt.visible)
+                    hintNote.kinds = []
+            }
         }
     }
 
@@ -122,6 +239,11 @@ KPlayerCtrl {
         index: seat.index
         property point spread: Qt.point(seat.portrait ? (seat.upper ? 27 : 66) : (seat.upper ? 48 : 62), 0)
         property bool centred: true
+        Component.onCompleted: {
+            for (let i = 0; i < children.length; ++i)
+                if (children[i].markShown !== undefined)
+                    children[i].markShown.connect(seat.markShown)
+        }
         x: seat.handAt.x - 1
         y: seat.handAt.y - 1
         width: 2
@@ -195,17 +317,17 @@ KPlayerCtrl {
         index: seat.index
         Pile {
             objectName: "1_" + seat.index
-            at: Qt.point(seat.piX[0], seat.piY)
+            at: seat.piAt[0]
             spread: seat.pileSpread
         }
         Pile {
             objectName: "2_" + seat.index
-            at: Qt.point(seat.piX[1], seat.piY)
+            at: seat.piAt[1]
             spread: seat.pileSpread
         }
         Pile {
             objectName: "3_" + seat.index
-            at: Qt.point(seat.piX[2], seat.piY)
+            at: seat.piAt[2]
             spread: seat.pileSpread
         }
     }
@@ -223,7 +345,7 @@ KPlayerCtrl {
     }
     Anchor {
         objectName: "PiPos" + seat.index
-        at: Qt.point(seat.piX[0], seat.piY)
+        at: seat.piAt[0]
     }
 
     Item {
@@ -234,14 +356,24 @@ KPlayerCtrl {
         height: seat.infoBox.height
         visible: false
 
+        SeatPlate {
+            anchors.fill: parent
+            picture: TableKind.asset("SeatPlate/2_panel.png")
+        }
+        // Whose turn: the box lights up.
         Rectangle {
             anchors.fill: parent
-            radius: Theme.radius
-            color: "#c0142320"
-            border.color: selectPrompt.visible ? Theme.accent : Theme.panelBorder
-            border.width: selectPrompt.visible ? 3 : 1
+            radius: 10
+            color: "transparent"
+            border.color: Theme.accent
+            border.width: 3
+            visible: selectPrompt.visible
         }
 
+        AvatarBezel {
+            anchors.fill: ring
+            picture: TableKind.asset("SeatPlate/1_ring.png")
+        }
         Image {
             objectName: "Avatar"
             anchors.centerIn: ring
@@ -251,18 +383,27 @@ KPlayerCtrl {
         }
         BaTimerPanel {
             id: ring
-            x: 8
-            y: (parent.height - height) / 2
-            ringSize: seat.portrait && seat.upper ? 70 : Math.min(parent.height - 16, 96)
+            x: seat.compactInfo ? (parent.width - width) / 2 : 8
+            y: seat.compactInfo ? 6 : (parent.height - height) / 2
+            ringSize: seat.compactInfo ? 70 : Math.min(parent.height - 16, 96)
             tTime: 15
         }
 
         Item {
             id: texts
-            x: ring.x + ring.width + 8
-            y: 10
-            width: parent.width - x - 8
+            x: seat.compactInfo ? 14 : ring.x + ring.width + 14
+            y: seat.compactInfo ? ring.y + ring.height + 10 : 12
+            // Upright, the lower box leaves its right end to the captured-cards button.
+            width: Math.min(parent.width - x - 14, seat.portrait ? 300 : 1000)
             height: nameText.height + moneyText.height + 2
+        }
+        // Name above the rule, money below it.
+        SeatPlate {
+            x: texts.x - 6
+            y: texts.y - 5
+            width: texts.width + 10
+            height: texts.height + 10
+            picture: TableKind.asset("SeatPlate/0_plate.png")
         }
         Text {
             id: nameText
@@ -273,7 +414,7 @@ KPlayerCtrl {
             elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontNormal
+            font.pixelSize: seat.infoFont
         }
         Text {
             id: moneyText
@@ -284,7 +425,7 @@ KPlayerCtrl {
             elide: Text.ElideRight
             color: Theme.money
             font.family: Theme.fontFamilyBold
-            font.pixelSize: Theme.fontNormal
+            font.pixelSize: seat.infoFont
             font.bold: true
         }
 

@@ -101,6 +101,14 @@ void KTableCtrl::Start() {
     if (SceneMgr::Instance) SceneMgr::Instance->FadeOut();
     // The decision box may have been made after this table.
     if (IsDirect()) WithView<KMessageBox>([this](KMessageBox& m) { m.SetGameSlot(gameSlot); });
+    if (IsDirect()) {
+        // The menu's caption reads channel 0's table state: against the local
+        // engine it is a Go-Stop room whose stake a point is the engine's.
+        if (GameSlot* s = TableGameSlot(0)) {
+            s->holdemType = HoldemType::Matgo;
+            if (KMatgoHost* host = KMatgoHost::Find()) s->sBlind = host->engine.roomEnti;
+        }
+    }
     if (mainMenu) {
         QList<BasePlayer*> seats;
         for (auto& p : players) seats.append(p.data());

@@ -47,28 +47,16 @@ KTableCtrl {
         }
     }
 
+    // The blanket the game is played on, wide or upright: it fills the
+    // window round the table's units, whatever the window's shape.
     Rectangle {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: "#123d2a"
-            }
-            GradientStop {
-                position: 0.5
-                color: Theme.felt
-            }
-            GradientStop {
-                position: 1
-                color: "#123d2a"
-            }
-        }
+        color: "#16271e"
     }
     Image {
         anchors.fill: parent
-        source: TableKind.asset("Felt/0_green.png")
-        fillMode: Image.Stretch
-        opacity: 0.55
+        source: TableKind.asset(table.portrait ? "Blanket/1_upright.png" : "Blanket/0_wide.png")
+        fillMode: Image.PreserveAspectCrop
         smooth: true
     }
 

@@ -1,5 +1,6 @@
 #include "gostop/table/TableKind.h"
 
+#include "platform/Settings.h"
 #include "poker/TableChannel.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/state/GameSlot.h"
@@ -15,6 +16,18 @@ bool TableKind::IsGostop() {
 
 QUrl TableKind::asset(const QString& entry) const {
     return ResolveAsset(entry);
+}
+
+QString TableKind::NoteKey(const QString& note) {
+    return ProjectInfo::Instance().GetPrefKey(QStringLiteral("told_") + note);
+}
+
+bool TableKind::firstTime(const QString& note) const {
+    Settings& s = Settings::Instance();
+    const QString key = NoteKey(note);
+    if (s.GetInt(key) != 0) return false;
+    s.SetInt(key, 1);
+    return true;
 }
 
 }  // namespace cardroom

@@ -18,6 +18,10 @@ public:
     Q_INVOKABLE bool isGostop() const { return IsGostop(); }
     // A picture of the asset folder by its path there ("Felt/0_green.png").
     Q_INVOKABLE QUrl asset(const QString& entry) const;
+    // True the first time a newcomer's note (`note`, "hint_match") is asked
+    // for on this device, false from then on: the note is told once.
+    Q_INVOKABLE bool firstTime(const QString& note) const;
+    static QString NoteKey(const QString& note);
 };
 
 }  // namespace cardroom

@@ -4,11 +4,11 @@
 #include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/lobby/WindowSetup.h"
-#include "lobby/rooms/RoomRecord.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "platform/Http.h"
 #include "shell/input/GLInputDlg.h"
 #include "shell/packs/ResourcePackManager.h"
+#include "shell/records/Fields.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/startup/GameSetting.h"
@@ -86,7 +86,10 @@ void LobbyMain::Start() {
         };
     StartRoutine(CheckNewMessage());
     SetupDone();
-    if (startWindowIndex > 0 && !selectorWindow.isEmpty()) PressSetSelector(startWindowIndex - 1);
+    if (startWindowIndex > 0 && !selectorWindow.isEmpty())
+        PressSetSelector(startWindowIndex - 1);
+    else if (lastTab >= 0 && lastTab < selectorWindow.size())
+        PressSetSelector(lastTab);
 }
 
 void LobbyMain::Update(double dt) {
@@ -129,7 +132,7 @@ Routine LobbyMain::CheckNewMessage() {
     const HttpReply notes = co_await Http::Instance().Get(notesUrl, notesQuery);
     if (!self) co_return;
     if (notes.Ok()) {
-        const auto unread = Fields(QStringList{notes.body.trimmed()}).Int(0);
+        const auto unread = ReadWhole(notes.body);
         if (unread && self->messageMark) {
             self->messageMark->setVisible(*unread > 0);
             if (*unread > 0)
@@ -170,6 +173,7 @@ void LobbyMain::PressSetSelector(int s) {
         });
         return;
     }
+    if (s >= 0 && s < selectorWindow.size()) lastTab = s;
     switching_ = true;
     for (int i = 0; i < selectorWindow.size(); ++i) {
         WindowBase* w = selectorWindow[i];

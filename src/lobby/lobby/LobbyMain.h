@@ -9,6 +9,7 @@
 #include "protocol/protocol.h"
 #endif
 #include "shell/net/WebSocketPacket.h"
+#include "shell/packs/AssetDir.h"
 #include "shell/windows/WindowBase.h"
 
 #include <QQmlListProperty>
@@ -67,6 +68,9 @@ public:
     static inline std::function<void()> forceOutOpener;
     // Flags beside avatars, from the profile (start-up sets it).
     static inline bool profileUseAvatarFlag = true;
+    // The tab last opened in this run (-1: none yet): the lobby opens it again
+    // when the player comes back from a table.
+    static inline int lastTab = -1;
 
     static constexpr double kJackpotSeconds = 10;
 
@@ -97,6 +101,8 @@ public:
     void ReadPacketUpdate(const QString& data, int packetIndex) override;
 
     Q_INVOKABLE void PressSetSelector(int s);
+    // A picture of the asset folder by its path there ("Backdrop/0_lobby_wide.png").
+    Q_INVOKABLE QUrl Asset(const QString& entry) const { return ResolveAsset(entry); }
     Q_INVOKABLE void PressExit();
     Q_INVOKABLE void PressDialog(int dlg);
     Q_INVOKABLE void PressSetupDlg() { PressDialog(int(DialogSelect::Setup)); }
@@ -123,9 +129,11 @@ public:
     // the text does not hold three numbers.
     static std::optional<QString> WinText(const QString& str, const QString& userInfoAttrib);
 
+    // The header's money and saved money, as the lobby's GameSlot holds them.
+    void ShowMoney();
+
 private:
     void Send(const std::string& text) const;
-    void ShowMoney();
     void OpenMessages();
     void OnWindowClosed();
     Routine ReconnectTourna();

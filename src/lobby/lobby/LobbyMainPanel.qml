@@ -18,6 +18,12 @@ LobbyMain {
     // Where the screen puts its own pieces of the lobby (the notice line,
     // developer buttons): above the lists, below the lobby's windows.
     readonly property Item barLayer: barLayer
+    // Where the screen puts buttons of its own in the player's bar: beside
+    // the bar's buttons in landscape, at the top right in portrait.
+    readonly property Item barButtons: extraButtons
+    // Room the screen keeps under the lists for a piece of its own (the
+    // notice line along the bottom edge upright).
+    property real bottomInset: 0
 
     anchors.fill: parent
     userNickText: nick
@@ -48,9 +54,10 @@ LobbyMain {
         objectName: "Main"
         anchors.fill: parent
 
-        Rectangle {
+        Backdrop {
             anchors.fill: parent
-            color: Theme.background
+            wide: lobby.Asset("Backdrop/0_lobby_wide.png")
+            upright: lobby.Asset("Backdrop/1_lobby_upright.png")
         }
 
         // The player's bar.
@@ -61,7 +68,8 @@ LobbyMain {
             y: 0
             width: parent.width
             height: lobby.portrait ? 152 : 92
-            color: Theme.surface
+            // The backdrop shows faintly through the bar.
+            color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.82)
             Rectangle {
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -109,7 +117,10 @@ LobbyMain {
                 anchors.left: avatarFrame.right
                 anchors.leftMargin: Theme.padding
                 y: avatarFrame.y + 2
-                width: lobby.portrait ? bar.width - x - Theme.padding : Math.min(300, bar.width * 0.25)
+                // Landscape: what the money and the buttons leave, at most 300.
+                width: lobby.portrait ? (extraButtons.visible ? extraButtons.x : bar.width) - x - Theme.padding
+                                      : Math.max(100, Math.min(300, bar.width * 0.25,
+                                                               purse.leftmostButton - x - purse.naturalWidth - 2 * Theme.padding))
                 spacing: 4
                 Row {
                     width: parent.width
@@ -162,13 +173,22 @@ LobbyMain {
                 rowSpacing: 4
                 x: lobby.portrait ? avatarFrame.x : who.x + who.width + Theme.padding
                 y: lobby.portrait ? avatarFrame.y + avatarFrame.height + Theme.spacing : (bar.height - height) / 2
-                Label { text: "보유 머니"; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
+                // The bar's buttons begin here; the amounts keep clear of them.
+                readonly property real leftmostButton: !lobby.portrait && extraButtons.visible ? extraButtons.x : buttons.x
+                readonly property real naturalWidth: moneyCaption.implicitWidth + columnSpacing
+                                                     + Math.max(money.implicitWidth, save.implicitWidth)
+                readonly property real amountRoom: Math.max(40, leftmostButton - x - moneyCaption.width - columnSpacing - Theme.padding)
+                Label { id: moneyCaption; text: "보유 머니"; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
                 Label {
                     id: money
                     objectName: "Money"
                     color: Theme.money
                     font.pixelSize: Theme.fontLarge
                     font.bold: true
+                    // A large amount shrinks to its room rather than running under the buttons.
+                    width: Math.min(implicitWidth, purse.amountRoom)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontSmall
                 }
                 Label { text: "금고"; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
                 Label {
@@ -176,7 +196,20 @@ LobbyMain {
                     objectName: "SaveMoney"
                     color: Theme.text
                     font.pixelSize: Theme.fontNormal
+                    width: Math.min(implicitWidth, purse.amountRoom)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontSmall
                 }
+            }
+
+            // The screen's own buttons (barButtons).
+            Row {
+                id: extraButtons
+                objectName: "BarButtons"
+                visible: visibleChildren.length > 0
+                x: lobby.portrait ? bar.width - width - Theme.padding : buttons.x - width - Theme.spacing
+                y: lobby.portrait ? avatarFrame.y : buttons.y
+                spacing: Theme.spacing
             }
 
             Row {
@@ -185,20 +218,32 @@ LobbyMain {
                 anchors.rightMargin: Theme.padding
                 y: lobby.portrait ? purse.y + (purse.height - height) / 2 : (bar.height - height) / 2
                 spacing: Theme.spacing
+                // Upright, the buttons share the purse's line: each only as wide as its word.
+                readonly property real narrowWidth: lobby.portrait ? 64 : Theme.touchTarget * 2
+                readonly property real sidePadding: lobby.portrait ? Theme.spacing : Theme.padding
                 Button {
                     objectName: "ResolutionButton"
                     text: "해상도"
                     visible: lobby.resolutionChooser !== null && lobby.resolutionChooser.visible
+                    leftPadding: buttons.sidePadding
+                    rightPadding: buttons.sidePadding
+                    implicitWidth: Math.max(implicitContentWidth + 2 * buttons.sidePadding, buttons.narrowWidth)
                     onClicked: lobby.resolutionChooser.WindowOpen()
                 }
                 Button {
                     objectName: "MenuButton"
                     text: "메뉴"
+                    leftPadding: buttons.sidePadding
+                    rightPadding: buttons.sidePadding
+                    implicitWidth: Math.max(implicitContentWidth + 2 * buttons.sidePadding, buttons.narrowWidth)
                     onClicked: dialogsMenu.visible = !dialogsMenu.visible
                 }
                 Button {
                     objectName: "ExitButton"
                     text: "종료"
+                    leftPadding: buttons.sidePadding
+                    rightPadding: buttons.sidePadding
+                    implicitWidth: Math.max(implicitContentWidth + 2 * buttons.sidePadding, buttons.narrowWidth)
                     onClicked: lobby.PressExit()
                 }
             }
@@ -225,13 +270,13 @@ LobbyMain {
             x: Theme.padding
             y: tabs.y + tabs.height + Theme.spacing
             width: parent.width - 2 * Theme.padding
-            height: parent.height - y - Theme.padding
+            height: parent.height - y - Theme.padding - lobby.bottomInset
 
             // The operator's banners are drawn 3.2 times as wide as high.
             WindowBannerPanel {
                 id: banner
                 width: parent.width
-                height: Math.min(parent.height, width / 3.2)
+                height: Math.min(parent.height, pictureWidth / 3.2)
                 anchors.verticalCenter: parent.verticalCenter
             }
             WindowHoldemPanel {

@@ -1,8 +1,8 @@
 #include "lobby/lobby/WindowBanner.h"
 
 #include "lobby/lobby/LobbyNet.h"
-#include "lobby/rooms/RoomRecord.h"
 #include "platform/Http.h"
+#include "shell/records/Fields.h"
 #include "shell/scene/ItemLook.h"
 
 #include <QLoggingCategory>

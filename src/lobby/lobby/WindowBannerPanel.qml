@@ -4,11 +4,15 @@ import Cardroom.Lobby
 
 // The banner carousel: the resting picture, the strip of two pictures used
 // during a slide, the three download slots, the dots and the two buttons.
+// On a narrow screen the buttons stand in gutters beside the picture, so
+// they never cover its text.
 WindowBanner {
     id: banner
     objectName: "WindowBanner"
+    readonly property real gutter: width < 1000 ? Theme.touchTarget + 2 * Theme.spacing : 0
+    readonly property real pictureWidth: width - 2 * gutter
     backImg: back
-    windowSize: width
+    windowSize: pictureWidth
     bannerURL: "banner/"
     clip: true
 
@@ -24,15 +28,38 @@ WindowBanner {
         objectName: "BannerBack"
         anchors.fill: parent
         anchors.margins: Theme.borderWidth
+        anchors.leftMargin: banner.gutter + Theme.borderWidth
+        anchors.rightMargin: banner.gutter + Theme.borderWidth
         fillMode: Image.PreserveAspectCrop
     }
     Item {
         objectName: "BannerAni"
-        width: 2 * banner.width
+        width: 2 * banner.pictureWidth
         height: banner.height
         visible: false
-        Image { objectName: "1"; x: 0; width: banner.width; height: banner.height; fillMode: Image.PreserveAspectCrop }
-        Image { objectName: "2"; x: banner.width; width: banner.width; height: banner.height; fillMode: Image.PreserveAspectCrop }
+        // The slide moves x from 0; the strip starts after the left gutter.
+        transform: Translate { x: banner.gutter }
+        Image { objectName: "1"; x: 0; width: banner.pictureWidth; height: banner.height; fillMode: Image.PreserveAspectCrop }
+        Image { objectName: "2"; x: banner.pictureWidth; width: banner.pictureWidth; height: banner.height; fillMode: Image.PreserveAspectCrop }
+    }
+    // The gutters hide the strip's ends during a slide.
+    Rectangle {
+        visible: banner.gutter > 0
+        x: Theme.borderWidth
+        y: Theme.borderWidth
+        width: banner.gutter - Theme.borderWidth
+        height: banner.height - 2 * Theme.borderWidth
+        radius: Theme.radiusLarge
+        color: Theme.surface
+    }
+    Rectangle {
+        visible: banner.gutter > 0
+        x: banner.width - banner.gutter
+        y: Theme.borderWidth
+        width: banner.gutter - Theme.borderWidth
+        height: banner.height - 2 * Theme.borderWidth
+        radius: Theme.radiusLarge
+        color: Theme.surface
     }
     Item {
         objectName: "BannerBuffer"

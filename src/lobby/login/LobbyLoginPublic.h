@@ -9,6 +9,7 @@
 #include "lobby/login/WindowRegisterUser.h"
 #include "platform/GameSignIn.h"
 #include "shell/net/LoginHooks.h"
+#include "shell/packs/AssetDir.h"
 // moc cannot read the packet rows; it needs nothing from them.
 #ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
@@ -79,6 +80,8 @@ public:
     Q_INVOKABLE void WindowOpen() override;
     bool IsPublicEdition() const override { return true; }
     Q_INVOKABLE void PressLogin();
+    // A picture of the asset folder by its path there ("Backdrop/2_login_wide.png").
+    Q_INVOKABLE QUrl Asset(const QString& entry) const { return ResolveAsset(entry); }
     Q_INVOKABLE void PressRegister();
     Q_INVOKABLE void PressGoogle();
     Q_INVOKABLE void PressNormal();

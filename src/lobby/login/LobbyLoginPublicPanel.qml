@@ -22,9 +22,10 @@ LobbyLoginPublic {
         anchors.fill: parent
         visible: false
 
-        Rectangle {
+        Backdrop {
             anchors.fill: parent
-            color: Theme.background
+            wide: login.Asset("Backdrop/2_login_wide.png")
+            upright: login.Asset("Backdrop/3_login_upright.png")
         }
 
         Rectangle {

@@ -1,8 +1,9 @@
 #include "lobby/login/LoginRules.h"
 
+#include "shell/records/Fields.h"
+
 #include <QRegularExpression>
 #include <QStringList>
-#include <cmath>
 
 namespace cardroom {
 
@@ -18,28 +19,6 @@ bool LengthIn(const QString& s, int min, int max) {
     return s.size() >= min && s.size() <= max;
 }
 
-// Field `index` of a split record, or nothing when the record is too short.
-std::optional<QString> Field(const QStringList& fields, int index) {
-    if (index < 0 || index >= fields.size()) return std::nullopt;
-    return fields[index];
-}
-
-std::optional<int> IntField(const QStringList& fields, int index) {
-    auto f = Field(fields, index);
-    if (!f) return std::nullopt;
-    bool ok = false;
-    const int v = f->trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-std::optional<double> DoubleField(const QStringList& fields, int index) {
-    auto f = Field(fields, index);
-    if (!f) return std::nullopt;
-    bool ok = false;
-    const double v = f->trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
-
 }  // namespace
 
 std::optional<QString> LoginFieldError(const QString& id, const QString& pass) {
@@ -50,12 +29,12 @@ std::optional<QString> LoginFieldError(const QString& id, const QString& pass) {
 }
 
 LoginData ReadLoginData(const QString& data) {
-    const QStringList fields = data.split(QLatin1Char(','));
+    const Fields fields(data, QLatin1Char(','));
     LoginData d;
-    d.saveMoney = DoubleField(fields, 1);
-    d.nation = IntField(fields, 2);
-    d.chargeAmount = IntField(fields, 3);
-    d.degree = IntField(fields, 8);
+    d.saveMoney = fields.Amount(1);
+    d.nation = fields.Int(2);
+    d.chargeAmount = fields.Int(3);
+    d.degree = fields.Int(8);
     return d;
 }
 

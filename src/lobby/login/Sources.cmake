@@ -12,7 +12,7 @@ list(APPEND LOBBY_SOURCES
 )
 # QML files go by their path from src/lobby: the module lists them relative to itself.
 list(APPEND LOBBY_QML
-  login/LobbyLoginPanel.qml
+  login/LobbyLoginPanel.qml login/Backdrop.qml
   login/LobbyLoginPublicPanel.qml
   login/ServiceInfoPanel.qml
   login/WindowRegisterUserPanel.qml

@@ -32,6 +32,9 @@ DefaultHoldemRoomBoard {
             height: parent.height
             elide: Text.ElideRight
             font.bold: true
+            // Upright, a long title takes a second line before it is cut.
+            wrapMode: row.narrow ? Text.Wrap : Text.NoWrap
+            maximumLineCount: row.narrow ? 2 : 1
         }
         Label {
             id: slot

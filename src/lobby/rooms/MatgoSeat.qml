@@ -15,8 +15,10 @@ Row {
     Label {
         objectName: "Textm"
         width: parent.width - 16
-        elide: Text.ElideRight
         color: Theme.money
         font.pixelSize: Theme.fontSmall
+        // A large amount shrinks to the cell instead of being cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
     }
 }

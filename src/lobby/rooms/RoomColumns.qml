@@ -7,8 +7,8 @@ Row {
     property bool narrow: false
     property bool gPoint: false
     readonly property real inner: width - leftPadding - rightPadding - spacing * (narrow || gPoint ? 4 : 6)
-    readonly property real w0: inner * (narrow ? 0.22 : 0.26)
-    readonly property real w1: inner * (narrow ? 0.10 : 0.08)
+    readonly property real w0: inner * (narrow ? 0.24 : 0.26)
+    readonly property real w1: inner * (narrow ? 0.08 : 0.08)
     readonly property real w2: inner * (narrow ? 0.22 : 0.18)
     readonly property real w3: inner * (narrow ? 0.32 : 0.22)
     readonly property real w4: narrow ? 0 : inner * 0.07

@@ -1,26 +1,8 @@
 #include "lobby/rooms/RoomRecord.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace cardroom {
-
-std::optional<QString> Fields::Text(int i) const {
-    if (i < 0 || i >= pieces_.size()) return std::nullopt;
-    return pieces_[i];
-}
-
-std::optional<int> Fields::Int(int i) const {
-    const auto t = Text(i);
-    if (!t) return std::nullopt;
-    const QString s = t->trimmed();
-    bool ok = false;
-    const int n = s.toInt(&ok);
-    if (ok) return n;
-    const double d = s.toDouble(&ok);
-    if (!ok || !std::isfinite(d) || d < -2147483648.0 || d > 2147483647.0) return std::nullopt;
-    return int(d);
-}
 
 std::optional<HoldemRoom> HoldemRoom::Parse(const QString& record) {
     const Fields f(record, QLatin1Char(','));
@@ -57,8 +39,10 @@ std::optional<MatgoRoom> MatgoRoom::Parse(const QString& record) {
     }
     r.locked = *f.Text(6);
     const QString money = *f.Text(8);
-    if (!money.isEmpty())
-        for (const QString& m : money.split(QLatin1Char('_'))) r.money.append(m.trimmed().toDouble());
+    if (!money.isEmpty()) {
+        const Fields amounts(money, QLatin1Char('_'));
+        for (int i = 0; i < amounts.Count(); ++i) r.money.append(amounts.Amount(i).value_or(0));
+    }
     return r;
 }
 

@@ -1,9 +1,11 @@
 // The room records of the room answer and the sums of room entry, without a
 // screen. A record's fields are joined by ","; one answer holds 80 records
 // joined by "^". Fields are read through Fields, which answers "absent" for a
-// field that is missing or not a number, so that a short record is skipped
-// rather than read out of bounds.
+// field that is missing or not a whole number, so that a short or garbled
+// record is skipped rather than read out of bounds.
 #pragma once
+
+#include "shell/records/Fields.h"
 
 #include <QList>
 #include <QString>
@@ -11,23 +13,6 @@
 #include <optional>
 
 namespace cardroom {
-
-// The pieces of one delimited text, read by position.
-class Fields {
-public:
-    Fields() = default;
-    Fields(const QString& text, QChar separator) : pieces_(text.split(separator)) {}
-    explicit Fields(QStringList pieces) : pieces_(std::move(pieces)) {}
-
-    int Count() const { return int(pieces_.size()); }
-    std::optional<QString> Text(int i) const;
-    // A whole number; a field written with a fraction is cut toward zero.
-    std::optional<int> Int(int i) const;
-    const QStringList& Pieces() const { return pieces_; }
-
-private:
-    QStringList pieces_;
-};
 
 // One poker room (fields counted from 0; see RoomAnswer for the whole list).
 struct HoldemRoom {

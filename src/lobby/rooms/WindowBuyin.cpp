@@ -23,6 +23,13 @@ void Show(QQuickItem* text, const QString& t) {
     if (text) SetText(text, t);
 }
 
+// The game kind beside the stake. The room list offers short-deck rooms too,
+// which the slot's own captions leave blank.
+QString KindCaption(HoldemType kind) {
+    if (kind == HoldemType::ShortDeck) return QStringLiteral("ShortDeck");
+    return GameSlot::GetHoldemType2String(int(kind));
+}
+
 }  // namespace
 
 double WindowBuyin::SliderValue() const {
@@ -66,12 +73,24 @@ void WindowBuyin::WindowOpen(int off) {
     Show(vText.value(1), Money(SliderMax()));
     Show(moneyText, Money(gameSlot->money));
 
-    Show(infoText.value(0), gameSlot->GetHoldemType2String());
-    Show(infoText.value(1), gameSlot->GetGameSpeed2String());
-    Show(infoText.value(2), QStringLiteral("%1/%2").arg(Money(gameSlot->sBlind), Money(2.0 * gameSlot->sBlind)));
-    Show(infoText.value(3), gameSlot->GetEnti2String());
+    Show(infoText.value(0), KindCaption(gameSlot->holdemType));
+    if (IsPerPoint()) {
+        // Go-Stop: the stake a point; its room press keeps the speed and
+        // ante of the last poker room, which are not this room's.
+        Show(infoText.value(1), QString());
+        Show(infoText.value(2), Money(gameSlot->sBlind));
+        Show(infoText.value(3), QString());
+    } else {
+        Show(infoText.value(1), gameSlot->GetGameSpeed2String());
+        Show(infoText.value(2), QStringLiteral("%1/%2").arg(Money(gameSlot->sBlind), Money(2.0 * gameSlot->sBlind)));
+        Show(infoText.value(3), gameSlot->GetEnti2String());
+    }
     open = true;
     emit openedChanged();
+}
+
+bool WindowBuyin::IsPerPoint() const {
+    return gameSlot && gameSlot->holdemType == HoldemType::Matgo;
 }
 
 void WindowBuyin::ShowStake(int stake) {

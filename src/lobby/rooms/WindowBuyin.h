@@ -26,6 +26,8 @@ class WindowBuyin : public cardroom::WebSocketPacket {
     Q_PROPERTY(QQmlListProperty<QQuickItem> infoText READ InfoTexts)
     Q_PROPERTY(QQuickItem* sliderCtrl MEMBER sliderCtrl)
     Q_PROPERTY(bool opened READ IsOpened NOTIFY openedChanged)
+    // A Go-Stop room is played for a stake a point, not for blinds.
+    Q_PROPERTY(bool perPoint READ IsPerPoint NOTIFY openedChanged)
 public:
     using CancelCallBack = std::function<void()>;
     using WebSocketPacket::WebSocketPacket;
@@ -59,6 +61,8 @@ public:
     Q_INVOKABLE void WheelNotches(int notches);
     void DirectEnter(int roomnum);
     void ReadPacketUpdate(const QString& data, int packetIndex) override;
+
+    bool IsPerPoint() const;
 
 signals:
     void openedChanged();

@@ -2,9 +2,9 @@ import QtQuick
 import Cardroom.Ui
 import Cardroom.Lobby
 
-// The buy-in window: the room's game, speed, blinds and ante, the player's
-// money, and the stake chosen with the slider, its min and max buttons or
-// the wheel.
+// The buy-in window: the room's game, speed, blinds and ante (a Go-Stop
+// room: its stake a point), the player's money, and the stake chosen with
+// the slider, its min and max buttons or the wheel.
 WindowBuyin {
     id: buyin
     objectName: "WindowBuyin"
@@ -36,9 +36,9 @@ WindowBuyin {
                 // positioner skips an empty text, so the pair goes together.
                 Label { text: "게임"; color: Theme.textDim; visible: kindText.text !== "" }
                 Label { id: kindText; objectName: "BuyinKind"; visible: text !== "" }
-                Label { text: "속도"; color: Theme.textDim }
-                Label { id: speedText; objectName: "BuyinSpeed" }
-                Label { text: "블라인드"; color: Theme.textDim }
+                Label { text: "속도"; color: Theme.textDim; visible: speedText.text !== "" }
+                Label { id: speedText; objectName: "BuyinSpeed"; visible: text !== "" }
+                Label { objectName: "BuyinBlindWord"; text: buyin.perPoint ? "점당" : "블라인드"; color: Theme.textDim }
                 Row {
                     spacing: Theme.spacing
                     Label { id: blindText; objectName: "BuyinBlind" }

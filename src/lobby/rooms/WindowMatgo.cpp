@@ -53,7 +53,7 @@ RoomOrderKey WindowMatgo::FillRow(int r, const QString& piece) {
     auto money = [](double v) { return MyInfo::GetMoneyString(v); };
     if (ScrollItemSet* title = pack->GetItem(0)) title->SetText(QStringLiteral("맞고 %1").arg(r + 1));
     if (ScrollItemSet* limits = pack->GetItem(2))
-        limits->SetText(QStringLiteral("<color=#FEF2B6>Min</color>%1 <color=#FEF2B6>Max</color>%2")
+        limits->SetText(QStringLiteral("<color=#FEF2B6>Min</color> %1 <color=#FEF2B6>Max</color> %2")
                             .arg(money(room.minMoney), money(room.maxMoney)));
     if (ScrollItemSet* stake = pack->GetItem(3)) stake->SetText(QStringLiteral("%1원").arg(money(room.stake)));
     if (ScrollItemSet* seated = pack->GetItem(7)) {

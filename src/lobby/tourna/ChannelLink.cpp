@@ -13,6 +13,11 @@ ChannelLink Defaults() {
     link.send = [](const QString& data, int off) {
         if (auto* mgr = WebSocketClientMgr::Instance.data()) mgr->Send(data, off);
     };
+    link.connected = [](int off) {
+        auto* mgr = WebSocketClientMgr::Instance.data();
+        WebSocketClient* client = mgr ? mgr->GetWebClient(off) : nullptr;
+        return client && client->Connected.load();
+    };
     link.gameSlot = [](int off) -> GameSlot* {
         auto* mgr = WebSocketClientMgr::Instance.data();
         WebSocketClient* client = mgr ? mgr->GetWebClient(off) : nullptr;

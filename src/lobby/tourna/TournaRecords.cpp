@@ -71,41 +71,15 @@ constexpr double kShares[kBrackets][kBrackets] = {
 
 }  // namespace
 
-std::optional<QString> Fields::Text(int i) const {
-    if (i < 0 || i >= parts_.size()) return std::nullopt;
-    return parts_[i];
-}
-
-std::optional<double> Fields::Amount(int i) const {
-    const auto t = Text(i);
-    if (!t) return std::nullopt;
-    bool ok = false;
-    const double v = t->trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<int> Fields::Number(int i) const {
-    const auto v = Amount(i);
-    if (!v || std::abs(*v) > 2147483647.0) return std::nullopt;
-    return int(*v);
-}
-
-QStringList ClosedRecords(const QString& reply, QChar separator) {
-    QStringList pieces = reply.split(separator);
-    pieces.removeLast();  // split always yields at least one piece
-    return pieces;
-}
-
 std::optional<TournaRecord> ParseTournaRecord(const QString& record) {
     if (!record.contains(u',')) return std::nullopt;
     const Fields f(record, u',');
-    if (f.size() < kTournaFields) return std::nullopt;
+    if (f.Count() < kTournaFields) return std::nullopt;
     TournaRecord r;
-    const auto seq = f.Number(0);
+    const auto seq = f.Int(0);
     const auto amount = f.Amount(4);
-    const auto buyIn = f.Number(5), applicants = f.Number(6), total = f.Number(7), level = f.Number(8);
-    const auto free = f.Number(9), rate = f.Number(10), done = f.Number(11), kind = f.Number(15);
+    const auto buyIn = f.Int(5), applicants = f.Int(6), total = f.Int(7), level = f.Int(8);
+    const auto free = f.Int(9), rate = f.Int(10), done = f.Int(11), kind = f.Int(15);
     if (!seq || !amount || !buyIn || !applicants || !total || !level || !free || !rate || !done || !kind)
         return std::nullopt;
     r.seq = f.Text(0)->trimmed();
@@ -245,10 +219,9 @@ QList<PrizeRow> RewardRows(int applytot, int money, const QString& manualstr) {
     const QStringList pieces = ClosedRecords(manualstr, u',');
     for (int i = 0; i < pieces.size(); ++i) {
         if (pieces[i].isEmpty()) continue;
-        bool ok = false;
-        const double amount = pieces[i].trimmed().toDouble(&ok);
-        if (!ok) continue;
-        rows.append({QString::number(i + 1), Money(amount)});
+        const auto amount = ReadAmount(pieces[i]);
+        if (!amount) continue;
+        rows.append({QString::number(i + 1), Money(*amount)});
     }
     return rows;
 }
@@ -267,8 +240,8 @@ QList<PrizeRow> RankingRows(const QString& reply) {
 std::optional<SitGoRecord> ParseSitGoRecord(const QString& record) {
     if (!record.contains(u',')) return std::nullopt;
     const Fields f(record, u',');
-    if (f.size() < kSitGoFields) return std::nullopt;
-    const auto players = f.Number(0), seats = f.Number(1), active = f.Number(8);
+    if (f.Count() < kSitGoFields) return std::nullopt;
+    const auto players = f.Int(0), seats = f.Int(1), active = f.Int(8);
     const auto a = f.Amount(2), b = f.Amount(3), c = f.Amount(4);
     if (!players || !seats || !active || !a || !b || !c) return std::nullopt;
     SitGoRecord r;
@@ -284,7 +257,7 @@ QString SitGoPrizeText(const QString& shares) {
     const Fields f(shares, u'#');
     QString out;
     for (int place = 1; place <= 3; ++place) {
-        const auto share = f.Number(place - 1);
+        const auto share = f.Int(place - 1);
         if (share && *share > 0) out += QStringLiteral("%1등 %2%").arg(place).arg(*share);
     }
     return out;

@@ -3,6 +3,8 @@
 // a short or garbled record from outside is refused instead of indexed.
 #pragma once
 
+#include "shell/records/Fields.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QLoggingCategory>
@@ -18,23 +20,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcTourna)
 
 namespace cardroom::tourna {
 
-// A delimited record with bounds-checked access to its fields.
-class Fields {
-public:
-    Fields(const QString& record, QChar separator) : parts_(record.split(separator)) {}
-    int size() const { return int(parts_.size()); }
-    std::optional<QString> Text(int i) const;
-    // A whole number (a decimal form is cut toward zero); nullopt when absent or not a number.
-    std::optional<int> Number(int i) const;
-    std::optional<double> Amount(int i) const;
-
-private:
-    QStringList parts_;
-};
-
-// The pieces of a reply whose records are each closed by `separator`: the
-// piece after the last separator is no record and is dropped.
-QStringList ClosedRecords(const QString& reply, QChar separator);
+using cardroom::ClosedRecords;
+using cardroom::Fields;
 
 // One row of the tournament list (fields 0..17 of a "#"-piece).
 struct TournaRecord {

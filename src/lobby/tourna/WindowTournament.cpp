@@ -94,6 +94,10 @@ void WindowTournament::WindowOpen(int) {
     }
     for (const auto& row : listObj)
         if (row) row->setVisible(false);
+    // A check asked before the window closed is not waited for any more; an
+    // application still with the site keeps its flag until the site answers.
+    buttonPress = false;
+    if (!registering) press = false;
     StartRoutine(ReadTourInfoList());
     winOpen = true;
     tm = 0;
@@ -116,8 +120,14 @@ void WindowTournament::Update(double dt) {
     }
 }
 
-void WindowTournament::Send(const std::string& text) {
-    ChannelLink::Instance().send(QString::fromStdString(text), index);
+bool WindowTournament::Send(const std::string& text) {
+    const ChannelLink& link = ChannelLink::Instance();
+    if (link.connected && !link.connected(index)) {
+        qCInfo(lcTourna) << "tournament channel" << index << "is down";
+        return false;
+    }
+    link.send(QString::fromStdString(text), index);
+    return true;
 }
 
 double WindowTournament::Money() {
@@ -267,7 +277,8 @@ void WindowTournament::PressTournaSelect(ScrollItemSetPack* go) {
         side->StopRanking();
         side->Clear();
     }
-    Send(writePackets.WRITE_PT_HM_TOUR_GAMING_CHECK(std::int16_t(currentSeq), 0, std::int16_t(currentHoldemType)));
+    if (!Send(writePackets.WRITE_PT_HM_TOUR_GAMING_CHECK(std::int16_t(currentSeq), 0, std::int16_t(currentHoldemType))))
+        buttonPress = false;
     if (!side) return;
     side->holdemType = currentHoldemType;
     side->applyTot = gameTotalCount[row];
@@ -304,8 +315,10 @@ void WindowTournament::PressTournaApply(ScrollItemSetPack* go) {
 }
 
 void WindowTournament::OnApply() {
-    if (press || !currentObj) return;
+    // An entry ends by clearing press; the site's answer to an application still decides.
+    if (press || registering || !currentObj) return;
     press = true;
+    registering = true;
     StartRoutine(TournaRegister(currentObj, currentObj->objectName().toInt()));
 }
 
@@ -317,6 +330,7 @@ Routine WindowTournament::TournaRegister(QPointer<ScrollItemSetPack> go, int seq
 void WindowTournament::OnRegister(ScrollItemSetPack* go, int seq, const HttpReply& reply) {
     const MyInfo& me = MyInfo::Instance();
     press = false;
+    registering = false;
     if (!reply.Ok()) {
         qCInfo(lcTourna) << "TournaRegister:" << reply.error;
         return;
@@ -363,7 +377,8 @@ void WindowTournament::PressOpen() {
         currentSeq = gameSeq[0].toInt();
         currentHoldemType = holdemType[0];
     }
-    Send(writePackets.WRITE_PT_HM_TOUR_GAMING_CHECK(std::int16_t(currentSeq), 1, std::int16_t(currentHoldemType)));
+    if (!Send(writePackets.WRITE_PT_HM_TOUR_GAMING_CHECK(std::int16_t(currentSeq), 1, std::int16_t(currentHoldemType))))
+        press = false;
 }
 
 void WindowTournament::GoOpenTournament() {
@@ -401,8 +416,9 @@ void WindowTournament::ReadPacketUpdate(const QString& data, int packetIndex) {
     }
 }
 
+// Without row 0 there is no open button to update, but the answer still ends
+// the selection or entry that asked for it.
 void WindowTournament::OnGamingCheck(const S_PT_HM_TOUR_GAMING_CHECK& p) {
-    if (!tourOpenButton) return;
     switch (p.result) {
         case 1:
         case 2:
@@ -418,7 +434,7 @@ void WindowTournament::OnGamingCheck(const S_PT_HM_TOUR_GAMING_CHECK& p) {
             press = false;
             break;
         default: {
-            tourOpenButton->setEnabled(false);
+            if (tourOpenButton) tourOpenButton->setEnabled(false);
             if (press) {
                 static const QList<std::pair<int, QString>> kRefusals{
                     {-1, "신청 가능한 게임이 없습니다."},

@@ -63,6 +63,7 @@ public:
     QPointer<QQuickItem> tourOpenButton;   // aBut2
     bool press = false;
     bool buttonPress = false;
+    bool registering = false;  // a register request is under way: press must hold
     QList<QPointer<ScrollItemSetPack>> listObj;
     int currentSeq = 0;
     int currentHoldemType = 0;
@@ -103,7 +104,9 @@ signals:
     void openChanged();
 
 private:
-    void Send(const std::string& text);
+    // Sends on the tournament channel; false when the channel is down, so
+    // that nothing waits for an answer that cannot come.
+    bool Send(const std::string& text);
     void OnTourList(const HttpReply& reply);
     void OnTourApply(const HttpReply& reply);
     void OnRegister(ScrollItemSetPack* go, int seq, const HttpReply& reply);

@@ -124,6 +124,15 @@ PlayerCtrl {
             visible: timer.running
         }
 
+        AvatarBezel {
+            x: -width / 2
+            y: -height / 2
+            width: seat.ringSize
+            height: seat.ringSize
+            picture: seat.Asset("SeatPlate/1_ring.png")
+            visible: face.status === Image.Ready && face.parent.visible
+        }
+
         Item {
             objectName: "Avata"
             x: -seat.avatarSize / 2
@@ -270,32 +279,42 @@ PlayerCtrl {
             visible: false
         }
 
-        // Name and money.
-        Rectangle {
+        // Name and money on the seat's plate: name above the rule, money below.
+        Item {
             objectName: "Box"
             x: -width / 2
             y: seat.boxTop
             z: 2
             width: seat.boxWidth
-            height: 42
-            radius: Theme.radius
-            color: "#e6142320"
-            border.color: timer.running ? Theme.accent : Theme.panelBorder
-            border.width: timer.running ? 2 : 1
+            height: 44
             visible: false
+
+            SeatPlate {
+                anchors.fill: parent
+                picture: seat.Asset("SeatPlate/0_plate.png")
+            }
+            // Whose turn: the plate lights up.
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: "transparent"
+                border.color: Theme.accent
+                border.width: 2
+                visible: timer.running
+            }
 
             SeatText {
                 objectName: "NameText"
-                x: 6
-                y: 2
-                width: parent.width - 12
+                x: 8
+                y: 3
+                width: parent.width - 16
                 height: 19
             }
             SeatText {
                 objectName: "MoneyText"
-                x: 6
-                y: 20
-                width: parent.width - 12
+                x: 8
+                y: 22
+                width: parent.width - 16
                 height: 20
                 color: Theme.money
                 font.family: Theme.fontFamilyBold
@@ -309,7 +328,7 @@ PlayerCtrl {
         Rectangle {
             objectName: "Trace"
             x: -width / 2
-            y: seat.boxTop + 44
+            y: seat.boxTop + 46
             z: 2
             width: Math.min(seat.boxWidth + 20, traceLabel.implicitWidth + 16)
             height: 22

@@ -3,4 +3,4 @@
 list(APPEND POKER_SOURCES seat/BasePlayer.cpp seat/BasePlayer.h
   seat/PlayerCtrl.cpp seat/PlayerCtrlSeat.cpp seat/PlayerCtrlHand.cpp seat/PlayerCtrl.h
   seat/LnAway.cpp seat/LnAway.h seat/SeatLinks.h)
-list(APPEND POKER_QML seat/PlayerCtrlPanel.qml seat/SeatLayout.qml seat/SeatWinFx.qml)
+list(APPEND POKER_QML seat/PlayerCtrlPanel.qml seat/SeatLayout.qml seat/SeatWinFx.qml seat/SeatPlate.qml seat/AvatarBezel.qml)

@@ -57,6 +57,22 @@ TEST_F(DepositTest, OpensWithTheSitesNameAndNoticeAndSendsOneRequestForADoubleCl
     EXPECT_EQ(Requests("CHMsg.aspx").size(), notices);
 }
 
+// The request's reply is read, not assumed: a refusal says why.
+TEST_F(DepositTest, ARefusedRequestSaysWhy) {
+    SignUp();
+    ASSERT_TRUE(ClickMenu("MenuCharge"));
+    ASSERT_TRUE(Await([&] { return !d.Text("ChargeMsg").isEmpty(); }));
+    SetText("ChargeMoney", "10,000");
+    standin->ScriptPage("ChargePage.aspx", "-3");
+    ASSERT_TRUE(d.Click("ChargeRequest"));
+    EXPECT_EQ(TakeAlert(), "바이인 중에는 사용할 수 없습니다.");
+    EXPECT_TRUE(Shown("ChargePanel"));
+    standin->ScriptPage("ChargePage.aspx", "-1");
+    ASSERT_TRUE(d.Click("ChargeRequest"));
+    EXPECT_EQ(TakeAlert(), "이미 충전 신청이 있습니다.");
+    EXPECT_FALSE(Shown("ChargePanel"));
+}
+
 TEST_F(DepositTest, EveryCashierDialogOpensFromTheMenuAndFitsAPortraitScreen) {
     SignUp();
     d.Resize({720, 1280});
@@ -153,6 +169,7 @@ TEST_F(WithdrawalOpen, PrefillsTheBankDetailsAndTakesAnAcceptedAmountOffTheMoney
     EXPECT_EQ(TakeAlert(), "환전신청이 완료됐습니다.");
     EXPECT_EQ(slot->money, 70'000);
     EXPECT_EQ(d.Text("OutcomeMoney"), "70,000");
+    EXPECT_EQ(d.Text("Money"), "70,000") << "the lobby header at once";
     EXPECT_EQ(d.Text("OutcomeAmount"), "");
     Settle(300);
     const auto sent = Requests("OutcomPage.aspx");

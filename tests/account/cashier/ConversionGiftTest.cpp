@@ -114,16 +114,26 @@ TEST_F(GiftTest, SendsAConfirmedGiftOnceAndShowsItInTheLog) {
     SetText("GiftAmount", "1000");
     SetText("GiftPass", kExchangePassword);
     ASSERT_TRUE(d.Click("GiftSend"));
-    EXPECT_EQ(AcceptConfirm(), "정말로 선물 합니까?");
+    EXPECT_EQ(AcceptConfirm(), friendId + "님에게 1,000을(를)\n정말로 선물 합니까?");
     EXPECT_EQ(TakeAlert(), "선물을 전달했습니다.");
     EXPECT_EQ(slot->money, 99'000);
     EXPECT_EQ(d.Text("GiftMoney"), "99,000");
+    EXPECT_EQ(d.Text("Money"), "99,000") << "the lobby header at once";
     for (const char* field : {"GiftTo", "GiftAmount", "GiftPass"}) EXPECT_EQ(d.Text(field), "") << field;
     ASSERT_TRUE(Await([&] { return Rows(d, "GiftRows") == 1; }));
     EXPECT_EQ(CellText(d, "GiftRows", 0, "UserID"), friendId);
     EXPECT_EQ(CellText(d, "GiftRows", 0, "SMoney"), "1,000");
     EXPECT_EQ(CellText(d, "GiftRows", 0, "GMoney"), "");
     d.Screenshot("gift_dialog");
+    // On a narrow phone every cell of the log still lies inside the list.
+    d.Resize({450, 800});
+    Settle(50);
+    QQuickItem* list = d.Find("GiftRows");
+    const QRectF inside = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    for (QQuickItem* cell : list->childItems().value(0)->childItems()) {
+        const QRectF box = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+        EXPECT_LE(box.right(), inside.right() + 0.5) << qPrintable(cell->objectName());
+    }
     std::vector<nlohmann::ordered_json> gifts;
     for (const auto& r : Requests("GiftToLog.aspx"))
         if (r.contains("from_user")) gifts.push_back(r);
@@ -171,7 +181,8 @@ TEST_F(GiftTest, RefusesBadAmountsAndTheSitesRefusalsLeaveTheMoneyAndInputs) {
 
     SetText("GiftTo", "nobody-here");
     ASSERT_TRUE(d.Click("GiftSend"));
-    EXPECT_EQ(AcceptConfirm(), "정말로 선물 합니까?");
+    EXPECT_EQ(AcceptConfirm(), "nobody-here님에게 2,000을(를)\n정말로 선물 합니까?")
+        << "the recipient and amount named";
     EXPECT_EQ(TakeAlert(), "선물을 받을 아이디가 존재하지 않습니다.");
     SetText("GiftTo", friendId);
     SetText("GiftPass", "wrong");
@@ -219,8 +230,8 @@ TEST_F(GiftTest, ADialogClosedMidRequestOrACutConnectionMovesMoneyAtMostOnce) {
     ASSERT_TRUE(ClickMenu("MenuGiftTo"));
     Settle(100);
     send("3000");
+    EXPECT_EQ(TakeAlert(), "선물 결과를 확인하지 못했습니다.\n선물 기록을 확인해 주세요.");
     Settle(1700);
-    EXPECT_EQ(TakeAlert(10), "") << "a cut gift shows nothing";
     EXPECT_EQ(slot->money, 97'000);
     EXPECT_EQ(gifts(), 2);
     EXPECT_EQ(d.Text("GiftAmount"), "3000") << "the inputs stay for the user to check";

@@ -60,11 +60,12 @@ TEST_F(DialogsMenuTest, EveryEntryOpensItsDialogInsideTheScreenEitherWayUp) {
         {"MenuShop", "ShopPanel"},
         {"MenuReceipt", "ReceiptPanel"},
     };
-    for (const QSize screen : {QSize(1280, 720), QSize(720, 1280)}) {
+    // Every size the client offers.
+    for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
         d.Resize(screen);
         Settle(50);
-        const QString way =
-            screen.height() > screen.width() ? QStringLiteral("portrait_") : QStringLiteral("landscape_");
+        const QString way = QStringLiteral("%1x%2_").arg(screen.width()).arg(screen.height());
+        d.Screenshot(way + QStringLiteral("lobby"));
         EXPECT_FALSE(d.Visible("MenuSelfCare")) << "the self-care limits are the public edition's";
         for (const auto& [entry, panel] : entries) {
             SCOPED_TRACE(std::string(entry) + " " + std::to_string(screen.width()));

@@ -10,41 +10,7 @@
 namespace cardroom {
 namespace {
 
-TEST(RecordsTest, RecordsAreThePiecesBeforeEachSeparator) {
-    struct Case {
-        QString reply;
-        QStringList records;
-    };
-    const Case cases[] = {
-        {"100,0,2026-12-01#", {"100,0,2026-12-01"}},
-        {"100,0,2026-12-01", {}},  // without its closing "#" the last record is lost
-        {"", {}},
-        {"a#b#tail", {"a", "b"}},
-        {"#", {""}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(SplitRecords(c.reply), c.records) << qPrintable(c.reply);
-}
-
-TEST(RecordsTest, WholeNumbersAreDigitsWithinThirtyTwoBits) {
-    struct Case {
-        QString text;
-        std::optional<int> value;
-    };
-    const Case cases[] = {
-        {"0", 0},
-        {"-1", -1},
-        {"2147483647", 2147483647},
-        {"2147483648", std::nullopt},
-        {"-2147483648", INT_MIN},
-        {"1,000", std::nullopt},
-        {" 5", std::nullopt},
-        {"+5", std::nullopt},
-        {"", std::nullopt},
-        {"-", std::nullopt},
-        {"99999999999999", std::nullopt},
-        {"12a", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ReadWhole(c.text), c.value) << qPrintable(c.text);
+TEST(RecordsTest, CommaAmountsAndGroupedDigits) {
     EXPECT_EQ(ReadCommaAmount("1,000,000"), 1'000'000);
     EXPECT_EQ(ReadCommaAmount("9,999,999,999"), std::nullopt);
     EXPECT_EQ(GroupDigits(1'010'000), "1,010,000");

@@ -1,6 +1,7 @@
 // The message list and view, opened from the menu, against the stand-in.
 #include "AccountFixture.h"
 #include "engine/ItemPath.h"
+#include "shell/state/MyInfo.h"
 
 namespace cardroom::test {
 namespace {
@@ -16,6 +17,33 @@ int ShownRows(QQuickItem* rows) {
 bool ClickRow(SceneDriver& d, QQuickItem* rows, const QString& id) {
     auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, id), u"Button"));
     return button && d.ClickItem(button);
+}
+
+// A list without rows says so.
+TEST_F(MessageTest, AListWithNoRowsSaysItIsEmpty) {
+    MyInfo::Instance().userID = QStringLiteral("tester3");  // no messages, questions or referred members
+    const struct {
+        const char* menu;
+        const char* panel;
+        const char* rows;
+        const char* empty;
+        const char* text;
+    } cases[] = {
+        {"MenuMyMessage", "MessagePanel", "MessageRows", "MessageEmpty", "받은 쪽지가 없습니다."},
+        {"MenuQnA", "QnAPanel", "QnARows", "QnAEmpty", "문의하신 글이 없습니다."},
+        {"MenuMyChildren", "MyChildrenPanel", "MyChildrenRows", "MyChildrenEmpty", "추천한 회원이 없습니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        const size_t from = Received();
+        ASSERT_TRUE(ClickMenu(c.menu));
+        ASSERT_TRUE(Await([&] { return Received() > from; }));
+        Settle(150);
+        EXPECT_EQ(ShownRows(d.Find(QString::fromLatin1(c.rows))), 0);
+        EXPECT_TRUE(d.Visible(QString::fromLatin1(c.empty)));
+        EXPECT_EQ(d.Text(QString::fromLatin1(c.empty)), QString::fromUtf8(c.text));
+        ASSERT_TRUE(ClickClose(QString::fromLatin1(c.panel)));
+    }
 }
 
 TEST_F(MessageTest, ListsAPageOpensAMessageOnceAndKeepsThePageChosen) {

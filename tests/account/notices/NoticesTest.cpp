@@ -1,5 +1,6 @@
 // The notice and event boards, opened from the menu, against the stand-in.
 #include "AccountFixture.h"
+#include "account/notices/OperatorText.h"
 #include "engine/ItemPath.h"
 
 namespace cardroom::test {
@@ -13,6 +14,35 @@ int ShownRows(QQuickItem* rows) {
     return n;
 }
 
+// The operator's emphasis: the whole text escaped, then only bold, colour and
+// line breaks taken back as markup.
+TEST(OperatorTextTest, OnlyBoldColourAndBreaksBecomeMarkup) {
+    struct Case {
+        const char* text;
+        const char* styled;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"<b>연말</b> 보상", "<b>연말</b> 보상", "연말 보상"},
+        {"<B>a</B><br/>b\nc", "<b>a</b><br>b<br>c", "a b c"},
+        {"<color=#f00>red</color> <font color='blue'>blue</font>",
+         "<font color=\"#ff0000\">red</font> <font color=\"#0000ff\">blue</font>", "red blue"},
+        {"<img src=x> <a href=\"http://h/\">link</a>", "&lt;img src=x&gt; &lt;a href=\"http://h/\"&gt;link&lt;/a&gt;",
+         "<img src=x> <a href=\"http://h/\">link</a>"},
+        {"<font color=\"red\" size=9>x</font>", "&lt;font color=\"red\" size=9&gt;x&lt;/font&gt;",
+         "<font color=\"red\" size=9>x</font>"},
+        {"<color=javascript:x>y", "&lt;color=javascript:x&gt;y", "<color=javascript:x>y"},
+        {"<b>open <color=#00ff00>both</b> after", "<b>open <font color=\"#00ff00\">both</font></b> after",
+         "open both after"},
+        {"</b>stray & <b>unclosed", "&lt;/b&gt;stray &amp; <b>unclosed</b>", "</b>stray & unclosed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(OperatorStyled(QString::fromUtf8(c.text)), QString::fromUtf8(c.styled));
+        EXPECT_EQ(OperatorPlain(QString::fromUtf8(c.text)), QString::fromUtf8(c.plain));
+    }
+}
+
 TEST_F(BoardTest, EachBoardListsItsEntriesAndShowsAnEntrysOwnText) {
     SignUp();
     struct Case {
@@ -24,9 +54,10 @@ TEST_F(BoardTest, EachBoardListsItsEntriesAndShowsAnEntrysOwnText) {
         const char* text;
     };
     const Case cases[] = {
-        // This notice's text holds the field separator itself.
+        // This notice's text holds the field separator itself, emphasis and an image.
         {"MenuNotice", QStringLiteral("Notice"), "", 3, "30",
-         "연말 동안 매일 접속하시면 게임머니 #$ 10,000을 드립니다.\n보상은 로비 우편함으로 지급됩니다."},
+         "연말 동안 매일 접속하시면 <font color=\"#ffd24a\">게임머니  10,000</font>을 드립니다.<br>보상은 <b>로비 "
+         "우편함</b>으로 지급됩니다.&lt;img src=\"http://127.0.0.1:1/x.png\"&gt;"},
         {"MenuEvents", QStringLiteral("Event"), "1", 2, "11",
          "고스톱에서 10연승을 달성하시면 명예의 전당에 올라갑니다."},
     };
@@ -82,7 +113,7 @@ TEST_F(BoardTest, AnEntryAlwaysOpensScrolledToItsTop) {
     ASSERT_TRUE(Await([&] { return ShownRows(rows) == 3; }));
     auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, u"30"), u"Button"));
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->property("text").toString(), "<b>연말 접속 보상</b> 지급 안내");
+    EXPECT_EQ(button->property("text").toString(), "연말 접속 보상 지급 안내") << "the title's emphasis is dropped";
     d.Screenshot("notice_list");
     ASSERT_TRUE(d.ClickItem(button));
     ASSERT_TRUE(Await([&] { return Shown(QStringLiteral("NoticeViewPanel")); }));

@@ -83,7 +83,9 @@ TEST_F(QnATest, AQuestionIsCheckedThenSentOnceAndTheNextWaitsForItsAnswer) {
     const QString question = QString(1013, QLatin1Char('a')) + QString(10, QChar(u'가'));
     SetText(QStringLiteral("QnATitle"), QStringLiteral("환전 & 출금 = 언제?"));
     SetText(QStringLiteral("QnAQuestion"), question);
+    standin->DelayPage("QnAWrite.aspx", 200);
     ASSERT_TRUE(d.Click("QnASend"));
+    ASSERT_TRUE(d.Click("QnASend"));  // a double click sends one question
     QQuickItem* rows = d.Find(QStringLiteral("QnARows"));
     ASSERT_TRUE(Await([&] { return !Shown(QStringLiteral("QnAWritePanel")) && ShownRows(rows) == 3; }));
     EXPECT_TRUE(Shown(QStringLiteral("QnAPanel")));

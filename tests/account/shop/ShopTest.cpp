@@ -47,6 +47,7 @@ TEST_F(ShopTest, AButtonBuysItsProductAndTheSiteCreditsItBeforeTheStoreFinishesI
     EXPECT_EQ(AcceptConfirm(), "정말로 구입하시겠습니까?");
     EXPECT_EQ(TakeAlert(), "200,000coin 구매 완료");
     EXPECT_EQ(d.Text("ShopMoney"), "200,000");
+    EXPECT_EQ(d.Text("Money"), "200,000") << "the lobby header at once";
     EXPECT_TRUE(SimulatedStore::Unfinished().isEmpty()) << "finished once credited";
     EXPECT_FALSE(shop->Busy());
     const auto credit = Requests("InappLog.aspx").back();
@@ -148,6 +149,7 @@ TEST_F(ShopTest, AWatchedAdvertCreditsFreeCoinsUpToTheDailyLimit) {
     EXPECT_EQ(TakeAlert(), "1000 보상코인이 들어왔습니다.");
     EXPECT_EQ(d.Text("FreeCounter"), "1/5");
     EXPECT_EQ(d.Text("ShopMoney"), "101,000");
+    EXPECT_EQ(d.Text("Money"), "101,000") << "the lobby header at once";
     EXPECT_FALSE(shop->Busy());
     const auto add = Requests("Secret/FreeCharge.aspx").back();
     EXPECT_EQ(add.value("action", ""), "add");

@@ -3,6 +3,8 @@
 // motion streak.
 #include "TableFixture.h"
 
+#include "gostop/table/TableKind.h"
+#include "platform/Settings.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/KMatgoWriteProtocols.h"
 #include "shell/state/GameSlot.h"
@@ -35,6 +37,12 @@ QString Label(KCardCtrl* card) {
     return panel->childItems().first()->property("text").toString();
 }
 
+// The pile's kind that a count label names beside its count.
+QString Kind(KCardCtrl* card) {
+    QQuickItem* panel = card ? card->Child(u"Panel") : nullptr;
+    return panel ? panel->property("kind").toString() : QString();
+}
+
 TEST(CardValueTest, PiValues) {
     const std::vector<std::pair<int, int>> cases{{41, 1}, {49, 3}, {0, 0},  {47, 2}, {48, 2}, {32, 1},
                                                  {2, 1},  {39, 1}, {40, 0}, {44, 0}, {36, 0}};
@@ -54,6 +62,13 @@ TEST_F(SeatViewTest, PiRowsFillEightAtATimeAndTheLastCardCarriesTheCount) {
     EXPECT_EQ(Label(pi.last()), "10/<color=#ff0000>13</color>");
     EXPECT_EQ(Label(pi.first()), "");
     EXPECT_EQ(Label(seat->GetEatList(광).last()), "2");
+    EXPECT_EQ(Kind(pi.last()), "피");
+    EXPECT_EQ(Kind(seat->GetEatList(광).last()), "광");
+    // The double pi 32 counts as 열끗 in the 열끗 pile: its label takes the pile's kind.
+    seat->EatCard(PutInto(Layout(), seat->EatRoot(열끗), 32));
+    seat->UpdateEatCount();
+    EXPECT_EQ(Label(seat->GetEatList(열끗).last()), "1");
+    EXPECT_EQ(Kind(seat->GetEatList(열끗).last()), "열끗");
     d->Screenshot("gostop_pi_labels");
 }
 
@@ -86,6 +101,51 @@ TEST_F(SeatViewTest, HintMarksTimerAndScoreMarks) {
     EXPECT_EQ(seat->scoreText->property("text").toString(), "") << "stolen pi took the points away";
     EXPECT_TRUE(seat->goMark->property("source").toString().endsWith("2고.png")) << "go 7 keeps the mark";
     EXPECT_FALSE(seat->piBakMark->isVisible());
+}
+
+// What the arrow and the star mean is told beside the hand the first time
+// each shows on this device, while that turn's prompt lasts; never again.
+TEST_F(SeatViewTest, EachHintMarkIsExplainedOnceWhileItsFirstPromptLasts) {
+    Settings& settings = Settings::Instance();
+    const QStringList keys{TableKind::NoteKey("hint_match"), TableKind::NoteKey("hint_sure")};
+    for (const QString& k : keys) settings.Remove(k);
+    struct Forget {
+        Settings& s;
+        QStringList keys;
+        ~Forget() {
+            for (const QString& k : keys) s.Remove(k);
+        }
+    } forget{settings, keys};
+    LoadTable(false);
+    d->RunFor(1.5);
+    KPlayerCtrl* seat = Seat(0);
+    Deal(seat, Layout(), {13, 40, 12, 5});
+    const QString note = "GostopTable/Layout/Seat0/HintNote";
+    auto told = [&](const char* kind) { return d->FindObject(QStringLiteral("HintNote_%1").arg(kind)) != nullptr; };
+
+    seat->SetCardMark("12,13,", "1,0,");
+    EXPECT_FALSE(d->Visible(note)) << "told only while the player chooses";
+    Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(1));
+    EXPECT_TRUE(d->Visible(note));
+    EXPECT_TRUE(told("match"));
+    EXPECT_FALSE(told("sure"));
+    d->Screenshot("gostop_hint_note");
+    seat->MyPaeSelectActive(false);
+    EXPECT_FALSE(d->Visible(note));
+
+    // The next turn shows the arrow again and a star for the first time: only the star is told.
+    seat->AllOffCardMark();
+    seat->SetCardMark("12,13,", "1,2,");
+    seat->MyPaeSelectActive(true);
+    EXPECT_TRUE(d->Visible(note));
+    EXPECT_TRUE(told("sure"));
+    EXPECT_FALSE(told("match"));
+    seat->MyPaeSelectActive(false);
+
+    seat->AllOffCardMark();
+    seat->SetCardMark("12,13,", "1,2,");
+    seat->MyPaeSelectActive(true);
+    EXPECT_FALSE(d->Visible(note)) << "each is told once";
 }
 
 TEST_F(SeatViewTest, BombDummiesPlayLikeCards) {

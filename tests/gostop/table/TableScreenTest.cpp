@@ -20,6 +20,12 @@ TEST_F(TableScreenTest, TheDirectGameOpensTheGostopTableWithBothSeatsPlayable) {
     ASSERT_TRUE(window.RunUntil([&] { return window.Find("GostopTable") != nullptr; }, 5));
     window.RunFor(1.5);
     EXPECT_FALSE(window.Visible("Cover"));
+    // The game against the computer is a Go-Stop room with the engine's stake a point.
+    QObject* caption = window.FindObject("GostopTable");
+    for (const char* name : {"MainMenu", "RoomInfo", "Text"})
+        caption = caption ? caption->findChild<QObject*>(name) : nullptr;
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->property("text").toString(), "맞고-1 점당100");
     for (int p = 0; p < 2; ++p) {
         auto* seat = qobject_cast<KPlayerCtrl*>(window.Find(QStringLiteral("Seat%1").arg(p)));
         ASSERT_TRUE(seat);

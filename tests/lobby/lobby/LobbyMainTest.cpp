@@ -180,6 +180,22 @@ TEST_F(LobbyMainTest, TheTournamentTabOpensOnItsChannelAndOffersToReconnectWhenI
     d.Screenshot("lobby_sitgo_tab");
 }
 
+// Back from a table the lobby shows the list of the game last played, not
+// the banner with no tab chosen.
+TEST_F(LobbyMainTest, ComingBackFromATableOpensTheTabLastPlayed) {
+    Load();
+    EXPECT_TRUE(d.Visible("WindowBanner")) << "the first arrival shows the banner";
+    ASSERT_TRUE(d.Click("MatgoTab"));
+    ASSERT_TRUE(matgo->open);
+    matgo->WindowClose();  // the list closes as the room is entered
+    Load();
+    EXPECT_TRUE(matgo->open);
+    EXPECT_FALSE(holdem->open);
+    EXPECT_TRUE(VisibleUnder("MatgoTab", "Check"));
+    EXPECT_FALSE(d.Visible("WindowBanner"));
+    d.Screenshot("lobby_back_from_table");
+}
+
 TEST_F(LobbyMainTest, AnUnreadMessageOrAUsedUpDayKeepsTheTabsClosed) {
     Load();
     QList<int> opened;
@@ -277,6 +293,35 @@ TEST_F(LobbyMainTest, SettingsKeepNothingUntilOkAndThenTellTheServerAndShowTheAv
     EXPECT_EQ(Settings::Instance().GetString("env"), "3^0^0^");
     EXPECT_EQ(Picture(d.Find("Avatar")), avatars->GetByHandleSprite(3)->url);
     EXPECT_EQ(Picture(d.Find("Flag")), flags->GetByHandleSprite(12)->url);
+}
+
+// The player's bar at every size the client offers, with the resolution
+// button and a button of the screen's own: nothing in it overlaps or leaves
+// the window, however large the money.
+TEST_F(LobbyMainTest, TheBarKeepsItsAmountsAndButtonsApartAtEverySize) {
+    ASSERT_TRUE(LoadScene(R"(
+        LobbyMainPanel { id: lobbyPanel; anchors.fill: parent; resolutionChooser: chooser }
+        WindowResolutionPanel { id: chooser; visible: true; z: -1 }
+        Button { objectName: "OwnButton"; parent: lobbyPanel.barButtons; text: "고스톱 기록" })"));
+    d.Step(2);
+    Receive(R"({"protocol":50,"userid":"tester","money":2000000000,"save":250000,"free":0})");
+    const char* const parts[] = {"Money",      "SaveMoney", "Nick", "OwnButton", "ResolutionButton",
+                                 "MenuButton", "ExitButton"};
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
+        d.Resize(size);
+        d.Step(3);
+        QList<QRectF> boxes;
+        for (const char* name : parts) {
+            QQuickItem* item = d.Find(QString::fromLatin1(name));
+            ASSERT_TRUE(item && item->isVisible()) << name;
+            boxes.append(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(boxes.last())) << name << " " << size.width();
+        }
+        for (int a = 0; a < boxes.size(); ++a)
+            for (int b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].intersects(boxes[b])) << parts[a] << " / " << parts[b] << " at " << size.width();
+        d.Screenshot(QStringLiteral("lobby_bar_%1x%2").arg(size.width()).arg(size.height()));
+    }
 }
 
 TEST_F(LobbyMainTest, ThePortraitLobbyFitsAPhone) {

@@ -169,6 +169,7 @@ TEST_F(RoomEntryTest, APokerRoomIsEnteredThroughTheCheckTheBuyinAndTheJoin) {
     d.Step(3);
     EXPECT_EQ(d.Text("BuyinKind"), "Omaha");
     EXPECT_EQ(d.Text("BuyinSpeed"), "보통");
+    EXPECT_EQ(d.Text("BuyinBlindWord"), "블라인드");
     EXPECT_EQ(d.Text("BuyinBlind"), "50/100");
     EXPECT_EQ(d.Text("BuyinEnti"), "-100");
     EXPECT_EQ(d.Text("BuyinMoney"), "3,000");
@@ -261,6 +262,8 @@ TEST_F(RoomEntryTest, AGoStopRoomAsksForTheMoneyFirstAndSeatsThePlayerAtItsSeat)
     EXPECT_EQ(Text(matgo, 0, "Title"), "맞고 1");
     EXPECT_EQ(Text(matgo, 79, "Title"), "맞고 80");
     EXPECT_EQ(Text(matgo, 1, "Stake"), "500원");
+    EXPECT_EQ(Text(matgo, 1, "Limits"), "<color=#FEF2B6>Min</color> 5,000 <color=#FEF2B6>Max</color> 100,000")
+        << "each caption stands apart from its amount";
     EXPECT_EQ(Text(matgo, 1, "SeatedCell/Seated/1/Textm"), "12,000");
     EXPECT_EQ(Text(matgo, 1, "SeatedCell/Seated/2/Textm"), "34,000");
     EXPECT_TRUE(Cell(matgo, 0, "Cells/SeatedCell/Seated/1")->isVisible());
@@ -268,6 +271,9 @@ TEST_F(RoomEntryTest, AGoStopRoomAsksForTheMoneyFirstAndSeatsThePlayerAtItsSeat)
     EXPECT_EQ(Shown(matgo).first()->objectName(), "1");  // the larger stake first
     d.Screenshot("lobby_matgo_rooms");
 
+    // A poker room pressed before leaves its speed and ante in the table state.
+    slot0->gameSpeed = 2;
+    slot0->enti = 100;
     ClearSent();
     ASSERT_TRUE(ClickRow(matgo, 1, "Cells/Enter"));  // a room that cannot be entered from the list
     EXPECT_TRUE(sent.isEmpty());
@@ -280,19 +286,56 @@ TEST_F(RoomEntryTest, AGoStopRoomAsksForTheMoneyFirstAndSeatsThePlayerAtItsSeat)
     EXPECT_EQ(slot0->sBlind, 100);
 
     Receive(R"({"protocol":59,"roomindex":200,"result":1,"roomdiv":0})");
-    // A Go-Stop room has no game kind: its row goes, and speed and blinds keep their labels beside them.
+    // A Go-Stop room is played for a stake a point: no game kind, speed,
+    // blinds or ante, and the stake keeps its label beside it.
     d.RunFor(0.3);
     if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
     EXPECT_FALSE(d.Visible("BuyinKind"));
-    QQuickItem* speed = d.Find("BuyinSpeed");
+    EXPECT_FALSE(d.Visible("BuyinSpeed"));
+    EXPECT_EQ(d.Text("BuyinBlindWord"), "점당");
+    EXPECT_EQ(d.Text("BuyinBlind"), "100");
+    EXPECT_EQ(d.Text("BuyinEnti"), "");
+    QQuickItem* word = d.Find("BuyinBlindWord");
     QQuickItem* blind = d.Find("BuyinBlind");
-    EXPECT_GT(speed->x(), 0) << "the speed stands in the value column";
-    EXPECT_LT(speed->mapToScene({0, 0}).y(), blind->mapToScene({0, 0}).y());
+    EXPECT_GT(blind->mapToScene({0, 0}).x(), word->mapToScene({0, 0}).x() + word->width())
+        << "the stake stands in the value column";
+    EXPECT_EQ(blind->mapToScene({0, 0}).y(), word->mapToScene({0, 0}).y());
+    d.Screenshot("lobby_buyin_gostop");
     buyin->PressOK();
     Receive(R"({"protocol":59,"roomindex":200,"result":1,"roomdiv":0})");
     Receive(R"({"protocol":26,"slot":1,"roomindex":200,"roomdiv":0,"result":1})");
     EXPECT_EQ(slot0->slot, 1);
     EXPECT_EQ(slot0->preSlot, -1);
+}
+
+// The room's speed is the table's turn length index (0 slow, 1 normal,
+// 2 fast: the table takes gameTimer[gameSpeed], longest first), so the list
+// and the buy-in must name it alike; every kind the list offers is named.
+TEST_F(RoomEntryTest, TheListAndTheBuyinNameASpeedAndAKindAlike) {
+    Load();
+    slot0->money = 100000;
+    struct Case {
+        int kind, speed;
+        const char* speedText;
+        const char* kindText;
+    };
+    const Case cases[] = {
+        {0, 0, "느림", "Holdem"},
+        {1, 1, "보통", "Omaha"},
+        {8, 2, "빠름", "ShortDeck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speedText);
+        holdem->WindowOpen(0);
+        Receive(Answer({{4, test::HoldemRecord(c.kind, 6, 50, 1000, 20000, 0, 2, 1, c.speed, "방")}}));
+        EXPECT_EQ(Text(holdem, 4, "Speed"), QString::fromUtf8(c.speedText));
+        ASSERT_TRUE(ClickRow(holdem, 4));
+        Receive(R"({"protocol":59,"roomindex":204,"result":1,"roomdiv":0})");
+        d.Step(3);
+        EXPECT_EQ(d.Text("BuyinSpeed"), QString::fromUtf8(c.speedText));
+        EXPECT_EQ(d.Text("BuyinKind"), QString::fromUtf8(c.kindText));
+        buyin->PressClose();
+    }
 }
 
 TEST_F(RoomEntryTest, ListAndBuyinFitAPortraitPhone) {

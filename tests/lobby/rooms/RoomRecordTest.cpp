@@ -24,7 +24,8 @@ TEST(RoomRecord, AShortOrNonNumericRecordIsSkippedAndAWholeOneIsRead) {
     EXPECT_EQ(r->gPoint, 7);
 
     for (const char* bad : {"", "0", "0,9,50,1000,20000,0,0,3,0,1,1,0,Title,#fff",  // 14 fields
-                            "0,9,fifty,1000,20000,0,0,3,0,1,1,0,T,#fff,0", "0,9,50,1000,20000,0,0,,0,1,1,0,T,#fff,0"}) {
+                            "0,9,fifty,1000,20000,0,0,3,0,1,1,0,T,#fff,0", "0,9,50,1000,20000,0,0,,0,1,1,0,T,#fff,0",
+                            "0,9,12.7,1000,20000,0,0,3,0,1,1,0,T,#fff,0"}) {  // a fraction is no whole number
         SCOPED_TRACE(bad);
         EXPECT_FALSE(HoldemRoom::Parse(bad));
     }

@@ -66,6 +66,7 @@ void TournaTest::SetUp() {
     mainSlot->money = 1000000;
     ChannelLink& link = ChannelLink::Instance();
     link.send = [this](const QString& data, int off) { sent.append({off, data}); };
+    link.connected = [this](int off) { return !downChannels.contains(off); };
     link.gameSlot = [this](int off) { return off == 0 ? mainSlot.get() : tournaSlot.get(); };
     link.makeURL = [this](const QString& page) { return site.Root() + page; };
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QHash>
+#include <QSet>
 #include <QTcpServer>
 #include <QUrlQuery>
 #include <functional>
@@ -56,6 +57,7 @@ protected:
     std::unique_ptr<SceneDriver> d;
     PageServer site;
     QList<std::pair<int, QString>> sent;
+    QSet<int> downChannels;  // channels whose texts are dropped
     std::unique_ptr<GameSlot> mainSlot, tournaSlot;
 };
 

@@ -199,6 +199,58 @@ TEST_F(WindowTournamentTest, EnteringChecksFirstAndARefusalEndsTheRequest) {
     EXPECT_FALSE(AlertText().size());
 }
 
+// A selection or an entry whose check gets no answer (the channel down, or
+// the window closed before it came) must not lock the window.
+TEST_F(WindowTournamentTest, ASelectionOrEntryWithoutAnAnswerLeavesTheWindowUsable) {
+    site.Answer("TournaApplyInfo.aspx", "1");
+    Open();
+    Receive(R"({"protocol":702,"result":3})");
+    sent.clear();
+
+    downChannels.insert(1);
+    ASSERT_TRUE(ClickCell("1208/Select"));
+    ASSERT_TRUE(ClickCell("1207/Open"));
+    EXPECT_TRUE(sent.isEmpty());
+    downChannels.clear();
+    ASSERT_TRUE(ClickCell("1207/Select"));
+    EXPECT_EQ(Sent(1, 702).size(), 1) << "a later selection goes out";
+    window->PressOpen();
+    Receive(R"({"protocol":702,"result":-1})");
+    EXPECT_TRUE(Sent(1, 705).isEmpty()) << "the entry refused";
+    CloseAlert();
+
+    // Unanswered when the window closes: opening it again starts afresh.
+    ASSERT_TRUE(ClickCell("1208/Select"));
+    window->PressOpen();
+    window->WindowClose();
+    sent.clear();
+    window->WindowOpen(1);
+    ASSERT_TRUE(Wait([&] { return Sent(1, 702).size() == 1; })) << "row 0's applied check";
+    d->RunFor(0.5);
+    Receive(R"({"protocol":702,"result":1})");
+    EXPECT_TRUE(Sent(1, 705).isEmpty()) << "an entry asked before the reopen does not enter now";
+    sent.clear();
+    ASSERT_TRUE(ClickCell("1208/Select"));
+    EXPECT_EQ(Sent(1, 702).size(), 1);
+}
+
+// Without row 0 there is no open button to update, yet each answer still
+// ends the selection or entry that asked for it.
+TEST_F(WindowTournamentTest, AListWithoutRowZeroStillAnswersSelectionsAndEntries) {
+    site.Answer("TournaReadList.aspx", "없음#" + kList.split('#').value(0) + "#");
+    Open();
+    ASSERT_TRUE(CellVisible("1207/Select"));
+    sent.clear();
+    ASSERT_TRUE(ClickCell("1207/Select"));
+    Receive(R"({"protocol":702,"result":-2})");
+    ASSERT_TRUE(ClickCell("1207/Select"));
+    EXPECT_EQ(Sent(1, 702).size(), 2);
+    Receive(R"({"protocol":702,"result":3})");
+    window->PressOpen();
+    Receive(R"({"protocol":702,"result":1})");
+    EXPECT_EQ(Sent(1, 705).size(), 1);
+}
+
 TEST_F(WindowTournamentTest, InformationIsPolledAndUpdatesRowZero) {
     Open();
     sent.clear();

@@ -45,16 +45,24 @@ TEST(MyInfoTest, OutputNickIsThePartBeforeTheFirstUnderscore) {
 class StoredStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ForgetStored();
+        MyInfo::Instance().userID = "alice";
+        MyInfo::Instance().selfCare = SelfCare{};
+    }
+    // The stored keys go again afterwards too: a sound switched off here would
+    // silence the screens of the tests after this one.
+    static void ForgetStored() {
         auto& s = Settings::Instance();
         for (const char* key :
              {"env", "env_sound", "SelfCare_alice", "SelfCare_bob", "SelfCare_ftime_alice", "SelfCare_ftime_bob"})
             s.Remove(key);
-        MyInfo::Instance().userID = "alice";
-        MyInfo::Instance().selfCare = SelfCare{};
     }
     static QDateTime At(const char* text) { return QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss"); }
     void Now(const char* text) { WallClock::Freeze(At(text)); }
-    void TearDown() override { WallClock::Unfreeze(); }
+    void TearDown() override {
+        WallClock::Unfreeze();
+        ForgetStored();
+    }
 };
 
 TEST_F(StoredStateTest, EnvRoundTripsAndIgnoresDamage) {
