@@ -11,6 +11,7 @@
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
+#include "shell/windows/PanelTween.h"
 #include "support/RealTime.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -121,6 +122,12 @@ void WindowScene::OpenBuyin(const std::function<bool(WindowHoldem*, QQuickItem* 
     auto* holdem = Component::FindFirst<WindowHoldem>();
     ASSERT_TRUE(holdem);
     ASSERT_TRUE(Pump([&] { return !holdem->RowOrder().isEmpty() && holdem->RowOrder().first()->isVisible(); }));
+    // The list slides in whenever its tab is pressed, also over rows already
+    // shown (the lobby reopens the last list on arrival): a row is pressed
+    // once the panel rests, as a player would.
+    QQuickItem* panel = holdem->childItems().value(0);
+    PanelTween* tween = PanelTween::Of(panel);
+    ASSERT_TRUE(Pump([&] { return !tween || panel->position() == tween->originPos; }));
     for (QQuickItem* row : holdem->RowOrder()) {
         auto* enter = qobject_cast<QQuickItem*>(FindByPath(row, u"Enter"));
         if (!row->isVisible() || !enter || !holdem->isVisible() || !wanted(holdem, row)) continue;

@@ -28,6 +28,8 @@ Routine Reconnect(int* count) {
 }  // namespace
 
 void LobbyTest::SetUp() {
+    savedProject_ = ProjectInfo::Instance();
+    savedMe_ = MyInfo::Instance();
     slot0 = std::make_unique<GameSlot>();
     slot1 = std::make_unique<GameSlot>();
     LobbyNet& net = LobbyNet::Instance();
@@ -63,6 +65,8 @@ void LobbyTest::TearDown() {
     d.ExpectNoWarnings();
     LobbyNet::Reset();
     ChannelLink::Reset();
+    if (savedProject_) ProjectInfo::Instance() = *savedProject_;
+    if (savedMe_) MyInfo::Instance() = *savedMe_;
 }
 
 bool LobbyTest::LoadScene(const QByteArray& body, QSize size, const QByteArray& imports) {

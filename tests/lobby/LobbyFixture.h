@@ -6,6 +6,7 @@
 
 #include "lobby/lobby/LobbyNet.h"
 #include "shell/state/GameSlot.h"
+#include "shell/state/MyInfo.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QPair>
 #include <memory>
+#include <optional>
 
 namespace cardroom::test {
 
@@ -48,6 +50,12 @@ protected:
     int quits = 0;
     int reconnects = 0;
     QString webRoot = QStringLiteral("http://127.0.0.1:1/");
+
+private:
+    // The edition, the player and what a test changed of them are put back
+    // afterwards: the screens of the next test read them too.
+    std::optional<ProjectInfo> savedProject_;
+    std::optional<MyInfo> savedMe_;
 };
 
 // One poker room record: seats, small blind, buy-in limits, ante, seated,

@@ -86,9 +86,10 @@ void LobbyMain::Start() {
         };
     StartRoutine(CheckNewMessage());
     SetupDone();
+    ForgetTabAtTheStartScreen();
     if (startWindowIndex > 0 && !selectorWindow.isEmpty())
         PressSetSelector(startWindowIndex - 1);
-    else if (lastTab >= 0 && lastTab < selectorWindow.size())
+    else if (RestorableTab(lastTab))
         PressSetSelector(lastTab);
 }
 
@@ -152,6 +153,31 @@ Routine LobbyMain::CheckNewMessage() {
 
 void LobbyMain::OpenMessages() {
     if (!dialogOpener || !dialogOpener(DialogSelect::MyMessage, gameSlot)) qCInfo(lcLobby) << "no message list to open";
+}
+
+// The last list comes back after a table, not after a new sign-in: the
+// start screen (a cut connection, a reload) forgets it.
+void LobbyMain::ForgetTabAtTheStartScreen() {
+    static QPointer<SceneMgr> watched;
+    SceneMgr* mgr = SceneMgr::Instance;
+    if (!mgr || watched == mgr) return;
+    watched = mgr;
+    connect(mgr, &SceneMgr::currentSceneChanged, mgr, [mgr] {
+        if (mgr->CurrentScene() == SceneMgr::kStart) lastTab = -1;
+    });
+}
+
+// The list last opened comes back by itself only where opening it asks
+// nothing of the player: no reconnect question for a tournament channel that
+// is down, no unread-message detour.
+bool LobbyMain::RestorableTab(int s) const {
+    WindowBase* w = selectorWindow.value(s);
+    if (!w) return false;
+    if (messageMark && messageMark->isVisible()) return false;
+    if (ProjectInfo::Instance().isPublic && !MyInfo::Instance().selfCare.useService) return false;
+    if (!w->isTournament) return true;
+    const int tourna = MyInfo::Instance().tournaChanel;
+    return tourna == 0 || LobbyNet::Instance().connected(tourna);
 }
 
 void LobbyMain::PressSetSelector(int s) {

@@ -71,6 +71,8 @@ public:
     // The tab last opened in this run (-1: none yet): the lobby opens it again
     // when the player comes back from a table.
     static inline int lastTab = -1;
+    bool RestorableTab(int s) const;
+    static void ForgetTabAtTheStartScreen();
 
     static constexpr double kJackpotSeconds = 10;
 
