@@ -163,8 +163,8 @@ QString BlindText(int blindLevel, int kind) {
     int sb = 0, ante = 0;
     GetBlendLevel(blindLevel - 1, sb, ante);
     const QString head = QString::number(blindLevel) + QStringLiteral("Lv ");
-    if (kind == 2) return head + QStringLiteral("%1 (%2)").arg(sb).arg(ante);
-    return head + QStringLiteral("%1 / %2 (%3)").arg(sb).arg(2 * sb).arg(ante);
+    if (kind == 2) return head + QStringLiteral("%1 (%2)").arg(Money(sb), Money(ante));
+    return head + QStringLiteral("%1 / %2 (%3)").arg(Money(sb), Money(2.0 * sb), Money(ante));
 }
 
 int ApplyCost(int buyIn, int rate, bool free) {

@@ -135,6 +135,9 @@ ScrollItemSetPack {
                 objectName: "Blind"
                 width: parent.width
                 font.pixelSize: Theme.fontSmall
+                // Large blinds take a second line rather than lose their ante.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 ScrollItemSet { dataIndex: [8] }
             }

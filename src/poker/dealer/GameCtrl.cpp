@@ -24,7 +24,9 @@
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
+#include <QLineF>
 #include <QLoggingCategory>
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDealer)
 
@@ -35,6 +37,10 @@ constexpr float kStackSpread = 1.6f;
 // A seat's stacks in a tight cluster, in stack spreads across and up the
 // screen: the first in the middle, then one each side, then two behind.
 constexpr QPointF kCluster[] = {{0, 0}, {1, 0}, {-1, 0}, {0.5, 0.87}, {-0.5, 0.87}};
+// The seat layouts name their bet spots for a screen whose long side is 1280
+// pixels at the seats' own size; on a larger screen the seats keep their
+// size, so the spots close in on them by as much.
+constexpr double kLayoutLongSide = 1280;
 }  // namespace
 
 // The seat views are children of the seat layer and go with it.
@@ -185,6 +191,21 @@ void GameCtrl::BuildChipGrid(int count) {
     PlaceChips();
 }
 
+double GameCtrl::SpotContraction(QQuickItem* layout) const {
+    QQuickItem* layer = seatLayer ? seatLayer.data() : const_cast<GameCtrl*>(this);
+    const double longSide = std::max(layout->width(), layout->height());
+    const double unit = QLineF(layer->mapToItem(layout, QPointF()), layer->mapToItem(layout, QPointF(1, 0))).length();
+    if (longSide <= 0 || unit <= 0) return 1;
+    return std::min(1.0, unit * kLayoutLongSide / longSide);
+}
+
+QPointF GameCtrl::NamedSpot(QQuickItem* place, QPointF named) const {
+    QQuickItem* layout = place->parentItem();
+    const QPointF at(place->x(), place->y());
+    const QPointF spot(named.x() * layout->width(), named.y() * layout->height());
+    return at + (spot - at) * SpotContraction(layout);
+}
+
 void GameCtrl::PlaceChips() {
     Stage3D* stage = Stage();
     if (!stage || !playerChipRoot || !gameSlot) return;
@@ -197,7 +218,7 @@ void GameCtrl::PlaceChips() {
         // A place may name where its bets lie, in fractions of its layout.
         const QPointF named = place->property("chipAt").toPointF();
         if (QQuickItem* layout = place->parentItem(); layout && named.x() >= 0 && named.y() >= 0)
-            spot = stage->mapFromItem(layout, QPointF(named.x() * layout->width(), named.y() * layout->height()));
+            spot = stage->mapFromItem(layout, NamedSpot(place, named));
         const QVector3D base = OnTable(spot);
         // The cluster is laid square to the screen, so that the layout can
         // keep its small patch clear of the board and the names.
@@ -318,11 +339,11 @@ void GameCtrl::PlaceSeats() {
         const QPointF named = place->property("chipAt").toPointF();
         const int look = place->property("betLook").toInt();
         if (QQuickItem* layout = place->parentItem(); layout && look == 1 && item->scale() > 0) {
-            const QPointF spot(named.x() * layout->width(), named.y() * layout->height());
-            item->setProperty("betAt", (layer->mapFromItem(layout, spot) - at) / item->scale());
+            item->setProperty("betAt", (layer->mapFromItem(layout, NamedSpot(place, named)) - at) / item->scale());
             item->setProperty("betAtChips", true);
         }
         if (look == 2) item->setProperty("marksOutside", true);
+        item->setProperty("handOutward", place->property("handOutward").toBool());
     }
 }
 

@@ -115,6 +115,10 @@ private:
     QVector3D OnTable(QPointF p) const;
     void BuildChipGrid(int count);
     void PlaceChips();
+    // How far a layout's named spots close in on their seats on this screen (at most 1).
+    double SpotContraction(QQuickItem* layout) const;
+    // A spot named by a place, in fractions of its layout, in the layout's units.
+    QPointF NamedSpot(QQuickItem* place, QPointF named) const;
     void MakeLinks(const QList<QQuickItem*>& seats);
     void PlaceSeats();
     void ClearSeats();

@@ -36,21 +36,24 @@ PlayerCtrl {
     readonly property int boxWidth: 136
     // Below the ring and its seconds.
     readonly property int boxTop: ringSize / 2 + 8
-    readonly property size faceCard: own ? Qt.size(58, 82) : Qt.size(44, 62)
+    // Other seats show their hands smaller where the seats stand close: in
+    // the top band, under the menu strip, and round an upright table.
+    readonly property bool compactHand: !own && (upper || (parent !== null && parent.height > parent.width))
+    readonly property size faceCard: own ? Qt.size(58, 82) : compactHand ? Qt.size(34, 48) : Qt.size(44, 62)
     // The own hand lies clear of the avatar: beside it on the left when the
-    // table is wide, above it (under the balloon) when upright. Other hands
-    // show face up over the avatar's upper half; at a wide table a seat at
-    // the side, with room towards the middle (not down by the player's own
-    // hand), shows them beside the avatar where the face-down hand lay,
-    // clear of the face.
+    // table is wide, above it (under the balloon) when upright. Every other
+    // hand shows face up beside the avatar, where the face-down hand lay,
+    // clear of the face: towards the middle of the table, or on the outer
+    // side where the table says the middle holds a neighbour.
     readonly property bool handBeside: own && parent !== null && parent.width > parent.height
-    readonly property bool handSide: !own && !upper && sideways && parent !== null && parent.width > parent.height
-                                     && seat.y < parent.height * 0.7
+    readonly property bool handSide: !own
+    // Set by the table from the seat's place.
+    property bool handOutward: false
+    readonly property real handSideSign: (towards.x >= 0 ? 1 : -1) * (handOutward ? -1 : 1)
     readonly property real handTop: handSide ? -avatarSize / 2 - 10
-                                    : !own ? -avatarSize / 2 - faceCard.height * 0.4
                                     : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
     readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2
-                                        : handSide ? (towards.x >= 0 ? 1 : -1) * (ringSize / 2 + 2 + openRow.width / 2)
+                                        : handSide ? handSideSign * (ringSize / 2 + 2 + openRow.width / 2)
                                         : 0
     readonly property real balloonBottom: own && !handBeside ? handTop - 2 : -avatarSize / 2 - 4
     // Set by the table when the seat's place puts the bet label under its
@@ -212,13 +215,13 @@ PlayerCtrl {
             visible: false
         }
 
-        // The face-up hand: over the avatar's upper half.
+        // The face-up hand, clear of the face (see handTop).
         Row {
             id: openRow
             objectName: "OpenCards"
-            property real twoCardSpacing: 2
-            // Upright, the own four cards fan tighter to stay clear of the side seats.
-            property real fourCardSpacing: -seat.faceCard.width * (seat.own && !seat.handBeside ? 0.7 : 0.45)
+            property real twoCardSpacing: seat.compactHand ? -seat.faceCard.width * 0.3 : 2
+            // Upright, and small, four cards fan tighter to stay clear of the side seats.
+            property real fourCardSpacing: -seat.faceCard.width * ((seat.own && !seat.handBeside) || seat.compactHand ? 0.7 : 0.45)
             x: seat.handCentreX - width / 2
             y: seat.handTop
             z: 1
@@ -483,7 +486,10 @@ PlayerCtrl {
         // Beside the avatar, under the face-down hand: clear of the box, the
         // bet and the own seat's pre-fold switch. A seat whose bet stands
         // with its chips keeps them beside the box, clear of those chips.
+        // The own seat of an upright table stacks them too, clear of the
+        // side seat next to it.
         readonly property bool stacked: seat.betAtChips || seat.marksOutside
+                                        || (seat.own && seat.parent !== null && seat.parent.height > seat.parent.width)
         // Stacked, x is the left edge of the column of marks.
         x: seat.own ? seat.avatarSize / 2 + 10
                     : seat.marksOutside ? (outward > 0 ? -seat.avatarSize / 2 - 6 - 30 : seat.avatarSize / 2 + 6)

@@ -25,19 +25,24 @@ Item {
             if (seats === 6)
                 return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.18, 0.43], [0.13, 0.62, 0.23, 0.615, 1], [0.50, 0.68],
                         [0.87, 0.62, 0.77, 0.615, 1], [0.84, 0.27, 0.82, 0.43]]
-            return [[0.33, 0.125], [0.12, 0.265], [0.12, 0.43, 0.299, 0.434, 2], [0.115, 0.595, 0.352, 0.655], [0.50, 0.69],
-                    [0.885, 0.595, 0.648, 0.655], [0.88, 0.43, 0.701, 0.434, 2], [0.88, 0.265], [0.67, 0.125]]
+            return [[0.33, 0.125, 0.415, 0.30, 2], [0.12, 0.265, 0.34, 0.34, 1], [0.12, 0.43, 0.299, 0.434, 2], [0.115, 0.595, 0.34, 0.62], [0.50, 0.69],
+                    [0.885, 0.595, 0.66, 0.62], [0.88, 0.43, 0.701, 0.434, 2], [0.88, 0.265, 0.66, 0.34, 1],
+                    [0.67, 0.125, 0.585, 0.30, 2]]
         }
         // Wide, the bets lie beside the board and the pot's row above it, the
         // player's own to the right of the avatar.
-        if (seats === 3) return [[0.17, 0.30, 0.297, 0.426], [0.50, 0.80, 0.71, 0.80], [0.83, 0.30, 0.703, 0.426]]
+        if (seats === 3) return [[0.17, 0.30, 0.297, 0.426], [0.50, 0.80, 0.68, 0.80], [0.83, 0.30, 0.703, 0.426]]
         if (seats === 6)
             return [[0.50, 0.13, 0.64, 0.27], [0.16, 0.27, 0.281, 0.405], [0.11, 0.62, 0.258, 0.642],
-                    [0.50, 0.80, 0.71, 0.80], [0.91, 0.48, 0.78, 0.62], [0.78, 0.14, 0.789, 0.405]]
-        return [[0.30, 0.14, 0.277, 0.405], [0.12, 0.27, 0.156, 0.541], [0.07, 0.56, 0.191, 0.693],
-                [0.25, 0.78, 0.305, 0.701], [0.50, 0.80, 0.71, 0.80], [0.93, 0.48, 0.80, 0.62],
-                [0.845, 0.14, 0.725, 0.405], [0.70, 0.15, 0.613, 0.405], [0.50, 0.12, 0.388, 0.405]]
+                    [0.50, 0.80, 0.68, 0.80], [0.91, 0.48, 0.78, 0.62], [0.78, 0.14, 0.789, 0.405]]
+        return [[0.30, 0.14, 0.277, 0.405], [0.12, 0.25, 0.23, 0.44, 1], [0.07, 0.585, 0.14, 0.63],
+                [0.25, 0.78, 0.305, 0.701], [0.50, 0.80, 0.68, 0.80], [0.93, 0.48, 0.80, 0.62],
+                [0.845, 0.14, 0.79, 0.425], [0.70, 0.15, 0.613, 0.405], [0.50, 0.12, 0.42, 0.38, 2]]
     }
+
+    // The seats that show a hand face up on their outer side, away from the
+    // middle: the middle side holds a neighbour or the player's own hand.
+    readonly property var handOutward: !portrait && seats === 9 ? [3] : []
 
     Repeater {
         model: layout.points.length
@@ -51,6 +56,7 @@ Item {
             // 1: the bet label stands under those bets instead of beside the
             // seat; 2: the dealer and blind marks stand on the seat's outer side.
             readonly property int betLook: layout.points[index].length > 4 ? layout.points[index][4] : 0
+            readonly property bool handOutward: layout.handOutward.indexOf(index) >= 0
             x: layout.points[index][0] * layout.width
             y: layout.points[index][1] * layout.height
         }

@@ -146,6 +146,12 @@ void AddChips::ReadPacketUpdate(const QString& data, int packetIndex) {
             ReadMoney(p.money, p.save);
             break;
         }
+        case Protocol::PT_HM_RACEMENU_ACTIVE_RESULT:
+            // The window lies over the betting menu: the player's turn closes
+            // it, so the menu is in reach before the clock runs out.
+            if (open && gameSlot && readPacket.READ_PT_HM_RACEMENU_ACTIVE_RESULT(*json).slot == gameSlot->slot)
+                PressClose();
+            break;
         case Protocol::PT_GAME_RESET:
             SetPanel(false);
             enableWork = false;

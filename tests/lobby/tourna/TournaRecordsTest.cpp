@@ -61,6 +61,9 @@ TEST(TournaRecordsTest, ListTexts) {
     EXPECT_EQ(BlindText(5, 0), "5Lv 100 / 200 (20)");
     EXPECT_EQ(BlindText(5, 2), "5Lv 100 (20)") << "6 Plus has no big blind";
     EXPECT_EQ(BlindText(0, 0), "0Lv 20 / 40 (0)") << "a level below 1 reads level 1's blinds";
+    // Thousands read as every other amount of the client does.
+    EXPECT_EQ(BlindText(25, 0), "25Lv 8,000 / 16,000 (1,600)");
+    EXPECT_EQ(BlindText(48, 2), "48Lv 400,000 (80,000)");
     EXPECT_EQ(PaidText(0), "무료");
     EXPECT_EQ(PaidText(1), "유료");
     EXPECT_EQ(KindCaption(2), "6 Plus");

@@ -76,6 +76,9 @@ TEST_F(WindowTournamentTest, OpeningListsTheTournamentsAndAsksWhetherRowZeroIsAp
     EXPECT_EQ(CellText("1208/Blind"), "1Lv 20 (0)");
     EXPECT_EQ(CellText("1208/Rate"), "0%");
     EXPECT_EQ(CellText("1208/Break"), "없음");
+    EXPECT_EQ(CellText("1206/Blind"), "14Lv 1,000 / 2,000 (200)");
+    ASSERT_TRUE(Cell("1206/Blind"));
+    EXPECT_FALSE(Cell("1206/Blind")->property("truncated").toBool()) << "the blinds are read whole";
     EXPECT_EQ(CellText("1206/Status"), "게임종료");
     EXPECT_FALSE(CellVisible("1206/Apply"));
     EXPECT_TRUE(CellVisible("1207/Apply"));

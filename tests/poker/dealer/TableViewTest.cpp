@@ -54,8 +54,8 @@ protected:
     }
     void Packet(const std::string& text) { dealer->ReadPacketUpdate(QString::fromStdString(text), 0); }
 
-    // Every seat taken, a hand dealt and the board out to the turn.
-    void PlayToTheTurn(int seats, int cards) {
+    // Every seat taken, with long nicks and large amounts.
+    void SeatPlayers(int seats) {
         const QString nicks[] = {"가나다라마바사아자차카타",
                                  "한강러버",
                                  "달빛포커_kr",
@@ -70,6 +70,12 @@ protected:
             const QString nick = s == me ? MyInfo::Instance().userNick : nicks[(s + 1) % 9];
             Packet(w.WRITE_PT_GAME_ADDPLAYER(std::int16_t(s), nick.toStdString(), 123456789012.0 / (s + 1), s % 8, 0));
         }
+    }
+
+    // Every seat taken, a hand dealt and the board out to the turn.
+    void PlayToTheTurn(int seats, int cards) {
+        SeatPlayers(seats);
+        const int me = Slot().slot;
         Packet(w.WRITE_PT_GAME_RESET(0));
         Packet(w.WRITE_PT_HM_START_BLIND(std::int16_t((me + 1) % seats), 0, 50000));
         Packet(w.WRITE_PT_HM_START_BLIND(std::int16_t((me + 2) % seats), 1, 100000));
@@ -199,9 +205,22 @@ protected:
             ExpectNoneMeet(parts[i], board, seat + " on the board");
             ExpectNoneMeet(parts[i], pot, seat + " on the pot");
             ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
-            // The pot glides onto its winner and rests there.
-            if (i == winner) continue;
+            // A hand shown face up leaves its own seat's face in sight.
+            QList<QRectF> cards;
+            for (const char* name : {"Card1", "Card2", "Card3", "Card4"})
+                if (auto* card = game->SeatItem(i)->findChild<QQuickItem*>(QString::fromLatin1(name));
+                    card && card->isVisible() && card->parentItem()->isVisible())
+                    cards.append(card->mapRectToScene(card->boundingRect()));
+            if (auto* face = game->SeatItem(i)->findChild<QQuickItem*>("Avata"); face && face->isVisible())
+                ExpectNoneMeet(cards, {face->mapRectToScene(face->boundingRect())}, seat + "'s cards over its face");
+            // The pot glides onto its winner's bet spot and rests there, clear
+            // of the winner's hand name.
             QQuickItem* box = game->SeatItem(i)->findChild<QQuickItem*>("Box");
+            QQuickItem* trace = game->SeatItem(i)->findChild<QQuickItem*>("Trace");
+            if (i == winner && trace && trace->isVisible())
+                ExpectNoneMeet({trace->mapRectToScene(trace->boundingRect())}, chips,
+                               seat + "'s hand name under the pot");
+            if (i == winner) continue;
             ExpectNoneMeet({box->mapRectToScene(box->boundingRect())}, chips, seat + "'s name under a chip");
         }
     }
@@ -317,6 +336,60 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         ExpectApart(c.seats, shot.toStdString() + " at the showdown", winner);
         d->Screenshot(shot + QStringLiteral("_showdown"));
         d.reset();
+    }
+}
+
+// Every seat at once with the dealer button, a blind mark and a "CALL"
+// balloon over its bet: the marks, balloons and labels of one seat leave the
+// others' and their bet stacks in sight.
+TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
+    for (QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(720, 1280), QSize(450, 800)}) {
+        for (int seats : {9, 6, 3}) {
+            const std::string where =
+                QStringLiteral("%1 seats %2x%3").arg(seats).arg(size.width()).arg(size.height()).toStdString();
+            SCOPED_TRACE(where);
+            Open(seats, HoldemType::Normal, size);
+            SeatPlayers(seats);
+            Packet(w.WRITE_PT_GAME_RESET(0));
+            for (int s = 0; s < seats; ++s) {
+                Packet(w.WRITE_PT_HM_START_BLIND(std::int16_t(s), std::int16_t(s % 2), 100000));
+                Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(std::int16_t(s), 6, 0, 200, 0));
+                if (auto* seat = qobject_cast<PlayerCtrl*>(game->SeatItem(s))) seat->SetBoss(true);
+            }
+            d->RunFor(3.5);
+            std::vector<QList<QRectF>> parts;
+            for (int s = 0; s < seats; ++s) {
+                parts.push_back(ReadParts(game->SeatItem(s)));
+                EXPECT_GE(parts.back().size(), 5) << where << " seat " << s << ": box, balloon, label, marks";
+            }
+            for (int i = 0; i < seats; ++i) {
+                const std::string seat = where + ": seat " + std::to_string(i);
+                for (int j = i + 1; j < seats; ++j)
+                    ExpectNoneMeet(parts[i], parts[j], seat + " and " + std::to_string(j));
+                QList<QRectF> labels;
+                for (const char* name : {"Bet", "BetMoney", "Boss", "Blind"})
+                    if (auto* part = game->SeatItem(i)->findChild<QQuickItem*>(QString::fromLatin1(name));
+                        part && part->isVisible())
+                        labels.append(part->mapRectToScene(part->boundingRect()));
+                for (int j = 0; j < seats; ++j)
+                    if (j != i)
+                        ExpectNoneMeet(labels, ChipSpots(j),
+                                       seat + "'s balloon, label or marks over the stacks of " + std::to_string(j));
+            }
+            // Each seat's bets lie within three faces of its own face, at every
+            // screen size.
+            for (int i = 0; i < seats; ++i) {
+                QQuickItem* face = game->SeatItem(i)->findChild<QQuickItem*>("Avata");
+                ASSERT_TRUE(face);
+                const QRectF f = face->mapRectToScene(face->boundingRect());
+                QRectF spots;
+                for (const QRectF& r : ChipSpots(i)) spots = spots.isNull() ? r : spots | r;
+                const QPointF gap = spots.center() - f.center();
+                EXPECT_LE(std::hypot(gap.x(), gap.y()), 3 * f.width()) << where << ": the bets of seat " << i;
+            }
+            d->Screenshot(QStringLiteral("table_marks_%1_%2x%3").arg(seats).arg(size.width()).arg(size.height()));
+            d.reset();
+        }
     }
 }
 

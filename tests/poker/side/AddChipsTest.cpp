@@ -2,6 +2,7 @@
 #include "poker/menu/MainMenu.h"
 #include "poker/side/AddChips.h"
 #include "poker/side/AddChipsRules.h"
+#include "protocol/WriteJSONPackets.h"
 
 namespace cardroom {
 namespace {
@@ -122,6 +123,35 @@ TEST_F(AddChipsTest, TheMenuOpensTheWindowWhichSendsTheChosenAmountOnce) {
     EXPECT_FALSE(AddChips::IsIng());
     ASSERT_TRUE(d.Click("ButtonAddMoney"));
     EXPECT_EQ(Sent().size(), 3);
+    EXPECT_TRUE(d.Visible("AddChipsPanel"));
+}
+
+// The window covers the betting menu: the player's own turn closes it, with
+// nothing sent, and another seat's turn leaves it open.
+TEST_F(AddChipsTest, ThePlayersTurnClosesTheWindowOverTheMenu) {
+    test::SceneDriver d;
+    ASSERT_TRUE(Load(d));
+    auto* menu = Component::FindFirst<MainMenu>();
+    menu->Create(0, {}, nullptr);
+    ASSERT_TRUE(d.Click("ButtonAddMoney"));
+    Deliver(kMoney);
+    d.Step();
+    ASSERT_TRUE(d.Visible("AddChipsPanel"));
+    const auto turn = [](int slot) {
+        return QString::fromStdString(WriteJSONPackets{}.WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(
+            std::int16_t(slot), 0, 0, 1, 0, 200, 400, 300, 5000, 0, 200, 1, 0));
+    };
+    Deliver(turn(1));
+    d.Step();
+    EXPECT_TRUE(d.Visible("AddChipsPanel")) << "another seat's turn";
+    Deliver(turn(2));
+    d.Step();
+    EXPECT_FALSE(d.Visible("AddChipsPanel"));
+    EXPECT_FALSE(Chips(d)->IsOpen());
+    EXPECT_FALSE(AddChips::IsIng()) << "nothing was asked for";
+    EXPECT_EQ(Sent(), QStringList{kAsk});
+    // After the turn it opens again.
+    ASSERT_TRUE(d.Click("ButtonAddMoney"));
     EXPECT_TRUE(d.Visible("AddChipsPanel"));
 }
 
