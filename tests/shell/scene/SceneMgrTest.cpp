@@ -2,8 +2,10 @@
 #include "app/RunProfile.h"
 #include "engine/FrameClock.h"
 #include "platform/Loopback.h"
+#include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/SceneMgr.h"
+#include "support/RealTime.h"
 #include "support/SceneDriver.h"
 
 #include <QDir>
@@ -79,12 +81,22 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     pages.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n0.5";
     QWebSocketServer game(QStringLiteral("game"), QWebSocketServer::NonSecureMode);
     ASSERT_TRUE(game.listen(QHostAddress::LocalHost, 0));
-    const std::string gameAddress = "127.0.0.1:" + std::to_string(game.serverPort());
+    const std::string gameAddress = "ws://127.0.0.1:" + std::to_string(game.serverPort());
     RunProfile::Set(*Profile::Parse(
         R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"(", "localServerURL": ")" + gameAddress + R"("})",
         nullptr));
+    // The connect sequence reads its address from the profile as main() gives it.
+    WebSocketClientMgr::FindProfile = [gameAddress] {
+        ServerProfile s;
+        s.localServerURL = QString::fromStdString(gameAddress);
+        s.connection = ConnectWhere::LocalServer;
+        return s;
+    };
     struct Restore {
-        ~Restore() { RunProfile::Set(Profile::Defaults()); }
+        ~Restore() {
+            RunProfile::Set(Profile::Defaults());
+            WebSocketClientMgr::FindProfile = nullptr;
+        }
     } restore;
     // The pictures the lobby fills its packs with.
     for (const char* pack : {"Avata", "Flag", "Felt", "Cards1", "Cards2", "Cards3", "Cards4", "CardBack"})
@@ -92,8 +104,12 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     test::SceneDriver d;
     ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
     ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));
-    d.RunFor(1.1);
-    EXPECT_FALSE(d.Visible("Cover"));
+    // The pages and the socket answer in real time: the start's connect
+    // limit counts real seconds here, so a busy machine cannot outrun it.
+    ASSERT_TRUE(test::Pump(
+        d, [&] { return d.Visible("IdField") && !d.Visible("Cover"); }, 30000, test::Pace::WallClock))
+        << "the start screen read its pages, connected and opened the login";
+    EXPECT_FALSE(d.Visible("AlertBox/Panel"));
     d.Screenshot("screen_start");
 
     // Only a login leads to the lobby; here the scene manager is asked directly.
