@@ -44,6 +44,15 @@ KMatgoDebugList {
                 width: parent.width
                 spacing: 2
             }
+            Label {
+                objectName: "GameLogEmpty"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                topPadding: Theme.padding
+                color: Theme.textDim
+                text: "저장된 게임 기록이 없습니다."
+                visible: rows.visibleChildren.length === 0
+            }
         }
     }
 }

@@ -309,8 +309,17 @@ TEST_F(GostopStandinTest, AGameLogIsStoredListedAndOpenedInTheViewer) {
     list->WindowOpen();
     ASSERT_TRUE(Pump([&] { return list->objList.value(0) && list->objList[0]->objectName() == id; }));
     EXPECT_FALSE(list->objList[1]->isVisible()) << "one stored game";
+    EXPECT_FALSE(d.Visible("GameLogEmpty"));
     d.Step(3);
     d.Screenshot("gostop_log_list");
+    // A list with no games says so; the stored one comes back with the next reply.
+    list->ShowList(QString());
+    d.Step(1);
+    EXPECT_TRUE(d.Visible("GameLogEmpty"));
+    d.Screenshot("gostop_log_list_empty");
+    list->ShowList(id + "^2027-01-04 10:00#");
+    d.Step(1);
+    EXPECT_FALSE(d.Visible("GameLogEmpty"));
     QQuickItem* button = qobject_cast<QQuickItem*>(FindByName(list->objList[0], u"Button"));
     ASSERT_TRUE(button);
     ASSERT_TRUE(d.ClickItem(button));
