@@ -6,6 +6,7 @@
 #include "devtools/loadtest/TournaCtrlMain.h"
 #include "engine/ItemPath.h"
 #include "shell/scene/GAlertBox.h"
+#include "shell/scene/ItemLook.h"
 #include "standin/StandinProcess.h"
 #include "support/SceneDriver.h"
 
@@ -292,6 +293,22 @@ TEST_F(LoadTestScreenTest, RegistrationRepliesSetTheCaptionAndTheAlert) {
     EXPECT_EQ(PagesAsked("TournaRegister.aspx").size(), cases.size());
 }
 
+// A bot pressed to enter before the server lets it in gets its button back,
+// so the operator can press it again; it asks no room.
+TEST_F(LoadTestScreenTest, ARefusedEntryCheckOffersTheEntryAgain) {
+    SignIn(1);
+    TournaCtrl* bot = Bots()[0];
+    ASSERT_TRUE(bot->text2);
+    SetText(bot->text2, TournaCtrl::kEnter);  // as after an accepted application
+    ASSERT_TRUE(d.ClickItem(bot->text2));
+    EXPECT_EQ(bot->Caption(), TournaCtrl::kBusy);
+    ASSERT_TRUE(WaitSent(0, 702, 1));
+    SendTo(0, R"({"protocol":702,"result":-4,"flag":1,"holdemtype":0})");
+    ASSERT_TRUE(d.WaitReal([&] { return bot->Caption() == TournaCtrl::kEnter; }));
+    Drain();
+    EXPECT_TRUE(Sent(0, 705).empty());
+}
+
 TEST_F(LoadTestScreenTest, SeatedBotPlaysItsOwnTurnsOnly) {
     SignIn(1);
     TournaCtrl* bot = Bots()[0];
@@ -473,7 +490,9 @@ TEST(LoadTestTournament, EightBotsPlayTheTournamentToItsEnd) {
     ASSERT_TRUE(d.WaitReal([&] { return alert() == QStringLiteral("토너먼트에 입장해 주세요!"); }, 10000));
     closeAlert();
     for (int n = 0; n < 8; ++n) press(n);
-    ASSERT_TRUE(d.WaitReal([&] { return all(TournaCtrl::kEntered); }, 10000));
+    // Eight sockets seated one after another by the stand-in: on a busy
+    // machine that takes more than a few seconds.
+    ASSERT_TRUE(d.WaitReal([&] { return all(TournaCtrl::kEntered); }, 60000));
     for (TournaCtrl* b : bots()) EXPECT_GE(b->slot, 0) << b->userID.toStdString();
     d.Screenshot(QStringLiteral("loadtest_tournament"));
 

@@ -231,7 +231,13 @@ void TournaCtrl::OnLogin(const S_PT_USER_LOGIN_ANS& ans) {
 }
 
 void TournaCtrl::OnGamingCheck(const S_PT_HM_TOUR_GAMING_CHECK& check) {
-    if (check.result == 1 || check.result == 2) Send(writePacket.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0));
+    if (check.result == 1 || check.result == 2) {
+        Send(writePacket.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0));
+        return;
+    }
+    // Not let in (yet): the button offers the entry again instead of staying busy.
+    qCInfo(lcLoadTest).noquote() << QStringLiteral("GamingCheck: %1 %2").arg(userID).arg(check.result);
+    if (Caption() == kBusy) SetCaption(kEnter);
 }
 
 void TournaCtrl::OnUserReady(const S_PT_HM_TOUR_USER_READY& ready) {
