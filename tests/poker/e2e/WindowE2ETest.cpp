@@ -309,7 +309,9 @@ protected:
     // The in-room menu's exit, then the lobby.
     void LeaveToLobby() {
         ASSERT_TRUE(d.Click(QStringLiteral("ButtonExit")));
-        ASSERT_TRUE(Pump([&] { return InLobby(); }, 30000)) << "back in the lobby";
+        // A hand dealt before the press is folded and left at its end, which
+        // the stand-in's seats play in real time: slow on a busy machine.
+        ASSERT_TRUE(Pump([&] { return InLobby(); }, 90000)) << "back in the lobby";
     }
 
     test::ClipRecorder sounds;
