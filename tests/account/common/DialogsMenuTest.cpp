@@ -61,7 +61,8 @@ TEST_F(DialogsMenuTest, EveryEntryOpensItsDialogInsideTheScreenEitherWayUp) {
         {"MenuReceipt", "ReceiptPanel"},
     };
     // Every size the client offers.
-    for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
+    for (const QSize screen :
+         {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
         d.Resize(screen);
         Settle(50);
         const QString way = QStringLiteral("%1x%2_").arg(screen.width()).arg(screen.height());
