@@ -368,6 +368,7 @@ TEST_F(LoadTestScreenTest, SeatedBotPlaysItsOwnTurnsOnly) {
     ASSERT_TRUE(WaitSent(0, 706, 1));
     EXPECT_EQ(Sent(0, 706)[0], Json::parse(R"({"protocol":706,"roomindex":7,"slot":2,"holdemtype":0})"));
     EXPECT_EQ(bot->slot, 2);
+    EXPECT_EQ(bot->Caption(), TournaCtrl::kEntered);
     SendTo(0, R"({"protocol":600,"slot":2,"check_enable":0,"call_enable":0,"call_money":0})");
     ASSERT_TRUE(WaitSent(0, 601, 4));
     answers = Sent(0, 601);

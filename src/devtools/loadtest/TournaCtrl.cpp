@@ -177,6 +177,9 @@ void TournaCtrl::PressOpen() {
 void TournaCtrl::MoveRoom(int roomindex, int newSlot) {
     slot = newSlot;
     Send(writePacket.WRITE_PT_HM_TOUR_MOVE_ROOM_IN(std::int16_t(roomindex), std::int16_t(newSlot), 0));
+    // A bot the server seats by a move is at a table, whether or not its own
+    // entry was answered first.
+    SetCaption(kEntered);
     qCInfo(lcLoadTest).noquote() << QStringLiteral("MoveRoom: %1 %2 %3").arg(userID).arg(roomindex).arg(newSlot);
 }
 
