@@ -49,11 +49,12 @@ QPointF NamedSpot(const QQuickItem& place, QPointF named, double contraction) {
     return at + (spot - at) * contraction;
 }
 
-std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot) {
+std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot, bool leftward) {
     const QVector3D base = OnTable(stage, spot);
     QVector3D across = OnTable(stage, spot + QPointF(10, 0)) - base, up = OnTable(stage, spot - QPointF(0, 10)) - base;
     across = across.lengthSquared() > 1e-8f ? across.normalized() : QVector3D(1, 0, 0);
     up = up.lengthSquared() > 1e-8f ? up.normalized() : QVector3D(0, 0, 1);
+    if (leftward) across = -across;
     std::array<QVector3D, kStacks> out;
     for (int k = 0; k < kStacks; ++k)
         out[k] = base + (across * float(kCluster[k].x()) + up * float(kCluster[k].y())) * kStackSpread;

@@ -37,8 +37,10 @@ QPointF NamedSpot(const QQuickItem& place, QPointF named, double contraction);
 // The world anchors of a seat's five stacks round the felt point under the
 // screen point `spot`: the first in the middle, then one each side, then two
 // behind; laid square to the screen, so that a layout can keep the small
-// patch clear of the board and the names.
-std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot);
+// patch clear of the board and the names. The second stack lies on the right,
+// or on the left when `leftward` (a seat on the right of the table keeps its
+// second bet towards the middle, away from its own marks).
+std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot, bool leftward = false);
 
 }  // namespace felt
 }  // namespace cardroom

@@ -177,7 +177,7 @@ void GameCtrl::PlaceChips() {
         const QPointF named = place->property("chipAt").toPointF();
         if (QQuickItem* layout = place->parentItem(); layout && named.x() >= 0 && named.y() >= 0)
             spot = stage->mapFromItem(layout, NamedSpot(place, named));
-        const auto cluster = felt::ChipCluster(*stage, spot);
+        const auto cluster = felt::ChipCluster(*stage, spot, at.x() > middle.x() + 1);
         for (int k = 0; k < kStacks; ++k)
             if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
                 if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(cluster[k]);
