@@ -179,12 +179,12 @@ protected:
     }
 
     // The parts of a seat that a player reads: the name and money box, the
-    // action balloon, the bet label, the dealer and blind marks, the hand
+    // face, the action balloon, the bet label, the dealer and blind marks, the hand
     // face up and the win/loss figure; each where it is drawn, when shown.
     static QList<QRectF> ReadParts(QQuickItem* seat) {
         QList<QRectF> out;
         for (const char* name :
-             {"Box", "Bet", "BetMoney", "Boss", "Blind", "EarnPanel", "Card1", "Card2", "Card3", "Card4"})
+             {"Box", "Avata", "Bet", "BetMoney", "Boss", "Blind", "EarnPanel", "Card1", "Card2", "Card3", "Card4"})
             for (QQuickItem* part : seat->findChildren<QQuickItem*>(QString::fromLatin1(name)))
                 if (part->isVisible() && part->opacity() > 0 && part->width() > 0)
                     out.append(part->mapRectToScene(part->boundingRect()));
