@@ -401,6 +401,12 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                         part && part->isVisible())
                         overOwn.append(part->mapRectToScene(part->boundingRect()));
                 ExpectNoneMeet(overOwn, own, seat + "'s balloon or marks over its own bet");
+                // The player's bet and balloon leave the away switch's place
+                // free: it shows whenever the player is in the hand.
+                if (auto* away = game->SeatItem(i)->findChild<QQuickItem*>("TogglePresent");
+                    away && i == Slot().mainSlot)
+                    ExpectNoneMeet({away->mapRectToScene(away->boundingRect())}, labels + own,
+                                   seat + "'s bet over its away switch");
                 ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
             }
             // Each seat's bets lie within three faces of its own face, at every
