@@ -92,6 +92,12 @@ void DealerCtrl::SendText(const QString& text) {
     TableSend(index, text);
 }
 
+QList<BasePlayer*> DealerCtrl::SeatViews() const {
+    QList<BasePlayer*> views;
+    for (DealerSeat* seat : playerCtrl) views.append(dynamic_cast<BasePlayer*>(seat));
+    return views;
+}
+
 void DealerCtrl::Create(int index_, const QList<DealerSeat*>& playerctrl, DealerOverlay* bup, DealerBetting* betctrl) {
     index = index_;
     gameSlot = TableGameSlot(index);
@@ -122,7 +128,7 @@ void DealerCtrl::Create(int index_, const QList<DealerSeat*>& playerctrl, Dealer
         mainMenu->tournaExitCallBack = [self = QPointer<DealerCtrl>(this)] {
             if (self) self->SoundOutput2(QStringLiteral("tournaend"));
         };
-        mainMenu->Create(index, seatViews, menuOverlay);
+        mainMenu->Create(index, SeatViews(), dynamic_cast<TableOverlay*>(blindUp.get()));
     }
     if (communityCards) {
         communityCards->openDoneCallBack = [self = QPointer<DealerCtrl>(this)] {
@@ -130,7 +136,7 @@ void DealerCtrl::Create(int index_, const QList<DealerSeat*>& playerctrl, Dealer
             if (DealerSeat* mine = self->Seat(self->gameSlot->mainSlot)) mine->SetTrace();
         };
     }
-    if (MyInfo::Instance().manager > 0 && operatorTools) operatorTools->Create(index);
+    if (MyInfo::Instance().manager > 0 && operatorTools) operatorTools->Create(SeatViews(), index);
     if (gameSlot && gameSlot->tournaMent)
         SendText(QStringLiteral("{\"protocol\":%1}").arg(HandBuilt::kTournamentTableReady));
     open = true;

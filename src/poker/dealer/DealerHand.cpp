@@ -2,6 +2,7 @@
 #include "poker/TableChannel.h"
 #include "poker/cards/CommunityCards.h"
 #include "poker/dealer/DealerCtrl.h"
+#include "poker/seat/LnAway.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
 #include "protocol/Protocol.h"
@@ -303,7 +304,7 @@ void DealerCtrl::OnCardGive(const JsonObject& json, bool fourCards) {
         blindUp->TournaWaitClose();
         blindUp->TournaWaitFinishClose();
     }
-    Send(writePacket.WRITE_PT_HM_GAME_AWAY(std::int16_t(gameSlot->slot), std::int16_t(awayOn ? awayOn() : 0)));
+    Send(writePacket.WRITE_PT_HM_GAME_AWAY(std::int16_t(gameSlot->slot), std::int16_t(LnAway::ON)));
 }
 
 void DealerCtrl::OnSequence(const JsonObject& json) {

@@ -3,6 +3,7 @@
 
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
+#include "poker/betting/LnPreFoldButton.h"
 #include "poker/cards/LnCardCtrl.h"
 #include "poker/chips/BaBaloonPack.h"
 #include "poker/chips/BaChipPack.h"
@@ -314,8 +315,24 @@ LnAway* PlayerCtrl::GetAwayCtrl() const {
     return Child<LnAway>(u"Panel/AwayText");
 }
 
-QQuickItem* PlayerCtrl::GetPreFoldButton() const {
-    return Child(u"Panel/PreFold");
+LnPreFoldButton* PlayerCtrl::GetPreFoldButton() const {
+    return qobject_cast<LnPreFoldButton*>(Child(u"Panel/PreFold"));
+}
+
+void PlayerCtrl::ResetAway() {
+    if (LnAway* away = GetAwayCtrl()) away->GameReset();
+}
+
+void PlayerCtrl::SetPosition(int i, GameSlot* slot) {
+    index = i;
+    originIndex = i;
+    gameSlot = slot;
+}
+
+void PlayerCtrl::SetResult(double m, double earn, bool w) {
+    money = m;
+    earnMoney = earn;
+    win = w;
 }
 
 }  // namespace cardroom
