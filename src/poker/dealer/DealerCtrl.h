@@ -21,7 +21,7 @@
 #include "poker/chips/PotChips.h"
 #include "poker/dealer/DealerRoles.h"
 #include "poker/menu/MainMenu.h"
-#include "poker/menu/MenuLinks.h"
+#include "poker/menu/MenuRoles.h"
 #include "poker/seat/BasePlayer.h"
 #include "protocol/JsonObject.h"
 #include "protocol/ReadJSONPackets.h"

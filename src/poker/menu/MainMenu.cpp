@@ -2,7 +2,7 @@
 
 #include "poker/TableChannel.h"
 #include "poker/menu/MenuCaption.h"
-#include "poker/menu/MenuLinks.h"
+#include "poker/menu/MenuRoles.h"
 #include "poker/seat/BasePlayer.h"
 #include "protocol/Protocol.h"
 #include "shell/packs/AudioSource.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "poker/dealer/DealerRoles.h"
-#include "poker/menu/MenuLinks.h"
+#include "poker/menu/MenuRoles.h"
 #include "shell/packs/AssetDir.h"
 
 #include <QUrl>

@@ -2,7 +2,6 @@
 
 #include "engine/Input.h"
 #include "poker/TableChannel.h"
-#include "poker/seat/SeatLinks.h"
 #include "protocol/Protocol.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
@@ -20,9 +19,6 @@ void Alert(const QString& text) {
 void AddChips::Start() {
     // A new table screen starts with no request outstanding.
     enableWork = false;
-    // The seats ask through their links before a seat move.
-    SeatLinks::Instance().addChipsPending = [] { return IsIng(); };
-    SeatLinks::Instance().seatMoveReserved = [] { SetReserved(); };
 }
 
 void AddChips::SetPanel(bool shown) {
