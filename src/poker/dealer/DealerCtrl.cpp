@@ -10,6 +10,7 @@
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
+#include "protocol/WireNumber.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/GameSlot.h"
@@ -90,6 +91,10 @@ void DealerCtrl::Send(const std::string& text) {
 
 void DealerCtrl::SendText(const QString& text) {
     TableSend(index, text);
+}
+
+int DealerCtrl::IntOf(const JsonObject& json, std::string_view key) {
+    return wire::ToInt(json.Number(key).value_or(0));
 }
 
 QList<BasePlayer*> DealerCtrl::SeatViews() const {

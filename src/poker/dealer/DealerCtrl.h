@@ -127,6 +127,8 @@ signals:
     void potChanged();
 
 private:
+    // A number of a hand-read packet as the codec reads an int field; 0 when absent.
+    static int IntOf(const JsonObject& json, std::string_view key);
     bool Active() const { return loadDone_ && gameSlot; }
     int ScreenOf(int server) const;
     bool IsMine(int server) const;
