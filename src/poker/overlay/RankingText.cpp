@@ -6,7 +6,7 @@
 namespace cardroom {
 
 namespace {
-QString Part(const Fields& parts, int i) {
+QString Run(const Fields& parts, int i) {
     return ColorText::Escape(parts.Text(i).value_or(QString()));
 }
 }  // namespace
@@ -26,15 +26,15 @@ QList<std::optional<RankingEntry>> ParseRanking(const QString& data) {
 
 QString RoomLine(const QString& str) {
     const Fields p(str, QLatin1Char('-'));
-    return QStringLiteral("<color=#9EDFF1>") + Part(p, 0) + QStringLiteral("</color>-<color=#71FF8F>") + Part(p, 1) +
-           QStringLiteral("</color>-<color=#EF5D50>") + Part(p, 2) + QStringLiteral("</color>");
+    return QStringLiteral("<color=#9EDFF1>") + Run(p, 0) + QStringLiteral("</color>-<color=#71FF8F>") + Run(p, 1) +
+           QStringLiteral("</color>-<color=#EF5D50>") + Run(p, 2) + QStringLiteral("</color>");
 }
 
 QString RankingLine(const QString& str) {
     QString plain = str;
     plain.remove(QLatin1Char('"'));
     const Fields p(plain, QLatin1Char('/'));
-    return QStringLiteral("<color=#97DAFB>") + Part(p, 0) + QStringLiteral("</color><color=#F8586F>") + Part(p, 1) +
+    return QStringLiteral("<color=#97DAFB>") + Run(p, 0) + QStringLiteral("</color><color=#F8586F>") + Run(p, 1) +
            QStringLiteral("</color>");
 }
 
