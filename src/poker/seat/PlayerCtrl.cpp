@@ -1,6 +1,7 @@
 // The seat's creation and its player data.
 #include "poker/seat/PlayerCtrl.h"
 
+#include "engine/ItemPath.h"
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
 #include "poker/betting/LnPreFoldButton.h"
@@ -92,7 +93,7 @@ bool PlayerCtrl::FindParts() {
     panel = Require(u"Panel");
     boxObj = Require(u"Panel/Box");
     avataRoot = Require(u"Panel/Avata");
-    avataImg = avataRoot && !avataRoot->childItems().isEmpty() ? avataRoot->childItems().first() : nullptr;
+    avataImg = FirstChild(avataRoot);
     betImg = Require(u"Panel/Bet");
     flagImg = Require(u"Panel/Flag");
     gameTimer = Require<BaTimer>(u"Panel/Timer");
@@ -186,7 +187,7 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
         node->setShown(false);
     }
 
-    SetText(traceText && !traceText->childItems().isEmpty() ? traceText->childItems().first() : nullptr, QString());
+    SetText(FirstChild(traceText), QString());
     SetShown(traceText, false);
     SetShown(winnerAni, false);
     SetShown(exitMark, false);

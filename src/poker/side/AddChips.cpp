@@ -1,6 +1,7 @@
 #include "poker/side/AddChips.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "poker/TableChannel.h"
 #include "protocol/Protocol.h"
 #include "shell/scene/GAlertBox.h"
@@ -22,8 +23,7 @@ void AddChips::Start() {
 }
 
 void AddChips::SetPanel(bool shown) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(shown);
+    if (QQuickItem* p = FirstChild(this)) p->setVisible(shown);
 }
 
 void AddChips::SetOpen(bool v) {
