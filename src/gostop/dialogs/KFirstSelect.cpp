@@ -1,8 +1,9 @@
 #include "gostop/dialogs/KFirstSelect.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/dialogs/CardFaces.h"
 #include "gostop/effects/KSoundMgr.h"
 #include "gostop/effects/ZoomEatPanel.h"
+#include "gostop/table/TableViews.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/scene/ItemLook.h"
 

@@ -1,8 +1,9 @@
 #include "gostop/dialogs/KMessageBox.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/dialogs/CardFaces.h"
 #include "gostop/effects/KSoundMgr.h"
 #include "gostop/rules/MatgoCard.h"
+#include "gostop/table/TableViews.h"
 #include "poker/timer/BaTimer.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"

@@ -1,6 +1,6 @@
 #include "gostop/effects/KEventBox.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/dialogs/CardFaces.h"
 #include "gostop/effects/KSoundMgr.h"
 #include "shell/scene/ItemLook.h"
 

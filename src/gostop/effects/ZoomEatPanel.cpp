@@ -1,6 +1,7 @@
 #include "gostop/effects/ZoomEatPanel.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/cards/KCardCtrl.h"
+#include "gostop/table/TableViews.h"
 #include "shell/scene/ItemLook.h"
 
 namespace cardroom {
@@ -45,12 +46,12 @@ void ZoomEatPanel::WindowOpen() {
         for (int g = 0; g < 4; ++g) {
             QQuickItem* parent = roots[g][seat];
             if (!parent || !cardPref) continue;
-            for (QQuickItem* card : GostopEatList(seat, Matgo::EatPae(g))) {
+            for (KCardCtrl* card : GostopEatList(seat, Matgo::EatPae(g))) {
                 if (!card) continue;
                 QQuickItem* copy = Instantiate(cardPref, parent);
                 if (!copy) continue;
                 copy->setScale(kCopyScale);
-                SetPicture(copy, Picture(card));
+                SetPicture(copy, card->Picture());
                 objList.append(copy);
             }
         }

@@ -2,7 +2,6 @@
 
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
-#include "gostop/dialogs/GostopLink.h"
 #include "gostop/rules/MatgoCard.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"

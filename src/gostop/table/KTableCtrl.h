@@ -42,7 +42,10 @@ public:
     static constexpr int kDeckAtDeal = 29;
     static constexpr int kGameTypeGostop = 4;
 
-    using WebSocketPacket::WebSocketPacket;
+    // The table of the current scene, or nullptr.
+    static KTableCtrl* Instance() { return current_.data(); }
+
+    explicit KTableCtrl(QQuickItem* parent = nullptr);
     ~KTableCtrl() override;
 
     QPointer<QQmlComponent> kCardPref;
@@ -90,7 +93,6 @@ private:
     QList<QPointer<KCardCtrl>> spares_;
 
     bool IsDirect() const;
-    void LinkDialogs();
     void ShowLocalPlayers();
     bool IsMine(int slot) const;
     void OnReadAnsPlayers(const JsonObject& json);
@@ -119,7 +121,7 @@ private:
     int cardCounter_ = 0;
     RoutineId deal_ = 0;
     bool joined_ = false;
-    bool linked_ = false;
+    static inline QPointer<KTableCtrl> current_;
 };
 
 }  // namespace cardroom
