@@ -13,19 +13,7 @@ Q_LOGGING_CATEGORY(lcFirstSelect, "gostop.firstselect")
 
 namespace cardroom {
 
-namespace {
-QPointer<KFirstSelect> g_instance;
-}
-
-KFirstSelect::KFirstSelect(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KFirstSelect::~KFirstSelect() = default;
-
-KFirstSelect* KFirstSelect::Instance() {
-    return g_instance;
-}
 
 void KFirstSelect::SetCardBack(const QString& entry) {
     cardBackEntry_ = entry;

@@ -16,7 +16,6 @@ Q_LOGGING_CATEGORY(lcMessageBox, "gostop.dialogs")
 namespace cardroom {
 
 namespace {
-QPointer<KMessageBox> g_instance;
 
 QString TypeName(int type) {
     const char* key = QMetaEnum::fromType<KMessageBox::DlgBox>().valueToKey(type);
@@ -29,15 +28,7 @@ void ShowCard(QQuickItem* panel, const QString& path, int cardnum) {
 }
 }  // namespace
 
-KMessageBox::KMessageBox(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KMessageBox::~KMessageBox() = default;
-
-KMessageBox* KMessageBox::Instance() {
-    return g_instance;
-}
 
 void KMessageBox::Awake() {
     timer = Require<BaTimer>(u"Timer");

@@ -15,22 +15,13 @@
 namespace cardroom {
 
 namespace {
-QPointer<KMatgoScore> g_instance;
 
 QString Utf8(const std::string& s) {
     return QString::fromStdString(s);
 }
 }  // namespace
 
-KMatgoScore::KMatgoScore(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KMatgoScore::~KMatgoScore() = default;
-
-KMatgoScore* KMatgoScore::Instance() {
-    return g_instance;
-}
 
 void KMatgoScore::SetWinMarkSpr(const QStringList& entries) {
     winMarkEntries_ = entries;

@@ -10,19 +10,7 @@ Q_LOGGING_CATEGORY(lcMission, "gostop.mission")
 
 namespace cardroom {
 
-namespace {
-QPointer<KMission> g_instance;
-}
-
-KMission::KMission(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KMission::~KMission() = default;
-
-KMission* KMission::Instance() {
-    return g_instance;
-}
 
 void KMission::Awake() {
     const auto children = childItems();

@@ -6,19 +6,7 @@
 
 namespace cardroom {
 
-namespace {
-QPointer<ZoomEatPanel> g_instance;
-}
-
-ZoomEatPanel::ZoomEatPanel(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 ZoomEatPanel::~ZoomEatPanel() = default;
-
-ZoomEatPanel* ZoomEatPanel::Instance() {
-    return g_instance;
-}
 
 void ZoomEatPanel::Awake() {
     const auto children = childItems();

@@ -44,14 +44,6 @@ QQuickItem* KMatgoDebug::Board() const {
     return panel ? qobject_cast<QQuickItem*>(FindByName(panel, u"Window")) : nullptr;
 }
 
-KMatgoDebug::KMatgoDebug(QQuickItem* parent) : Component(parent) {
-    current_ = this;
-}
-
-KMatgoDebug::~KMatgoDebug() {
-    if (current_ == this) current_ = nullptr;
-}
-
 void KMatgoDebug::Start() {
     if (!MyInfo::Instance().debugMode.isEmpty()) StartRoutine(IDownload(MyInfo::Instance().debugMode));
 }

@@ -42,14 +42,6 @@ QList<int> Cards(const QString& text) {
 
 }  // namespace
 
-KTableCtrl::KTableCtrl(QQuickItem* parent) : WebSocketPacket(parent) {
-    current_ = this;
-}
-
-KTableCtrl::~KTableCtrl() {
-    if (current_ == this) current_ = nullptr;
-}
-
 void GostopSend(const QString& text) {
     KTableCtrl* table = KTableCtrl::Instance();
     if (table && table->layout)

@@ -10,6 +10,7 @@
 // "GameSlot" for the direct game, and the card template `kCardPref`.
 #pragma once
 
+#include "gostop/table/SceneCurrent.h"
 #include "poker/menu/MainMenu.h"
 #include "protocol/JsonObject.h"
 #ifndef Q_MOC_RUN
@@ -33,7 +34,7 @@ namespace cardroom {
 
 class KCardCtrl;
 
-class KTableCtrl : public cardroom::WebSocketPacket {
+class KTableCtrl : public cardroom::WebSocketPacket, public SceneCurrent<KTableCtrl> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* kCardPref MEMBER kCardPref)
@@ -42,11 +43,7 @@ public:
     static constexpr int kDeckAtDeal = 29;
     static constexpr int kGameTypeGostop = 4;
 
-    // The table of the current scene, or nullptr.
-    static KTableCtrl* Instance() { return current_.data(); }
-
-    explicit KTableCtrl(QQuickItem* parent = nullptr);
-    ~KTableCtrl() override;
+    using WebSocketPacket::WebSocketPacket;
 
     QPointer<QQmlComponent> kCardPref;
     std::array<QPointer<KPlayerCtrl>, 2> players;
@@ -121,7 +118,6 @@ private:
     int cardCounter_ = 0;
     RoutineId deal_ = 0;
     bool joined_ = false;
-    static inline QPointer<KTableCtrl> current_;
 };
 
 }  // namespace cardroom

@@ -14,14 +14,6 @@ Q_LOGGING_CATEGORY(lcTable, "gostop.table")
 
 namespace cardroom {
 
-KTablePostions::KTablePostions(QQuickItem* parent) : Component(parent) {
-    current_ = this;
-}
-
-KTablePostions::~KTablePostions() {
-    if (current_ == this) current_ = nullptr;
-}
-
 void KTablePostions::Awake() {
     for (int i = 0; i < kFloorSlots; ++i) floorRoot[std::size_t(i)] = Require(QStringLiteral("Floor%1").arg(i));
     decRoot = Require<KDecCtrl>(u"Dec");

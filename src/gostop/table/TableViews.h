@@ -2,8 +2,8 @@
 // pick, the banners, the mission panel, the score sheet, the voices, and the
 // game-log recorder. Every Go-Stop piece that another reaches (these, the
 // table KTableCtrl, the layout KTablePostions, the deck KDecCtrl, the local
-// engine's KMatgoHost) is reached the one way, through its `Instance()`: the
-// one of the current scene, or nullptr. A view that is not in the scene is
+// engine's KMatgoHost) is reached the one way, through its `Instance()` (from
+// SceneCurrent): the one of the current scene, or nullptr. A view that is not in the scene is
 // skipped.
 #pragma once
 
