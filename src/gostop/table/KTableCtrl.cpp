@@ -42,30 +42,6 @@ QList<int> Cards(const QString& text) {
 
 }  // namespace
 
-void GostopSend(const QString& text) {
-    KTableCtrl* table = KTableCtrl::Instance();
-    if (table && table->layout)
-        table->layout->Send(text.toStdString());
-    else if (!table)
-        TableSend(0, text);
-}
-
-GameSlot* GostopGameSlot() {
-    KTableCtrl* table = KTableCtrl::Instance();
-    return table ? table->gameSlot.data() : TableGameSlot(0);
-}
-
-int GostopSeat() {
-    GameSlot* slot = GostopGameSlot();
-    return slot ? slot->slot : -1;
-}
-
-QList<KCardCtrl*> GostopEatList(int seat, Matgo::EatPae group) {
-    KTableCtrl* table = KTableCtrl::Instance();
-    if (!table || (seat != 0 && seat != 1) || !table->players[std::size_t(seat)]) return {};
-    return table->players[std::size_t(seat)]->GetEatList(int(group));
-}
-
 bool GostopTableAtRest() {
     const KTableCtrl* table = KTableCtrl::Instance();
     return !table || table->IsAtRest();

@@ -29,6 +29,29 @@ void KTablePostions::Start() {
     if (!ProjectInfo::Instance().directGame) gameSlot = TableGameSlot(0);
 }
 
+void GostopSend(const QString& text) {
+    if (KTablePostions* layout = KTablePostions::Instance())
+        layout->Send(text.toStdString());
+    else
+        TableSend(0, text);
+}
+
+GameSlot* GostopGameSlot() {
+    const KTablePostions* layout = KTablePostions::Instance();
+    return layout ? layout->GetGameSlot() : TableGameSlot(0);
+}
+
+int GostopSeat() {
+    const GameSlot* slot = GostopGameSlot();
+    return slot ? slot->slot : -1;
+}
+
+QList<KCardCtrl*> GostopEatList(int seat, Matgo::EatPae group) {
+    const KTablePostions* layout = KTablePostions::Instance();
+    if (!layout || !layout->IsSeat(seat) || !layout->players[std::size_t(seat)]) return {};
+    return layout->players[std::size_t(seat)]->GetEatList(int(group));
+}
+
 void KTablePostions::Send(const std::string& data) {
     if (ProjectInfo::Instance().directGame) {
         if (KMatgoHost* host = KMatgoHost::Instance())

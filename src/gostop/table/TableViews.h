@@ -30,11 +30,12 @@ void WithView(F&& f) {
     if (View* v = View::Instance()) f(*v);
 }
 
-// The views' way up to their table, KTableCtrl::Instance(). Without a table
-// (a view on its own) channel 0 stands in: its send path and table state, no
-// captured cards, and always at rest.
+// The views' way up to their table: the send path KTablePostions::Instance()
+// for sends, the table state and the seats, and KTableCtrl::Instance() for
+// whether it rests. Without a table (a view on its own) channel 0 stands in:
+// its send and table state, no captured cards, and always at rest.
 //
-// Sends one Go-Stop text on the table's send path (the layout's).
+// Sends one Go-Stop text on the send path.
 void GostopSend(const QString& text);
 // The table state; nullptr when there is none.
 GameSlot* GostopGameSlot();
