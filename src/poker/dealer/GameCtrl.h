@@ -15,7 +15,6 @@
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "poker/dealer/FeltGeometry.h"
-#include "poker/dealer/TableLinks.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/state/GameSlot.h"
 
@@ -117,18 +116,11 @@ private:
     // A spot named by a place, in fractions of its layout, in the layout's units,
     // closed in on the place as far as this screen asks.
     QPointF NamedSpot(QQuickItem* place, QPointF named) const;
-    void MakeLinks(const QList<QQuickItem*>& seats);
     void PlaceSeats();
     void ClearSeats();
     void ShowFelt();
 
     WriteJSONPackets writePacket;
-    // The links that join the scene's pieces to the dealer, kept as long as they.
-    std::vector<std::unique_ptr<PlayerSeat>> seatLinks_;
-    std::unique_ptr<DealerBetting> bettingLink_;
-    std::unique_ptr<DealerOverlay> overlayLink_;
-    std::unique_ptr<DealerChat> chatLink_;
-    std::unique_ptr<DealerOperatorTools> toolsLink_;
     QSizeF laidOutFor_;
     bool joined_ = false;
     bool built_ = false;
