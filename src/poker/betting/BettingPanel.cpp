@@ -120,6 +120,9 @@ BetOffer BettingPanel::Offer() const {
 void BettingPanel::SetAction(bool v) {
     if (action == v) return;
     action = v;
+    // The seat's balloon gives way to the menu while it is up.
+    if (QQuickItem* seat = playerCtrl && playerObject ? playerCtrl->SeatItem() : nullptr)
+        seat->setProperty("menuOpen", v);
     emit actionChanged();
 }
 

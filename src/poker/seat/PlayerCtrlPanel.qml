@@ -63,6 +63,8 @@ PlayerCtrl {
     // Set by the table when the seat stands level with the board: the marks
     // go on the seat's outer side, one above the other.
     property bool marksOutside: false
+    // Set by the betting menu while it is up over the player's own seat.
+    property bool menuOpen: false
 
     width: 0
     height: 0
@@ -349,11 +351,15 @@ PlayerCtrl {
             }
         }
 
-        // The action balloon over the avatar.
+        // The action balloon over the avatar. Wide, the player's own stands
+        // over its bets to the right, where it leaves the board and the pot
+        // in sight; it gives way to the betting menu while that is up.
         Image {
             objectName: "Bet"
-            x: -width / 2
-            y: seat.balloonBottom - height
+            readonly property bool overBets: seat.own && seat.handBeside && seat.betAtChips
+            x: overBets ? seat.betAt.x - width / 2 - 8 : -width / 2
+            y: overBets ? seat.betAt.y - 56 - height : seat.balloonBottom - height
+            opacity: seat.own && seat.menuOpen ? 0 : 1
             z: 4
             width: 116
             height: 46

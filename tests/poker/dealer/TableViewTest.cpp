@@ -73,7 +73,7 @@ protected:
     }
 
     // Every seat taken, a hand dealt and the board out to the turn.
-    void PlayToTheTurn(int seats, int cards) {
+    void PlayToTheTurn(int seats, int cards, bool playerCalls = false) {
         SeatPlayers(seats);
         const int me = Slot().slot;
         Packet(w.WRITE_PT_GAME_RESET(0));
@@ -97,6 +97,10 @@ protected:
         Packet(w.WRITE_PT_HM_POT_MONEY(98765432100.0));
         Packet(w.WRITE_PT_HM_SEQUENCE(std::int16_t((me + 1) % seats), 0));
         Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(std::int16_t((me + 1) % seats), 6, 0, 1500000, 0));
+        if (playerCalls) {  // its own balloon and bet show with the others'
+            Packet(w.WRITE_PT_HM_SEQUENCE(std::int16_t(me), 0));
+            Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(std::int16_t(me), 6, 0, 1500000, 0));
+        }
         d->RunFor(3);
     }
 
@@ -324,11 +328,17 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         SCOPED_TRACE(shot.toStdString());
         Open(c.seats, c.kind, c.size);
         ASSERT_EQ(game->SeatCount(), c.seats);
-        PlayToTheTurn(c.seats, omaha ? 4 : 2);
+        // Wide, the player's own call shows too (upright its balloon still
+        // stands over the pot).
+        const bool wide = c.size.width() > c.size.height();
+        PlayToTheTurn(c.seats, omaha ? 4 : 2, wide);
         auto* mine = qobject_cast<PlayerCtrl*>(game->SeatItem(Slot().mainSlot));
         ASSERT_TRUE(mine);
         EXPECT_EQ(mine->GetUserName(), MyInfo::Instance().userNick);
         EXPECT_TRUE(mine->cards.open) << "the own hand lies face up";
+        auto* balloon = mine->findChild<QQuickItem*>("Bet");
+        ASSERT_TRUE(balloon);
+        EXPECT_EQ(balloon->isVisible() && balloon->opacity() > 0, wide) << "the player's own call";
         EXPECT_EQ(dealer->PotText(), MyInfo::GetMoneyString(double(float(98765432100.0)))) << "the wire carries floats";
         EXPECT_EQ(BoardCards().size(), 4);
         ExpectApart(c.seats, shot.toStdString() + " at the turn");
@@ -401,6 +411,11 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                         part && part->isVisible())
                         overOwn.append(part->mapRectToScene(part->boundingRect()));
                 ExpectNoneMeet(overOwn, own, seat + "'s balloon or marks over its own bet");
+                // The player's balloon leaves its marks in sight.
+                if (auto* balloon = game->SeatItem(i)->findChild<QQuickItem*>("Bet");
+                    i == Slot().mainSlot && balloon && balloon->isVisible())
+                    ExpectNoneMeet({balloon->mapRectToScene(balloon->boundingRect())}, overOwn.mid(1),
+                                   seat + "'s balloon over its own marks");
                 // The player's bet and balloon leave the away switch's place
                 // free: it shows whenever the player is in the hand.
                 if (auto* away = game->SeatItem(i)->findChild<QQuickItem*>("TogglePresent");
