@@ -1,4 +1,4 @@
-#include "ChannelLink.h"
+#include "lobby/tourna/ChannelLink.h"
 
 #include "shell/log/WWWLocated.h"
 #include "shell/net/WebSocketClient.h"

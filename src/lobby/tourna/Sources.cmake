@@ -1,6 +1,4 @@
 # The tournament lobby, its side panel and the Sit&Go lobby.
-# The QML type registrations include each header by its bare name.
-include_directories(${CMAKE_CURRENT_LIST_DIR})
 list(APPEND LOBBY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ChannelLink.cpp ${CMAKE_CURRENT_LIST_DIR}/ChannelLink.h
   ${CMAKE_CURRENT_LIST_DIR}/TournaRecords.cpp ${CMAKE_CURRENT_LIST_DIR}/TournaRecords.h

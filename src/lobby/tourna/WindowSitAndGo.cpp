@@ -1,8 +1,8 @@
-#include "WindowSitAndGo.h"
+#include "lobby/tourna/WindowSitAndGo.h"
 
-#include "ChannelLink.h"
-#include "TournaRecords.h"
 #include "engine/Input.h"
+#include "lobby/tourna/ChannelLink.h"
+#include "lobby/tourna/TournaRecords.h"
 #include "protocol/protocol.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"

@@ -1,7 +1,7 @@
-#include "WindowTournaRight.h"
+#include "lobby/tourna/WindowTournaRight.h"
 
-#include "ChannelLink.h"
-#include "TournaRecords.h"
+#include "lobby/tourna/ChannelLink.h"
+#include "lobby/tourna/TournaRecords.h"
 #include "platform/Http.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"

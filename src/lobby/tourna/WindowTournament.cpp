@@ -1,7 +1,7 @@
-#include "WindowTournament.h"
+#include "lobby/tourna/WindowTournament.h"
 
-#include "ChannelLink.h"
-#include "WindowTournaRight.h"
+#include "lobby/tourna/ChannelLink.h"
+#include "lobby/tourna/WindowTournaRight.h"
 #include "platform/Http.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/scene/GAlertBox.h"
