@@ -4,6 +4,7 @@
 #include "account/common/Items.h"
 #include "account/common/Records.h"
 #include "platform/Http.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 #include <limits>

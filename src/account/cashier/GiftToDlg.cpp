@@ -3,6 +3,7 @@
 #include "account/common/AccountSettings.h"
 #include "account/common/Records.h"
 #include "platform/Http.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {

@@ -5,6 +5,7 @@
 #include "account/common/Items.h"
 #include "account/common/Records.h"
 #include "platform/Http.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 

@@ -4,6 +4,7 @@
 #include "account/common/Records.h"
 #include "lobby/lobby/LobbyMain.h"
 #include "platform/Http.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 

@@ -4,6 +4,7 @@
 #include "account/common/Records.h"
 #include "engine/ItemPath.h"
 #include "platform/Http.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
 

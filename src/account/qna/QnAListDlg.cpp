@@ -5,6 +5,7 @@
 #include "account/qna/QnAViewDlg.h"
 #include "account/qna/QnAWriteDlg.h"
 #include "platform/Http.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {

@@ -7,6 +7,7 @@
 #include "account/shop/StoreIAPManager.h"
 #include "platform/Cipher.h"
 #include "platform/Http.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {

@@ -9,6 +9,7 @@
 #include "shell/input/GLInputDlg.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/records/Fields.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/startup/GameSetting.h"
@@ -137,7 +138,7 @@ Routine LobbyMain::CheckNewMessage() {
         if (unread && self->messageMark) {
             self->messageMark->setVisible(*unread > 0);
             if (*unread > 0)
-                LobbyAlert(QString::fromUtf8("새로운 메세지가 있습니다.\r\n확인 후 이용해 주시기 바랍니다."), [self] {
+                Alert(QString::fromUtf8("새로운 메세지가 있습니다.\r\n확인 후 이용해 주시기 바랍니다."), [self] {
                     if (self) self->OpenMessages();
                 });
         }
@@ -183,7 +184,7 @@ bool LobbyMain::RestorableTab(int s) const {
 void LobbyMain::PressSetSelector(int s) {
     MyInfo& me = MyInfo::Instance();
     if (ProjectInfo::Instance().isPublic && !me.selfCare.useService) {
-        LobbyAlert(QStringLiteral("하루 서비스 이용 시간을 초과했습니다."));
+        Alert(QStringLiteral("하루 서비스 이용 시간을 초과했습니다."));
         return;
     }
     if (!selectorWindow.isEmpty() && selectorType == 0) {
@@ -194,7 +195,7 @@ void LobbyMain::PressSetSelector(int s) {
     if (bannerPanel) bannerPanel->setVisible(false);
     if (messageMark && messageMark->isVisible()) {
         QPointer<LobbyMain> self(this);
-        LobbyAlert(QStringLiteral("답변 미완료된 메세지가 있습니다.메세지로 이동 합니다."), [self] {
+        Alert(QStringLiteral("답변 미완료된 메세지가 있습니다.메세지로 이동 합니다."), [self] {
             if (self) self->OpenMessages();
         });
         return;
@@ -214,10 +215,10 @@ void LobbyMain::PressSetSelector(int s) {
         w->WindowOpen(tourna != 0 ? tourna : 0);
         if (tourna != 0 && !LobbyNet::Instance().connected(tourna)) {
             QPointer<LobbyMain> self(this);
-            LobbyConfirm(QStringLiteral("토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?"), QStringLiteral("확인"),
-                         [self] {
-                             if (self) self->StartRoutine(self->ReconnectTourna());
-                         });
+            Confirm(QStringLiteral("토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?"), QStringLiteral("확인"),
+                    [self] {
+                        if (self) self->StartRoutine(self->ReconnectTourna());
+                    });
         }
     }
     switching_ = false;
@@ -253,12 +254,11 @@ void LobbyMain::PressDialog(int dlg) {
             break;
     }
     if (dlg < 0 || dlg > int(DialogSelect::Receipt)) return;
-    if (!dialogOpener || !dialogOpener(which, gameSlot)) LobbyAlert(QStringLiteral("준비 중인 메뉴입니다."));
+    if (!dialogOpener || !dialogOpener(which, gameSlot)) Alert(QStringLiteral("준비 중인 메뉴입니다."));
 }
 
 void LobbyMain::PressExit() {
-    LobbyConfirm(QStringLiteral("게임을 종료하시겠습니까?"), QStringLiteral("확인"),
-                 [] { LobbyNet::Instance().quit(); });
+    Confirm(QStringLiteral("게임을 종료하시겠습니까?"), QStringLiteral("확인"), [] { LobbyNet::Instance().quit(); });
 }
 
 std::optional<QString> LobbyMain::WinText(const QString& str, const QString& userInfoAttrib) {

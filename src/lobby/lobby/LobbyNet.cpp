@@ -62,18 +62,4 @@ void LobbyNet::Reset() {
     Instance() = Defaults();
 }
 
-void LobbyAlert(const QString& text, std::function<void()> onOk) {
-    GAlertBox* box = GAlertBox::Instance();
-    if (!box) return;
-    box->WindowAlertOpen(text);
-    box->callFunc = std::move(onOk);
-}
-
-void LobbyConfirm(const QString& text, const QString& ok, std::function<void()> onOk) {
-    GAlertBox* box = GAlertBox::Instance();
-    if (!box) return;
-    box->WindowConfirmOpen(text, ok);
-    box->callFunc = std::move(onOk);
-}
-
 }  // namespace cardroom

@@ -36,9 +36,4 @@ struct LobbyNet {
     static void Reset();
 };
 
-// The alert box with `text` and its OK button; `onOk` runs on OK when set.
-void LobbyAlert(const QString& text, std::function<void()> onOk = {});
-// The confirm box with `text`, the OK caption `ok`, and what OK runs.
-void LobbyConfirm(const QString& text, const QString& ok, std::function<void()> onOk);
-
 }  // namespace cardroom

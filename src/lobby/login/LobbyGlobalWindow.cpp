@@ -4,6 +4,7 @@
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/WindowTopGongji.h"
 #include "lobby/login/WindowTopMsg.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -78,15 +79,15 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
             me.subWindow = true;
             return;
         case -3:
-            LobbyAlert(QStringLiteral("미승인이거나 사용중지된 아이디입니다. \n관리자에게 문의하세요."));
+            Alert(QStringLiteral("미승인이거나 사용중지된 아이디입니다. \n관리자에게 문의하세요."));
             Done(chanel, 0);
             return;
         case -2:
-            LobbyAlert(QStringLiteral("아이디나 패스워드가 일치하지 않습니다."));
+            Alert(QStringLiteral("아이디나 패스워드가 일치하지 않습니다."));
             Done(chanel, 0);
             return;
         case -1:
-            LobbyAlert(QStringLiteral("이미 접속한 아이디입니다.\n1분 후 접속해 주세요."));
+            Alert(QStringLiteral("이미 접속한 아이디입니다.\n1분 후 접속해 주세요."));
             Done(chanel, 0);
             return;
         default:
@@ -136,7 +137,7 @@ void LobbyGlobalWindow::OnNoticeMsg(const S_PT_NOTICE_MSG& notice) {
         case 2:
         case 20:
             msg.replace(QLatin1String("\\r\\n"), QLatin1String("\n"));
-            LobbyAlert(msg);
+            Alert(msg);
             qCInfo(lcLogin).noquote() << "noticeMsg:" << msg;
             break;
         default:
@@ -154,14 +155,14 @@ void LobbyGlobalWindow::OnTourUserReady(const S_PT_HM_TOUR_USER_READY& ready, in
             TopMsg(QStringLiteral("토너먼트 시작 1분전 입니다.\n행운이 함께 하십시요."));
             break;
         case 2:
-            LobbyAlert(QStringLiteral("토너먼트에 입장해 주세요!"));
+            Alert(QStringLiteral("토너먼트에 입장해 주세요!"));
             TopMsg(QStringLiteral("토너먼트 시작했습니다.\n입장해 주세요."));
             break;
         case 5:
-            LobbyAlert(QStringLiteral("신청인원 미달로 토너먼트가 취소됬습니다.\n다음 게임을 신청해 주세요."));
+            Alert(QStringLiteral("신청인원 미달로 토너먼트가 취소됬습니다.\n다음 게임을 신청해 주세요."));
             break;
         case 11:
-            LobbyAlert(QStringLiteral("토너입장 실패입니다. 관리자에게 문의하세요"));
+            Alert(QStringLiteral("토너입장 실패입니다. 관리자에게 문의하세요"));
             break;
         default:
             break;

@@ -66,13 +66,13 @@ void LobbyLogin::WindowOpen() {
     if (ShellHooks::Instance().platform() == QLatin1String("android")) {
         qCInfo(lcLogin) << "verCheck:" << project.appVersion << project.bundleVersion;
         if (project.appVersion > project.bundleVersion) {
-            LobbyAlert(QStringLiteral("업데이트 안내\n다운로드 페이지에서 최신 버전을\n재설치 후 이용 바랍니다."),
-                       [] { LobbyNet::Instance().quit(); });
+            Alert(QStringLiteral("업데이트 안내\n다운로드 페이지에서 최신 버전을\n재설치 후 이용 바랍니다."),
+                  [] { LobbyNet::Instance().quit(); });
             return;
         }
     }
     if (project.appVersion == 0) {
-        LobbyAlert(QStringLiteral("서버 점검 중 입니다.기다려 주세요."), [] { LobbyNet::Instance().quit(); });
+        Alert(QStringLiteral("서버 점검 중 입니다.기다려 주세요."), [] { LobbyNet::Instance().quit(); });
         return;
     }
     const QString key = project.GetPrefKey(QStringLiteral("login"));
@@ -109,7 +109,7 @@ void LobbyLogin::PressLogin() {
     const QString id = Text(idField);
     const QString pass = Text(passField);
     if (auto error = LoginFieldError(id, pass)) {
-        LobbyAlert(*error);
+        Alert(*error);
         SetPress(false);
         return;
     }
@@ -172,7 +172,7 @@ void LobbyLogin::Update(double) {
     const bool formWasOpen = std::exchange(formWasOpen_, formOpen) || formOpen;
     if (Input::Instance().KeyDown(Qt::Key_Escape) && !formWasOpen &&
         ShellHooks::Instance().platform() != QLatin1String("browser"))
-        LobbyConfirm(QStringLiteral("게임을 종료합니다."), QStringLiteral("확인"), [] { LobbyNet::Instance().quit(); });
+        Confirm(QStringLiteral("게임을 종료합니다."), QStringLiteral("확인"), [] { LobbyNet::Instance().quit(); });
 }
 
 }  // namespace cardroom

@@ -3,6 +3,7 @@
 #include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/WindowBuyin.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -114,7 +115,7 @@ void RoomListWindow::CheckMoneyAndAsk() {
         return;
     }
     if (gameSlot->money < gameSlot->minValue) {
-        LobbyAlert(QStringLiteral("금액 부족으로 입장할 수 없습니다."));
+        Alert(QStringLiteral("금액 부족으로 입장할 수 없습니다."));
         press = false;
         return;
     }
@@ -126,7 +127,7 @@ void RoomListWindow::CheckMoneyAndAsk() {
 void RoomListWindow::OnPreJoin(const S_PT_PRE_ROOM_JOIN_CHECK_RESULT& p) {
     qCInfo(lcRooms).noquote() << QStringLiteral("PRE_ROOM_CHECK:%1,%2").arg(p.roomindex).arg(p.result);
     auto refuse = [this](const char* text) {
-        LobbyAlert(QString::fromUtf8(text));
+        Alert(QString::fromUtf8(text));
         press = false;
     };
     switch (p.result) {

@@ -3,6 +3,7 @@
 #include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/RoomRecord.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -187,7 +188,7 @@ void WindowBuyin::OnPreJoin(const S_PT_PRE_ROOM_JOIN_CHECK_RESULT& p) {
         return;
     }
     auto refuse = [this](const char* text) {
-        LobbyAlert(QString::fromUtf8(text));
+        Alert(QString::fromUtf8(text));
         press = false;
     };
     switch (p.result) {
@@ -230,7 +231,7 @@ void WindowBuyin::OnJoin(const S_PT_ANS_ROOM_JOIN& p) {
         return;
     }
     gameSlot->directRoomNum = -1;
-    LobbyAlert(QStringLiteral("방입장에 실패했습니다."));
+    Alert(QStringLiteral("방입장에 실패했습니다."));
     PressClose();
     LobbyNet::Instance().changeScene(1, true);
 }

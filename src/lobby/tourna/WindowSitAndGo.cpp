@@ -11,13 +11,6 @@
 #include "shell/windows/PanelTween.h"
 
 namespace cardroom {
-namespace {
-
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-
-}  // namespace
 
 void WindowSitAndGo::WindowOpen(int off) {
     gameSlot = ChannelLink::Instance().gameSlot(off);
@@ -140,14 +133,11 @@ void WindowSitAndGo::PressRoomIn(ScrollItemSetPack* go) {
         Alert(QStringLiteral("보유금이 적어 입장하실 수 없습니다."));
         return;
     }
-    GAlertBox* box = GAlertBox::Instance();
-    if (!box) return;
-    box->WindowConfirmOpen(QStringLiteral("싯앤고에 참여 하겠습니까?\n게임 시작 후에 입장금이 차감됩니다.\n"),
-                           QStringLiteral("확인"));
     QPointer<WindowSitAndGo> self = this;
-    box->callFunc = [self, n] {
-        if (self) self->Join(n);
-    };
+    Confirm(QStringLiteral("싯앤고에 참여 하겠습니까?\n게임 시작 후에 입장금이 차감됩니다.\n"), QStringLiteral("확인"),
+            [self, n] {
+                if (self) self->Join(n);
+            });
 }
 
 void WindowSitAndGo::Join(int n) {

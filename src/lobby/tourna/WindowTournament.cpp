@@ -13,10 +13,6 @@
 namespace cardroom {
 namespace {
 
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-
 QString Trimmed(const QString& s) {
     return s.trimmed();
 }
@@ -304,14 +300,11 @@ void WindowTournament::PressTournaApply(ScrollItemSetPack* go) {
     }
     currentObj = go;
     currentHoldemType = holdemType[row];
-    GAlertBox* box = GAlertBox::Instance();
-    if (!box) return;
-    box->WindowConfirmOpen(QStringLiteral("신청하시면 취소가 불가능합니다.\n그래도 신청하시겠습니까?"),
-                           QStringLiteral("확인"));
     QPointer<WindowTournament> self = this;
-    box->callFunc = [self] {
-        if (self) self->OnApply();
-    };
+    Confirm(QStringLiteral("신청하시면 취소가 불가능합니다.\n그래도 신청하시겠습니까?"), QStringLiteral("확인"),
+            [self] {
+                if (self) self->OnApply();
+            });
 }
 
 void WindowTournament::OnApply() {

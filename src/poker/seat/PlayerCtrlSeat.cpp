@@ -21,10 +21,6 @@ namespace cardroom {
 
 namespace {
 const QString kRefused = QStringLiteral("-not-");
-
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
 }  // namespace
 
 SeatLinks& SeatLinks::Instance() {

@@ -11,12 +11,6 @@
 
 namespace cardroom {
 
-namespace {
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-}  // namespace
-
 void AddChips::Start() {
     // A new table screen starts with no request outstanding.
     enableWork = false;
