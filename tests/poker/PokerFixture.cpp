@@ -5,6 +5,7 @@
 #include "poker/chips/BaChipPack.h"
 #include "poker/chips/LnPlayerChipCtrl.h"
 #include "poker/chips/PlayerChipRoot.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
@@ -63,14 +64,14 @@ void PokerTest::SetUp() {
     ClipPlayer::SetCurrent(&player);
     MyInfo::envInfo().sound = 1;
     ProjectInfo::Instance().isPublic = false;
-    auto& channel = TableChannel::Instance();
+    auto& channel = Channels::Instance();
     channel.gameSlot = [this](int index) { return &Slot(index); };
-    channel.send = [this](int index, const QString& text) { sent.append({index, text}); };
+    channel.send = [this](const QString& text, int index) { sent.append({index, text}); };
     channel.writeLog = [this](const QString& message) { errorLog.append(message); };
 }
 
 void PokerTest::TearDown() {
-    TableChannel::Reset();
+    Channels::Reset();
     ClipPlayer::SetCurrent(nullptr);
     ShellHooks::Reset();
     ResourcePackManager::Instance().Clear();

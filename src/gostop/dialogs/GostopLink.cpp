@@ -1,6 +1,6 @@
 #include "gostop/dialogs/GostopLink.h"
 
-#include "poker/TableChannel.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/state/GameSlot.h"
 
@@ -9,8 +9,8 @@ namespace cardroom {
 namespace {
 GostopLink Defaults() {
     GostopLink l;
-    l.send = [](const QString& text) { TableSend(0, text); };
-    l.gameSlot = [] { return TableGameSlot(0); };
+    l.send = [](const QString& text) { Channels::Instance().send(text, 0); };
+    l.gameSlot = [] { return Channels::Instance().gameSlot(0); };
     l.eatList = [](int, Matgo::EatPae) { return QList<QQuickItem*>{}; };
     l.atRest = [] { return true; };
     return l;

@@ -5,7 +5,7 @@
 #include "gostop/seat/KPlayerCtrl.h"
 #include "gostop/table/KMatgoHost.h"
 #include "gostop/table/TableViews.h"
-#include "poker/TableChannel.h"
+#include "shell/net/Channels.h"
 #include "shell/state/MyInfo.h"
 
 #include <QLoggingCategory>
@@ -34,7 +34,7 @@ void KTablePostions::Awake() {
 }
 
 void KTablePostions::Start() {
-    if (!ProjectInfo::Instance().directGame) gameSlot = TableGameSlot(0);
+    if (!ProjectInfo::Instance().directGame) gameSlot = Channels::Instance().gameSlot(0);
 }
 
 void KTablePostions::Send(const std::string& data) {
@@ -45,7 +45,7 @@ void KTablePostions::Send(const std::string& data) {
             qCWarning(lcTable) << "Send: no local engine in the direct game";
         return;
     }
-    TableSend(0, QString::fromStdString(data));
+    Channels::Instance().send(QString::fromStdString(data), 0);
 }
 
 KCardCtrl* KTablePostions::CreateCard(const QString& name) {

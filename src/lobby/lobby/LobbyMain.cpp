@@ -1,12 +1,12 @@
 #include "lobby/lobby/LobbyMain.h"
 
 #include "engine/Input.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/lobby/WindowSetup.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "platform/Http.h"
 #include "shell/input/GLInputDlg.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/records/Fields.h"
 #include "shell/scene/GAlertBox.h"
@@ -37,7 +37,7 @@ bool LobbyMain::IsPublic() {
 }
 
 void LobbyMain::Send(const std::string& text) const {
-    LobbyNet::Instance().send(FromStd(text), index);
+    Channels::Instance().send(FromStd(text), index);
 }
 
 void LobbyMain::ShowMoney() {
@@ -53,7 +53,7 @@ void LobbyMain::Start() {
 
     MyInfo& me = MyInfo::Instance();
     me.whereIam = WhereIAm::Lobby;
-    gameSlot = LobbyNet::Instance().gameSlot(0);
+    gameSlot = Channels::Instance().gameSlot(0);
     if (gameSlot) gameSlot->GameReset();
     me.tournaMent = false;
 
@@ -127,7 +127,7 @@ Routine LobbyMain::CheckNewMessage() {
     QPointer<LobbyMain> self(this);
     const MyInfo& me = MyInfo::Instance();
     // g++ 12 cannot keep a braced list across a suspension: build the query first.
-    const QString notesUrl = LobbyNet::Instance().makeURL(QString::fromLatin1("NoteList.aspx"));
+    const QString notesUrl = Channels::Instance().makeURL(QString::fromLatin1("NoteList.aspx"));
     HttpFields notesQuery;
     notesQuery.append({QString::fromLatin1("userid"), me.userID});
     notesQuery.append({QString::fromLatin1("page"), QString::fromLatin1("-1")});
@@ -144,7 +144,7 @@ Routine LobbyMain::CheckNewMessage() {
         }
     }
     if (self->userInfoAttrib != QLatin1String("PanCounter")) co_return;
-    const QString panUrl = LobbyNet::Instance().makeURL(QString::fromLatin1("UserLobbyInfo.aspx"));
+    const QString panUrl = Channels::Instance().makeURL(QString::fromLatin1("UserLobbyInfo.aspx"));
     HttpFields panQuery;
     panQuery.append({QString::fromLatin1("userid"), MyInfo::Instance().userNick});
     panQuery.append({QString::fromLatin1("type"), QString::fromLatin1("hand_pan")});
@@ -178,7 +178,7 @@ bool LobbyMain::RestorableTab(int s) const {
     if (ProjectInfo::Instance().isPublic && !MyInfo::Instance().selfCare.useService) return false;
     if (!w->isTournament) return true;
     const int tourna = MyInfo::Instance().tournaChanel;
-    return tourna == 0 || LobbyNet::Instance().connected(tourna);
+    return tourna == 0 || Channels::Instance().connected(tourna);
 }
 
 void LobbyMain::PressSetSelector(int s) {
@@ -213,7 +213,7 @@ void LobbyMain::PressSetSelector(int s) {
         }
         const int tourna = me.tournaChanel;
         w->WindowOpen(tourna != 0 ? tourna : 0);
-        if (tourna != 0 && !LobbyNet::Instance().connected(tourna)) {
+        if (tourna != 0 && !Channels::Instance().connected(tourna)) {
             QPointer<LobbyMain> self(this);
             Confirm(QStringLiteral("토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?"), QStringLiteral("확인"),
                     [self] {
@@ -234,7 +234,7 @@ void LobbyMain::OnWindowClosed() {
 Routine LobbyMain::ReconnectTourna() {
     QPointer<LobbyMain> self(this);
     if (reConnectTournaServer) reConnectTournaServer->setVisible(true);
-    co_await LobbyNet::Instance().reconnectTourna();
+    co_await Channels::Instance().reconnectTourna();
     if (self && self->reConnectTournaServer) self->reConnectTournaServer->setVisible(false);
 }
 
@@ -258,7 +258,7 @@ void LobbyMain::PressDialog(int dlg) {
 }
 
 void LobbyMain::PressExit() {
-    Confirm(QStringLiteral("게임을 종료하시겠습니까?"), QStringLiteral("확인"), [] { LobbyNet::Instance().quit(); });
+    Confirm(QStringLiteral("게임을 종료하시겠습니까?"), QStringLiteral("확인"), [] { Channels::Instance().quit(); });
 }
 
 std::optional<QString> LobbyMain::WinText(const QString& str, const QString& userInfoAttrib) {
@@ -305,7 +305,7 @@ void LobbyMain::ReadPacketUpdate(const QString& data, int packetIndex) {
             const QString command = FromStd(readPacket.READ_PT_COMMAND(p).command);
             for (const char* word : {"force_exit", "outside2", "lobby_exit"})
                 if (command.contains(QLatin1String(word))) {
-                    LobbyNet::Instance().quit();
+                    Channels::Instance().quit();
                     return;
                 }
             return;

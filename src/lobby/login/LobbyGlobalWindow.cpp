@@ -1,9 +1,9 @@
 #include "lobby/login/LobbyGlobalWindow.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/WindowTopGongji.h"
 #include "lobby/login/WindowTopMsg.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -72,7 +72,7 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
     switch (ans.result) {
         case -10:
             // A second window of a signed-in user: sign in by nick and wait for the next answer.
-            LobbyNet::Instance().send(
+            Channels::Instance().send(
                 Q(writePacket.WRITE_PT_USER_AUTO_LOGIN_ROOM(me.userID.toStdString(), ans.user_nick, me.ip.toStdString(),
                                                             0, ans.avata, std::int16_t(ans.gift))),
                 me.mainChanel);
@@ -107,8 +107,8 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
     if (!d.saveMoney || !d.nation || !d.chargeAmount || !d.degree)
         qCInfo(lcLogin) << "login data short or unreadable; missing fields kept";
 
-    LobbyNet::Instance().send(Q(writePacket.WRITE_PT_NOTICE_MSG_REQ(0)), me.mainChanel);
-    for (GameSlot* slot : LobbyNet::Instance().gameSlots()) {
+    Channels::Instance().send(Q(writePacket.WRITE_PT_NOTICE_MSG_REQ(0)), me.mainChanel);
+    for (GameSlot* slot : Channels::Instance().gameSlots()) {
         if (!slot) continue;
         slot->money = ans.money;
         if (d.saveMoney) slot->saveMoney = *d.saveMoney;
@@ -120,7 +120,7 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
 void LobbyGlobalWindow::OnCommand(const S_PT_COMMAND& cmd) {
     const QString text = Q(cmd.command);
     qCInfo(lcLogin).noquote() << "PT_COMMAND:" << text;
-    if (text == QLatin1String("outside2")) LobbyNet::Instance().quit();
+    if (text == QLatin1String("outside2")) Channels::Instance().quit();
 }
 
 void LobbyGlobalWindow::OnNoticeMsg(const S_PT_NOTICE_MSG& notice) {
@@ -169,7 +169,7 @@ void LobbyGlobalWindow::OnTourUserReady(const S_PT_HM_TOUR_USER_READY& ready, in
     }
     qCInfo(lcLogin) << "토너입장:" << ready.flag;
     if (ready.flag != 10) return;
-    GameSlot* slot = LobbyNet::Instance().gameSlot(chanel);
+    GameSlot* slot = Channels::Instance().gameSlot(chanel);
     if (!slot || ready.slot < 0 || ready.slot >= kMaxSeats) {
         qCInfo(lcLogin) << "table entry dropped: channel" << chanel << "seat" << ready.slot;
         return;
@@ -178,7 +178,7 @@ void LobbyGlobalWindow::OnTourUserReady(const S_PT_HM_TOUR_USER_READY& ready, in
     slot->tournaMent = true;
     slot->holdemType = HoldemType::Normal;
     slot->slot = ready.slot;
-    LobbyNet::Instance().changeScene(2, true);
+    Channels::Instance().changeScene(2, true);
 }
 
 }  // namespace cardroom

@@ -1,7 +1,6 @@
 #include "lobby/login/LobbyLoginPublic.h"
 
 #include "engine/Input.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LobbyLogin.h"
 #include "lobby/login/LoginRules.h"
@@ -11,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
@@ -81,7 +81,7 @@ void LobbyLoginPublic::WindowOpen() {
         const QString page = QString::fromUtf8("http://") + downURLMobile;
         Alert(QString::fromUtf8("새버전으로 업데이트하세요."), [page] {
             ShellHooks::Instance().openUrl(QUrl(page));
-            LobbyNet::Instance().quit();
+            Channels::Instance().quit();
         });
         return;
     }
@@ -104,7 +104,7 @@ void LobbyLoginPublic::WindowOpen() {
 void LobbyLoginPublic::LoginDone(int chanel, int result) {
     if (result == 1 && chanel == MyInfo::Instance().mainChanel) {
         SignInTournamentChanel(writePacket);
-        LobbyNet::Instance().changeScene(1, true);
+        Channels::Instance().changeScene(1, true);
     }
     SetPress(false);
 }
@@ -112,7 +112,7 @@ void LobbyLoginPublic::LoginDone(int chanel, int result) {
 Routine LobbyLoginPublic::CheckTestify(bool first) {
     // Built before the wait: g++ 12 miscompiles a braced list inside co_await.
     const HttpFields query{{QString::fromUtf8("device_id"), deviceid}};
-    const QString page = LobbyNet::Instance().makeURL(QString::fromUtf8("UserTestify.aspx"));
+    const QString page = Channels::Instance().makeURL(QString::fromUtf8("UserTestify.aspx"));
     const HttpReply reply = co_await Http::Instance().Get(page, query);
     if (!reply.Ok()) {
         qCInfo(lcLogin).noquote() << "verification check failed:" << reply.error;
@@ -126,7 +126,7 @@ Routine LobbyLoginPublic::CheckTestify(bool first) {
     }
     const QString answer = reply.body.trimmed();
     if (answer == QLatin1String("2")) {
-        Alert(QString::fromUtf8("성인이 아닙니다. 게임을 이용하실 수 없습니다."), [] { LobbyNet::Instance().quit(); });
+        Alert(QString::fromUtf8("성인이 아닙니다. 게임을 이용하실 수 없습니다."), [] { Channels::Instance().quit(); });
     } else if (answer == QLatin1String("0")) {
         if (first) {
             Show(testifyNeedPanel, true);
@@ -180,7 +180,7 @@ void LobbyLoginPublic::PressRegister() {
 
 void LobbyLoginPublic::SendLogin(const QString& id, const QString& pass) {
     const MyInfo& me = MyInfo::Instance();
-    LobbyNet::Instance().send(
+    Channels::Instance().send(
         QString::fromStdString(writePacket.WRITE_PT_USER_LOGIN_REQ(id.toStdString(), EditionNick().toStdString(),
                                                                    pass.toStdString(), 0, me.ip.toStdString())),
         me.mainChanel);
@@ -264,7 +264,7 @@ void LobbyLoginPublic::SignInWithGameService() {
 
 Routine LobbyLoginPublic::CheckAccount() {
     const MyInfo& me = MyInfo::Instance();
-    const QString page = LobbyNet::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
+    const QString page = Channels::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
     const QString id = me.userID;
     const QString nick = me.userNick;
     const QString pass = me.password;
@@ -295,7 +295,7 @@ void LobbyLoginPublic::Update(double) {
     const bool dialogWasOpen = std::exchange(dialogWasOpen_, dialogOpen) || dialogOpen;
     if (Input::Instance().KeyDown(Qt::Key_Escape) && !dialogWasOpen)
         Confirm(QString::fromUtf8("게임을 종료 하겠습니까?"), QString::fromUtf8("확인"),
-                [] { LobbyNet::Instance().quit(); });
+                [] { Channels::Instance().quit(); });
 }
 
 }  // namespace cardroom

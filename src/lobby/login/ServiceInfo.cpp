@@ -1,9 +1,9 @@
 #include "lobby/login/ServiceInfo.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyLogin.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ShellHooks.h"
 
@@ -86,7 +86,7 @@ void ServiceInfo::PressOK() {
 }
 
 void ServiceInfo::PressPersonalInfo() {
-    const QUrl page(LobbyNet::Instance().makeURL(QStringLiteral("personalinfo/infox.html")));
+    const QUrl page(Channels::Instance().makeURL(QStringLiteral("personalinfo/infox.html")));
     // Without a browser the button would seem dead: the address is given instead.
     if (!ShellHooks::Instance().openUrl(page))
         Alert(QStringLiteral("브라우저를 열 수 없습니다.\n아래 주소에서 보실 수 있습니다.\n") + page.toDisplayString());

@@ -1,7 +1,7 @@
 #include "lobby/login/WindowRegisterUser.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 
@@ -14,7 +14,7 @@ namespace cardroom {
 namespace {
 
 QString Page() {
-    return LobbyNet::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
+    return Channels::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
 }
 
 constexpr int kIdCheck = 1;

@@ -1,8 +1,8 @@
 #include "lobby/rooms/RoomListWindow.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/WindowBuyin.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -15,7 +15,7 @@ namespace cardroom {
 
 void RoomListWindow::WindowOpen(int off) {
     index = off;
-    gameSlot = LobbyNet::Instance().gameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
     if (QQuickItem* panel = childItems().value(0)) panel->setVisible(true);
     if (gameSlot) {
         gameSlot->slot = -1;
@@ -65,7 +65,7 @@ QList<QQuickItem*> RoomListWindow::RowOrder() const {
 }
 
 void RoomListWindow::Send(const std::string& text) const {
-    LobbyNet::Instance().send(FromStd(text), index);
+    Channels::Instance().send(FromStd(text), index);
 }
 
 void RoomListWindow::ReadPacketUpdate(const QString& data, int packetIndex) {

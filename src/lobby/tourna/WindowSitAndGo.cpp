@@ -1,9 +1,9 @@
 #include "lobby/tourna/WindowSitAndGo.h"
 
 #include "engine/Input.h"
-#include "lobby/tourna/ChannelLink.h"
 #include "lobby/tourna/TournaRecords.h"
 #include "protocol/protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
@@ -13,14 +13,14 @@
 namespace cardroom {
 
 void WindowSitAndGo::WindowOpen(int off) {
-    gameSlot = ChannelLink::Instance().gameSlot(off);
+    gameSlot = Channels::Instance().gameSlot(off);
     if (!childItems().isEmpty()) {
         QQuickItem* panel = childItems().first();
         panel->setVisible(true);
         if (PanelTween* tween = PanelTween::Of(panel)) tween->On();
     }
     if (!create) CreateRoom();
-    ChannelLink::Instance().send(QString::fromStdString(PacketWriter(PT_REQ_ROOMINFO).Finish()), off);
+    Channels::Instance().send(QString::fromStdString(PacketWriter(PT_REQ_ROOMINFO).Finish()), off);
     open = true;
     emit openChanged();
 }
@@ -141,7 +141,7 @@ void WindowSitAndGo::PressRoomIn(ScrollItemSetPack* go) {
 }
 
 void WindowSitAndGo::Join(int n) {
-    ChannelLink::Instance().send(QString::fromStdString(PacketWriter(PT_JOIN_ROOM).Int("room_num", n).Finish()), index);
+    Channels::Instance().send(QString::fromStdString(PacketWriter(PT_JOIN_ROOM).Int("room_num", n).Finish()), index);
     if (!gameSlot) return;
     gameSlot->roomNum = n;
     gameSlot->sitCount = sitCount[n];

@@ -1,10 +1,10 @@
 // The dealer's packet loop: one short handler per packet, in the order of a hand.
-#include "poker/TableChannel.h"
 #include "poker/cards/CommunityCards.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"

@@ -1,7 +1,7 @@
 #include "poker/overlay/HmTourBreakTime.h"
 
-#include "poker/TableChannel.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 
@@ -13,7 +13,7 @@ enum BreakFlag { kAnnounce = 0, kEnd = 1, kShowPlain = 2 };
 
 void HmTourBreakTime::Create(int index_) {
     index = index_;
-    gameSlot = TableGameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
 }
 
 void HmTourBreakTime::SetPanel(bool shown) {
