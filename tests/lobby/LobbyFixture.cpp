@@ -52,7 +52,7 @@ void LobbyTest::SetUp() {
     ProjectInfo::Instance().isPublic = false;
     ProjectInfo::Instance().orientation = Orientation::Landscape;
     WindowPopupImg::opened = false;
-    LobbyMain::lastTab = -1;
+    me.lobbyTab = -1;
 }
 
 void LobbyTest::TearDown() {

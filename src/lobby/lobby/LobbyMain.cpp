@@ -87,7 +87,7 @@ void LobbyMain::Start() {
         };
     StartRoutine(CheckNewMessage());
     SetupDone();
-    ForgetTabAtTheStartScreen();
+    const int lastTab = MyInfo::Instance().lobbyTab;
     if (startWindowIndex > 0 && !selectorWindow.isEmpty())
         PressSetSelector(startWindowIndex - 1);
     else if (RestorableTab(lastTab))
@@ -156,18 +156,6 @@ void LobbyMain::OpenMessages() {
     if (!dialogOpener || !dialogOpener(DialogSelect::MyMessage, gameSlot)) qCInfo(lcLobby) << "no message list to open";
 }
 
-// The last list comes back after a table, not after a new sign-in: the
-// start screen (a cut connection, a reload) forgets it.
-void LobbyMain::ForgetTabAtTheStartScreen() {
-    static QPointer<SceneMgr> watched;
-    SceneMgr* mgr = SceneMgr::Instance;
-    if (!mgr || watched == mgr) return;
-    watched = mgr;
-    connect(mgr, &SceneMgr::currentSceneChanged, mgr, [mgr] {
-        if (mgr->CurrentScene() == SceneMgr::kStart) lastTab = -1;
-    });
-}
-
 // The list last opened comes back by itself only where opening it asks
 // nothing of the player: no reconnect question for a tournament channel that
 // is down, no unread-message detour.
@@ -200,7 +188,7 @@ void LobbyMain::PressSetSelector(int s) {
         });
         return;
     }
-    if (s >= 0 && s < selectorWindow.size()) lastTab = s;
+    if (s >= 0 && s < selectorWindow.size()) me.lobbyTab = s;
     switching_ = true;
     for (int i = 0; i < selectorWindow.size(); ++i) {
         WindowBase* w = selectorWindow[i];

@@ -94,6 +94,9 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
             break;
     }
 
+    // The last list comes back after a table, not after a new sign-in (a cut
+    // connection, a reload).
+    me.lobbyTab = -1;
     me.userNick = Q(ans.user_nick);
     me.avatar = ans.avata;
     me.manager = ans.coin;
