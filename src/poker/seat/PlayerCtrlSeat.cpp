@@ -2,7 +2,8 @@
 #include "poker/cards/CardSprites.h"
 #include "poker/seat/LnAway.h"
 #include "poker/seat/PlayerCtrl.h"
-#include "poker/seat/SeatLinks.h"
+#include "poker/side/AddChips.h"
+#include "poker/side/ChatCtrl.h"
 #include "shell/log/WWWLocated.h"
 #include "shell/net/Channels.h"
 #include "shell/packs/AvatarSex.h"
@@ -22,23 +23,6 @@ namespace cardroom {
 namespace {
 const QString kRefused = QStringLiteral("-not-");
 }  // namespace
-
-SeatLinks& SeatLinks::Instance() {
-    static SeatLinks links = [] {
-        SeatLinks l;
-        l.chatOn = [] { return true; };
-        l.addChipsPending = [] { return false; };
-        l.seatMoveReserved = [] {};
-        return l;
-    }();
-    return links;
-}
-
-void SeatLinks::Reset() {
-    Instance().chatOn = [] { return true; };
-    Instance().addChipsPending = [] { return false; };
-    Instance().seatMoveReserved = [] {};
-}
 
 QString SeatVoiceClip(const QString& aname, bool female) {
     if (!aname.contains(QStringLiteral("mm_"))) return aname;
@@ -105,7 +89,7 @@ void PlayerCtrl::PressSitReserved() {
         Alert(QStringLiteral("자리비움 중에는 이동 할 수 없습니다."));
         return;
     }
-    if (SeatLinks::Instance().addChipsPending()) {
+    if (AddChips::IsIng()) {
         Alert(QStringLiteral("머니추가 중에는 자리이동 불가."));
         return;
     }
@@ -130,7 +114,7 @@ void PlayerCtrl::PressSitReserved() {
         packetIndex);
     FrameClock::Instance().Start(&guardOwner_, SitGuard());
     qCInfo(lcSeat).noquote() << "PressSitReserved 내슬롯:" << mySlot << " 자리번호:" << seat << " 인덱스:" << index;
-    SeatLinks::Instance().seatMoveReserved();
+    AddChips::SetReserved();
 }
 
 Routine PlayerCtrl::SitGuard() {
@@ -181,7 +165,7 @@ void PlayerCtrl::Update(double dt) {
                                   packetIndex);
         exitMark->setVisible(false);
     }
-    if (SeatLinks::Instance().chatOn() && !chatStr.isEmpty()) {
+    if (ChatCtrl::chat && !chatStr.isEmpty()) {
         chatTimer += dt;
         if (chatTimer >= kChatSeconds) {
             chatStr.clear();

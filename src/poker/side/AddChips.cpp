@@ -1,7 +1,7 @@
 #include "poker/side/AddChips.h"
 
 #include "engine/Input.h"
-#include "poker/seat/SeatLinks.h"
+#include "engine/ItemPath.h"
 #include "protocol/Protocol.h"
 #include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
@@ -14,14 +14,10 @@ namespace cardroom {
 void AddChips::Start() {
     // A new table screen starts with no request outstanding.
     enableWork = false;
-    // The seats ask through their links before a seat move.
-    SeatLinks::Instance().addChipsPending = [] { return IsIng(); };
-    SeatLinks::Instance().seatMoveReserved = [] { SetReserved(); };
 }
 
 void AddChips::SetPanel(bool shown) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(shown);
+    if (QQuickItem* p = FirstChild(this)) p->setVisible(shown);
 }
 
 void AddChips::SetOpen(bool v) {

@@ -1,7 +1,6 @@
 #include "poker/side/ChatCtrl.h"
 
 #include "engine/Input.h"
-#include "poker/seat/SeatLinks.h"
 #include "poker/side/ChatBox.h"
 #include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
@@ -20,8 +19,6 @@ bool ChatCtrl::IsBrowser() {
 }
 
 void ChatCtrl::Awake() {
-    // The seats' chat balloons follow the switch.
-    SeatLinks::Instance().chatOn = [] { return chat; };
     root = Child(u"ChatRoot");
     if (root) root->setVisible(false);
     if (chatButtonText) SetText(chatButtonText, chat ? QStringLiteral("채팅끄기") : QStringLiteral("채팅켜기"));

@@ -3,7 +3,6 @@
 // score sheet closed the same way: every question gets exactly one answer,
 // the engine reads it, and the games run to their end.
 #include "engine/Random.h"
-#include "gostop/dialogs/GostopLink.h"
 #include "gostop/dialogs/KMessageBox.h"
 #include "gostop/effects/KEventBox.h"
 #include "gostop/effects/KMatgoScore.h"
@@ -12,6 +11,7 @@
 #include "protocol/KMatgoReadProtocols.h"
 #include "protocol/KMatgoWriteProtocols.h"
 #include "protocol/MatgoProtocol.h"
+#include "shell/net/Channels.h"
 #include "view/GostopViewFixture.h"
 
 #include <map>
@@ -40,7 +40,7 @@ TEST_F(DialogsWithEngineTest, EveryQuestionOfWholeGamesIsAnsweredOnceByClickOrCl
     std::mt19937 choose{4};
     Matgo::KMatgoServer engine;
     engine.SetDirectGame(true);
-    GostopLink::Instance().send = [&](const QString& text) {
+    Channels::Instance().send = [&](const QString& text, int) {
         sent.append(text);
         engine.WriteAll(text.toStdString());
     };
