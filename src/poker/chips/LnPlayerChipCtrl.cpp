@@ -103,8 +103,35 @@ void LnPlayerChipCtrl::ClearElements() {
     rootObj->setWorldPosition(startChipPos);
 }
 
+namespace {
+
+// No chip of a settled drop lies this high above its root; one that does
+// still hangs where it was dropped.
+constexpr float kRestingTop = 3.0f;
+
+bool Airborne(Node3D* root) {
+    const QList<Node3D*> chips = root->childNodes();
+    return std::any_of(chips.begin(), chips.end(), [](Node3D* c) { return c->position().y() > kRestingTop; });
+}
+
+// A low heap of short columns, as a settled drop lies.
+void LayAsHeap(Node3D* root) {
+    static constexpr float kColumns[][2] = {{0, 0}, {0.8f, 0.3f}, {-0.8f, 0.3f}, {0.4f, -0.7f}, {-0.4f, -0.7f}};
+    constexpr int n = int(std::size(kColumns));
+    const QList<Node3D*> chips = root->childNodes();
+    for (int i = 0; i < chips.size(); ++i) {
+        const float level = float(i / n) + 0.5f;
+        chips[i]->setRotation(QQuaternion());
+        chips[i]->setPosition(QVector3D(kColumns[i % n][0], float(chips[i]->thickness()) * level, kColumns[i % n][1]));
+    }
+}
+
+}  // namespace
+
 void LnPlayerChipCtrl::FreezeChips() {
     if (!rootObj) return;
+    // Chips frozen before they land would hang in a column over the table.
+    if (Airborne(rootObj)) LayAsHeap(rootObj);
     for (RigidBody* body : rootObj->findChildren<RigidBody*>()) {
         body->setKinematic(true);
         body->setColliderEnabled(false);
@@ -118,20 +145,9 @@ Routine LnPlayerChipCtrl::IFreezeChips(double tm) {
 
 void StackForFlight(Node3D* root) {
     if (!root) return;
-    bool settled = true;
+    bool settled = !Airborne(root);
     for (RigidBody* body : root->findChildren<RigidBody*>()) settled = settled && body->kinematic();
-    if (!settled) {
-        // A low heap of short columns, as a settled drop lies.
-        static constexpr float kColumns[][2] = {{0, 0}, {0.8f, 0.3f}, {-0.8f, 0.3f}, {0.4f, -0.7f}, {-0.4f, -0.7f}};
-        constexpr int n = int(std::size(kColumns));
-        const QList<Node3D*> chips = root->childNodes();
-        for (int i = 0; i < chips.size(); ++i) {
-            const float level = float(i / n) + 0.5f;
-            chips[i]->setRotation(QQuaternion());
-            chips[i]->setPosition(
-                QVector3D(kColumns[i % n][0], float(chips[i]->thickness()) * level, kColumns[i % n][1]));
-        }
-    }
+    if (!settled) LayAsHeap(root);
     for (RigidBody* body : root->findChildren<RigidBody*>()) {
         body->setKinematic(true);
         body->setColliderEnabled(false);

@@ -6,6 +6,7 @@
 #include "poker/betting/BettingPanel.h"
 #include "poker/chips/BaChipPack.h"
 #include "poker/chips/LnPlayerChipCtrl.h"
+#include "poker/dealer/FeltGeometry.h"
 #include "poker/manager/OutUserDlg.h"
 #include "poker/overlay/HmTourBreakTime.h"
 #include "poker/overlay/HmTourReBuyin.h"
@@ -24,24 +25,12 @@
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
-#include <QLineF>
 #include <QLoggingCategory>
 #include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDealer)
 
 namespace cardroom {
-
-namespace {
-constexpr float kStackSpread = 1.6f;
-// A seat's stacks in a tight cluster, in stack spreads across and up the
-// screen: the first in the middle, then one each side, then two behind.
-constexpr QPointF kCluster[] = {{0, 0}, {1, 0}, {-1, 0}, {0.5, 0.87}, {-0.5, 0.87}};
-// The seat layouts name their bet spots for a screen whose long side is 1280
-// pixels at the seats' own size; on a larger screen the seats keep their
-// size, so the spots close in on them by as much.
-constexpr double kLayoutLongSide = 1280;
-}  // namespace
 
 // The seat views are children of the seat layer and go with it.
 GameCtrl::~GameCtrl() = default;
@@ -153,28 +142,6 @@ QQuickItem* GameCtrl::Place(int i) const {
     return places ? qobject_cast<QQuickItem*>(FindByPath(places, QStringLiteral("I%1").arg(i + 1))) : nullptr;
 }
 
-QVector3D GameCtrl::OnTable(QPointF p) const {
-    Stage3D* stage = Stage();
-    if (!stage) return {};
-    // The camera maps the felt's plane onto the screen by a homography:
-    // Newton's steps with a measured Jacobian land in a few iterations.
-    QVector3D at;
-    constexpr float h = 0.01f;
-    for (int step = 0; step < 16; ++step) {
-        const QPointF here = stage->project(at);
-        const QPointF f = here - p;
-        if (std::abs(f.x()) + std::abs(f.y()) < 0.05) break;
-        const QPointF fx = (stage->project(at + QVector3D(h, 0, 0)) - here) / h;
-        const QPointF fz = (stage->project(at + QVector3D(0, 0, h)) - here) / h;
-        const double det = fx.x() * fz.y() - fz.x() * fx.y();
-        if (std::abs(det) < 1e-9) break;
-        const double dx = (-f.x() * fz.y() + fz.x() * f.y()) / det;
-        const double dz = (-fx.x() * f.y() + f.x() * fx.y()) / det;
-        at += QVector3D(float(std::clamp(dx, -20.0, 20.0)), 0, float(std::clamp(dz, -20.0, 20.0)));
-    }
-    return at;
-}
-
 void GameCtrl::BuildChipGrid(int count) {
     Stage3D* stage = Stage();
     if (!stage) return;
@@ -195,19 +162,10 @@ void GameCtrl::BuildChipGrid(int count) {
     PlaceChips();
 }
 
-double GameCtrl::SpotContraction(QQuickItem* layout) const {
-    QQuickItem* layer = seatLayer ? seatLayer.data() : const_cast<GameCtrl*>(this);
-    const double longSide = std::max(layout->width(), layout->height());
-    const double unit = QLineF(layer->mapToItem(layout, QPointF()), layer->mapToItem(layout, QPointF(1, 0))).length();
-    if (longSide <= 0 || unit <= 0) return 1;
-    return std::min(1.0, unit * kLayoutLongSide / longSide);
-}
-
 QPointF GameCtrl::NamedSpot(QQuickItem* place, QPointF named) const {
+    const QQuickItem* layer = seatLayer ? seatLayer.data() : this;
     QQuickItem* layout = place->parentItem();
-    const QPointF at(place->x(), place->y());
-    const QPointF spot(named.x() * layout->width(), named.y() * layout->height());
-    return at + (spot - at) * SpotContraction(layout);
+    return felt::NamedSpot(*place, named, layout ? felt::SpotContraction(*layer, *layout) : 1);
 }
 
 void GameCtrl::PlaceChips() {
@@ -223,17 +181,10 @@ void GameCtrl::PlaceChips() {
         const QPointF named = place->property("chipAt").toPointF();
         if (QQuickItem* layout = place->parentItem(); layout && named.x() >= 0 && named.y() >= 0)
             spot = stage->mapFromItem(layout, NamedSpot(place, named));
-        const QVector3D base = OnTable(spot);
-        // The cluster is laid square to the screen, so that the layout can
-        // keep its small patch clear of the board and the names.
-        QVector3D across = OnTable(spot + QPointF(10, 0)) - base, up = OnTable(spot - QPointF(0, 10)) - base;
-        across = across.lengthSquared() > 1e-8f ? across.normalized() : QVector3D(1, 0, 0);
-        up = up.lengthSquared() > 1e-8f ? up.normalized() : QVector3D(0, 0, 1);
+        const auto cluster = felt::ChipCluster(*stage, spot, at.x() > middle.x() + 1);
         for (int k = 0; k < kStacks; ++k)
             if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
-                if (Node3D* anchor = stack->Anchor())
-                    anchor->setWorldPosition(base + (across * float(kCluster[k].x()) + up * float(kCluster[k].y())) *
-                                                        kStackSpread);
+                if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(cluster[k]);
     }
 }
 

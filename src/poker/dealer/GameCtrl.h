@@ -14,6 +14,7 @@
 #include "engine/stage/Node3D.h"
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/dealer/DealerCtrl.h"
+#include "poker/dealer/FeltGeometry.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/state/GameSlot.h"
 
@@ -50,7 +51,7 @@ class GameCtrl : public cardroom::Component {
 public:
     static constexpr double kStepWait = 0.2;
     static constexpr double kReadGameWait = 0.5;
-    static constexpr int kStacks = 5;
+    static constexpr int kStacks = felt::kStacks;
 
     using Component::Component;
     ~GameCtrl() override;
@@ -110,13 +111,10 @@ signals:
 private:
     Stage3D* Stage() const;
     QQuickItem* Place(int i) const;
-    // The point of the felt (y = 0) that the stage shows at `p` (stage coordinates).
-    QVector3D OnTable(QPointF p) const;
     void BuildChipGrid(int count);
     void PlaceChips();
-    // How far a layout's named spots close in on their seats on this screen (at most 1).
-    double SpotContraction(QQuickItem* layout) const;
-    // A spot named by a place, in fractions of its layout, in the layout's units.
+    // A spot named by a place, in fractions of its layout, in the layout's units,
+    // closed in on the place as far as this screen asks.
     QPointF NamedSpot(QQuickItem* place, QPointF named) const;
     void PlaceSeats();
     void ClearSeats();

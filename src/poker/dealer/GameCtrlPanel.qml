@@ -140,7 +140,7 @@ GameCtrl {
                 objectName: "PotAnchors"
                 // k from -2 to 2: the row is -1..1, then ±2 behind it.
                 function spot(k: int): vector3d {
-                    const front = game.portrait ? 2.4 : 0.35
+                    const front = game.portrait ? 2.4 : -0.3
                     const across = Math.abs(k) < 2 ? k * 1.7 : k * 0.45
                     return Qt.vector3d(across, 0, front + (Math.abs(k) < 2 ? 0 : 1.5))
                 }

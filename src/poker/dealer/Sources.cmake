@@ -2,5 +2,5 @@
 list(APPEND POKER_SOURCES
   dealer/DealerRoles.h
   dealer/DealerCtrl.cpp dealer/DealerCtrl.h dealer/DealerHand.cpp dealer/DealerTourna.cpp
-  dealer/GameCtrl.cpp dealer/GameCtrl.h)
+  dealer/FeltGeometry.cpp dealer/FeltGeometry.h dealer/GameCtrl.cpp dealer/GameCtrl.h)
 list(APPEND POKER_QML dealer/GameCtrlPanel.qml)

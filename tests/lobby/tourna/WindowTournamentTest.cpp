@@ -87,6 +87,30 @@ TEST_F(WindowTournamentTest, OpeningListsTheTournamentsAndAsksWhetherRowZeroIsAp
     d->Screenshot("tournament_lobby");
 }
 
+// The last blind level, the largest figures the list can show, is read whole
+// in its two-line cell at every size the client offers.
+TEST_F(WindowTournamentTest, TheLargestBlindsAreReadWholeAtEverySize) {
+    const QByteArray last =
+        "1209,12/31/2026 9:00:00 AM,12/31/2026 7:50:00 PM,12/31/2026 8:00:00 PM,100000,10000,6,100000,48,0,10,0,0,60,"
+        "2,0,마지막 레벨,0#"
+        "1210,12/31/2026 9:00:00 AM,12/31/2026 7:50:00 PM,12/31/2026 8:00:00 PM,100000,10000,6,100000,48,0,10,0,0,60,"
+        "2,1,오마하 마지막 레벨,0#";
+    site.Answer("TournaReadList.aspx", last);
+    Open();
+    for (QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        d->Resize(size);
+        d->RunFor(0.2);
+        for (const char* row : {"1209", "1210"}) {
+            const QString cell = QString::fromLatin1(row) + "/Blind";
+            EXPECT_EQ(CellText(cell), "48Lv 400,000 / 800,000 (80,000)");
+            ASSERT_TRUE(Cell(cell));
+            EXPECT_FALSE(Cell(cell)->property("truncated").toBool()) << row;
+        }
+        d->Screenshot(QStringLiteral("tournament_lobby_last_level_%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
 TEST_F(WindowTournamentTest, SelectingARowFillsTheSidePanel) {
     site.Answer("TournaTabInfo.aspx", "1,500000,<b>kim</b>#2,300000,lee#");
     Open();

@@ -101,6 +101,30 @@ TEST_F(ChipStackTest, ChipsDropAtMostTenAtATimeSettleAndFreeze) {
     }
 }
 
+// Chips frozen before they land, by the stack or one by one, lie in a low
+// heap rather than hang in a column over the seats.
+TEST_F(ChipStackTest, ChipsFrozenBeforeTheyLandLieInAHeap) {
+    Load();
+    auto expectLow = [&](LnPlayerChipCtrl* s, const char* what) {
+        ASSERT_EQ(Chips(s), 10) << what;
+        for (Node3D* chip : s->GetChipRoot()->childNodes()) {
+            EXPECT_LT(chip->position().y(), 1.0f) << what;
+            EXPECT_TRUE(chip->body()->kinematic()) << what;
+        }
+    };
+    LnPlayerChipCtrl* s = Stack();
+    s->AddMoney(1999);
+    s->FreezeChips();
+    expectLow(s, "frozen at once");
+
+    LnPlayerChipCtrl* other = seats[1]->Stack(0);
+    other->AddMoney(1999);
+    for (Node3D* chip : other->GetChipRoot()->childNodes()) chip->body()->setKinematic(true);
+    other->Run(other->Move({0, 0, 0}, false));
+    d->Step();
+    expectLow(other, "flying");
+}
+
 TEST_F(ChipStackTest, AStackShowsItsLargestChipsOnTopAndEachHandsPotStartsFromNothing) {
     Load();
     auto top = [&](LnPlayerChipCtrl* s) { return s->GetChipRoot()->childNodes().last()->front(); };

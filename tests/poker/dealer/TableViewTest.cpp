@@ -136,25 +136,40 @@ protected:
         return out;
     }
 
-    // Every chip on the felt, each where it is drawn: the box round the rims
-    // of its two faces.
+    // Where a chip is drawn: the box round the rims of its two faces.
+    static QRectF ChipBox(const Stage3D& stage, const Node3D& node) {
+        const QMatrix4x4 m = node.WorldMatrix();
+        const float r = float(node.radius()), t = float(node.thickness()) / 2;
+        QRectF box;
+        for (int k = 0; k < 16; ++k)
+            for (float y : {-t, t}) {
+                const float a = float(k) * 3.14159265f / 8;
+                const QPointF p = stage.project(m.map(QVector3D(r * std::cos(a), y, r * std::sin(a))));
+                box = box.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : box | QRectF(p, QSizeF(0.01, 0.01));
+            }
+        return stage.mapRectToScene(box);
+    }
+
+    // Every chip on the felt, each where it is drawn.
     QList<QRectF> Chips() const {
         QList<QRectF> out;
         auto* stage = qobject_cast<Stage3D*>(d->Find("Stage"));
         if (!stage) return out;
-        for (Node3D* node : stage->findChildren<Node3D*>()) {
-            if (node->shape() != Node3D::Shape::Chip || !node->ShownInTree()) continue;
-            const QMatrix4x4 m = node->WorldMatrix();
-            const float r = float(node->radius()), t = float(node->thickness()) / 2;
-            QRectF box;
-            for (int k = 0; k < 16; ++k)
-                for (float y : {-t, t}) {
-                    const float a = float(k) * 3.14159265f / 8;
-                    const QPointF p = stage->project(m.map(QVector3D(r * std::cos(a), y, r * std::sin(a))));
-                    box = box.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : box | QRectF(p, QSizeF(0.01, 0.01));
-                }
-            out.append(stage->mapRectToScene(box));
-        }
+        for (Node3D* node : stage->findChildren<Node3D*>())
+            if (node->shape() == Node3D::Shape::Chip && node->ShownInTree()) out.append(ChipBox(*stage, *node));
+        return out;
+    }
+
+    // The chips of one seat's bet stacks, each where it is drawn.
+    QList<QRectF> SeatChips(int seat) const {
+        QList<QRectF> out;
+        auto* stage = qobject_cast<Stage3D*>(d->Find("Stage"));
+        auto* view = qobject_cast<PlayerCtrl*>(game->SeatItem(seat));
+        if (!stage || !view) return out;
+        for (int k = 0; k < 5; ++k)
+            if (LnPlayerChipCtrl* stack = view->GetChipCtrl(k); stack && stack->GetChipRoot())
+                for (Node3D* node : stack->GetChipRoot()->childNodes())
+                    if (node->shape() == Node3D::Shape::Chip && node->ShownInTree()) out.append(ChipBox(*stage, *node));
         return out;
     }
 
@@ -164,12 +179,12 @@ protected:
     }
 
     // The parts of a seat that a player reads: the name and money box, the
-    // action balloon, the bet label, the dealer and blind marks, the hand
+    // face, the action balloon, the bet label, the dealer and blind marks, the hand
     // face up and the win/loss figure; each where it is drawn, when shown.
     static QList<QRectF> ReadParts(QQuickItem* seat) {
         QList<QRectF> out;
         for (const char* name :
-             {"Box", "Bet", "BetMoney", "Boss", "Blind", "EarnPanel", "Card1", "Card2", "Card3", "Card4"})
+             {"Box", "Avata", "Bet", "BetMoney", "Boss", "Blind", "EarnPanel", "Card1", "Card2", "Card3", "Card4"})
             for (QQuickItem* part : seat->findChildren<QQuickItem*>(QString::fromLatin1(name)))
                 if (part->isVisible() && part->opacity() > 0 && part->width() > 0)
                     out.append(part->mapRectToScene(part->boundingRect()));
@@ -341,7 +356,8 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
 
 // Every seat at once with the dealer button, a blind mark and a "CALL"
 // balloon over its bet: the marks, balloons and labels of one seat leave the
-// others' and their bet stacks in sight.
+// others' and their bet stacks in sight, its balloon and marks leave its own
+// bet in sight, and none goes under the menu strip.
 TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
     for (QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(720, 1280), QSize(450, 800)}) {
         for (int seats : {9, 6, 3}) {
@@ -357,6 +373,7 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                 if (auto* seat = qobject_cast<PlayerCtrl*>(game->SeatItem(s))) seat->SetBoss(true);
             }
             d->RunFor(3.5);
+            const QList<QRectF> frame = SeatParts(d->Find("MainMenu")) + SeatParts(d->Find("ChatCtrl"));
             std::vector<QList<QRectF>> parts;
             for (int s = 0; s < seats; ++s) {
                 parts.push_back(ReadParts(game->SeatItem(s)));
@@ -375,6 +392,22 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                     if (j != i)
                         ExpectNoneMeet(labels, ChipSpots(j),
                                        seat + "'s balloon, label or marks over the stacks of " + std::to_string(j));
+                // Its own balloon and marks leave its own bet in sight.
+                const QList<QRectF> own = SeatChips(i);
+                EXPECT_FALSE(own.isEmpty()) << seat << ": the blind and the call lie on the felt";
+                QList<QRectF> overOwn;
+                for (const char* name : {"Bet", "Boss", "Blind"})
+                    if (auto* part = game->SeatItem(i)->findChild<QQuickItem*>(QString::fromLatin1(name));
+                        part && part->isVisible())
+                        overOwn.append(part->mapRectToScene(part->boundingRect()));
+                ExpectNoneMeet(overOwn, own, seat + "'s balloon or marks over its own bet");
+                // The player's bet and balloon leave the away switch's place
+                // free: it shows whenever the player is in the hand.
+                if (auto* away = game->SeatItem(i)->findChild<QQuickItem*>("TogglePresent");
+                    away && i == Slot().mainSlot)
+                    ExpectNoneMeet({away->mapRectToScene(away->boundingRect())}, labels + own,
+                                   seat + "'s bet over its away switch");
+                ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
             }
             // Each seat's bets lie within three faces of its own face, at every
             // screen size.
