@@ -11,9 +11,9 @@
 #include "app/Renderer.h"
 #include "engine/FrameClock.h"
 #include "engine/Input.h"
-#include "poker/TableChannel.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "protocol/WriteJSONPackets.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ClipPlayer.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -49,9 +49,9 @@ constexpr int kMe = 4;
 class Table {
 public:
     Table(bool stepped) : stepped_(stepped) {
-        auto& channel = TableChannel::Instance();
+        auto& channel = Channels::Instance();
         channel.gameSlot = [this](int) { return &slot_; };
-        channel.send = [](int, const QString&) {};
+        channel.send = [](const QString&, int) {};
         channel.writeLog = [](const QString&) {};
         ClipPlayer::SetCurrent(nullptr);
         MyInfo::Instance().userNick = QStringLiteral("테스터");
@@ -79,7 +79,7 @@ public:
     }
     ~Table() {
         delete root_;
-        TableChannel::Reset();
+        Channels::Reset();
     }
     bool Ready() {
         return dealer_ && RunUntil([&] { return dealer_->IsLoadDone(); }, 5000);

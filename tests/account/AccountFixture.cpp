@@ -5,10 +5,10 @@
 #include "account/shop/ShopDlg.h"
 #include "engine/ItemPath.h"
 #include "lobby/lobby/LobbyMain.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/WindowPopupImg.h"
 #include "platform/Http.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -93,11 +93,11 @@ void AccountScene::SetUp() {
     s.interstitialUnit = QStringLiteral("interstitial-unit");
     s.simulatedServices = true;
     Http::Instance().SetTimeoutMs(Http::kDefaultTimeoutMs);
-    // The lobby reaches the channels through its hooks: channel 0's table
-    // state is the scene's, and nothing goes out on a socket.
+    // Channel 0's table state is the scene's, for the lobby and the dialogs
+    // alike, and nothing goes out on a socket.
     ownSlot = std::make_unique<GameSlot>();
     slot = ownSlot.get();
-    LobbyNet& net = LobbyNet::Instance();
+    Channels& net = Channels::Instance();
     net.send = [](const QString&, int) {};
     net.gameSlot = [this](int off) -> GameSlot* { return off == 0 ? slot.data() : nullptr; };
     net.connected = [](int) { return true; };
@@ -107,14 +107,12 @@ void AccountScene::SetUp() {
     WindowPopupImg::opened = true;  // the lobby's popup stays shut
     InstallAccountDialogs();
     ASSERT_TRUE(d.LoadSource(kScene));
-    s.mainGameSlot = [p = slot] { return p.data(); };
     d.Step(5);
 }
 
 void AccountScene::TearDown() {
-    AccountSettings::Instance().mainGameSlot = nullptr;
     LobbyMain::dialogOpener = nullptr;
-    LobbyNet::Reset();
+    Channels::Reset();
 }
 
 QString AccountScene::SignUp(const QString& holder) {

@@ -5,11 +5,11 @@
 #include "LobbyFixture.h"
 #include "ScriptErrors.h"
 #include "StandinProcess.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/WindowPopupImg.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/scene/GAlertBox.h"
@@ -31,9 +31,9 @@ protected:
     void SetUp() override {
         LobbyTest::SetUp();
         ASSERT_TRUE(standin.Started()) << standin.Error();
-        LobbyNet::Reset();
-        LobbyNet::Instance().changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
-        LobbyNet::Instance().quit = [this] { ++quits; };
+        Channels::Reset();
+        Channels::Instance().changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
+        Channels::Instance().quit = [this] { ++quits; };
         savedRoot = WWWLocated::root;
         WWWLocated::root = standin.WebRoot();
         WindowPopupImg::opened = true;

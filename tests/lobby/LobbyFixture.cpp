@@ -4,7 +4,7 @@
 #include "engine/ItemPath.h"
 #include "lobby/lobby/LobbyMain.h"
 #include "lobby/lobby/WindowPopupImg.h"
-#include "lobby/tourna/ChannelLink.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketPacket.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
@@ -32,7 +32,7 @@ void LobbyTest::SetUp() {
     savedMe_ = MyInfo::Instance();
     slot0 = std::make_unique<GameSlot>();
     slot1 = std::make_unique<GameSlot>();
-    LobbyNet& net = LobbyNet::Instance();
+    Channels& net = Channels::Instance();
     net.send = [this](const QString& data, int off) { sent.append({off, data}); };
     net.gameSlot = [this](int off) -> GameSlot* { return off == 0 ? slot0.get() : off == 1 ? slot1.get() : nullptr; };
     net.connected = [this](int off) { return connected.value(off, true); };
@@ -40,12 +40,6 @@ void LobbyTest::SetUp() {
     net.changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
     net.quit = [this] { ++quits; };
     net.makeURL = [this](const QString& page) { return webRoot + page; };
-    // The tournament windows reach the channels through their own link.
-    ChannelLink& link = ChannelLink::Instance();
-    link.send = net.send;
-    link.connected = net.connected;
-    link.gameSlot = net.gameSlot;
-    link.makeURL = net.makeURL;
 
     MyInfo& me = MyInfo::Instance();
     me.userID = QStringLiteral("tester");
@@ -58,13 +52,12 @@ void LobbyTest::SetUp() {
     ProjectInfo::Instance().isPublic = false;
     ProjectInfo::Instance().orientation = Orientation::Landscape;
     WindowPopupImg::opened = false;
-    LobbyMain::lastTab = -1;
+    me.lobbyTab = -1;
 }
 
 void LobbyTest::TearDown() {
     d.ExpectNoWarnings();
-    LobbyNet::Reset();
-    ChannelLink::Reset();
+    Channels::Reset();
     if (savedProject_) ProjectInfo::Instance() = *savedProject_;
     if (savedMe_) MyInfo::Instance() = *savedMe_;
 }

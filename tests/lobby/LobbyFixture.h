@@ -4,7 +4,7 @@
 // to hand packets to the screen's receivers.
 #pragma once
 
-#include "lobby/lobby/LobbyNet.h"
+#include "shell/net/Channels.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 #include "support/SceneDriver.h"

@@ -7,6 +7,7 @@
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/side/AddChips.h"
 #include "poker/side/ChatCtrl.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
@@ -65,9 +66,9 @@ void PokerTest::SetUp() {
     ClipPlayer::SetCurrent(&player);
     MyInfo::envInfo().sound = 1;
     ProjectInfo::Instance().isPublic = false;
-    auto& channel = TableChannel::Instance();
+    auto& channel = Channels::Instance();
     channel.gameSlot = [this](int index) { return &Slot(index); };
-    channel.send = [this](int index, const QString& text) { sent.append({index, text}); };
+    channel.send = [this](const QString& text, int index) { sent.append({index, text}); };
     channel.writeLog = [this](const QString& message) { errorLog.append(message); };
     ResetTableSwitches();
 }
@@ -79,8 +80,8 @@ void PokerTest::ResetTableSwitches() {
 }
 
 void PokerTest::TearDown() {
+    Channels::Reset();
     ResetTableSwitches();
-    TableChannel::Reset();
     ClipPlayer::SetCurrent(nullptr);
     ShellHooks::Reset();
     ResourcePackManager::Instance().Clear();

@@ -4,9 +4,9 @@
 // marks, and a tournament overlay and add-chips window that record calls.
 #pragma once
 
-#include "poker/TableChannel.h"
 #include "poker/menu/MenuRoles.h"
 #include "poker/seat/BasePlayer.h"
+#include "shell/net/Channels.h"
 #include "shell/state/GameSlot.h"
 #include "support/ClipRecorder.h"
 

@@ -4,6 +4,8 @@
 #include "account/common/Items.h"
 #include "account/common/Records.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 #include <limits>
@@ -67,7 +69,7 @@ Routine ChargeDlg::ReadChargeInfo() {
         {"money", QStringLiteral("0")},        {"admin", s.adminCode},
         {"read", QStringLiteral("1")},
     };
-    const HttpReply info = co_await Http::Instance().PostForm(MakeURL(kPage), infoFields);
+    const HttpReply info = co_await Http::Instance().PostForm(Channels::Instance().makeURL(kPage), infoFields);
     if (!info.Ok()) {
         Alert(info.error);
     } else if (info.body == QLatin1String(kAlreadyPending)) {
@@ -78,7 +80,8 @@ Routine ChargeDlg::ReadChargeInfo() {
         SetItemText(depositInput, info.body);
     }
     const HttpFields noticeFields = {{"div", QStringLiteral("1")}};
-    const HttpReply notice = co_await Http::Instance().PostForm(MakeURL(kNoticePage), noticeFields);
+    const HttpReply notice =
+        co_await Http::Instance().PostForm(Channels::Instance().makeURL(kNoticePage), noticeFields);
     if (notice.Ok())
         SetItemText(chargeMsg, notice.body);
     else
@@ -92,7 +95,7 @@ Routine ChargeDlg::GoCharge() {
         {"money", moneyText},
         {"read", QStringLiteral("0")},
     };
-    const HttpReply reply = co_await Http::Instance().PostForm(MakeURL(kPage), replyFields);
+    const HttpReply reply = co_await Http::Instance().PostForm(Channels::Instance().makeURL(kPage), replyFields);
     press = false;
     if (!reply.Ok()) {
         Alert(reply.error);

@@ -3,6 +3,8 @@
 #include "account/common/AccountSettings.h"
 #include "account/common/Records.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -55,7 +57,7 @@ Routine GiftToDlg::GoGift(int money) {
         {"pass", passText},
         {"admin", AccountSettings::Instance().adminCode},
     };
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), rFields);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kPage), rFields);
     if (!r.Ok()) {
         // The gift may have been made before the reply was lost: the log tells.
         qCInfo(lcAccount).noquote() << "gift:" << r.error;
@@ -115,7 +117,7 @@ bool GiftToDlg::SetData(QQuickItem* row, const QString& record) {
 Routine GiftToDlg::GoGiftLog() {
     delList.Clear();
     const HttpFields rFields = {{"userid", MyInfo::Instance().userID}, {"username", MyInfo::Instance().userNick}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), rFields);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kPage), rFields);
     if (!r.Ok()) co_return;
     for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
         QQuickItem* row = delList.Add(this, itemPref, root);

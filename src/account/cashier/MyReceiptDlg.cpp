@@ -3,6 +3,7 @@
 #include "account/common/AccountSettings.h"
 #include "account/common/Records.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -27,7 +28,8 @@ bool MyReceiptDlg::SetData(QQuickItem* row, const QString& record) {
 Routine MyReceiptDlg::GoReceiptLog() {
     delList.Clear();
     const HttpFields rFields = {{"userid", MyInfo::Instance().userID}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("MyReceiptLogs.aspx")), rFields);
+    const HttpReply r =
+        co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("MyReceiptLogs.aspx")), rFields);
     if (!r.Ok()) co_return;
     for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
         QQuickItem* row = delList.Add(this, itemPref, root);

@@ -5,6 +5,8 @@
 #include "account/common/Items.h"
 #include "account/common/Records.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -53,7 +55,8 @@ void OutcomeDlg::ShowButton() {
 void OutcomeDlg::WindowOpen() {
     DialogBase::WindowOpen();
     SetItemText(outMoneyInput, QString());
-    if (const GameSlot* slot = MainGameSlot()) SetItemText(moneyText, MyInfo::GetMoneyString(slot->money));
+    if (const GameSlot* slot = Channels::Instance().gameSlot(0))
+        SetItemText(moneyText, MyInfo::GetMoneyString(slot->money));
     StartRoutine(ReadOutcome());
 }
 
@@ -83,7 +86,7 @@ void OutcomeDlg::PressCharge() {
     if (*amount > maxLimited)
         return Alert(QStringLiteral("최대 환전 금액은 %1입니다.").arg(MyInfo::GetMoneyString(maxLimited)));
     if (*amount % kUnit != 0) return Alert(QStringLiteral("환전 신청은 <만원> 단위로 가능합니다."));
-    const GameSlot* slot = MainGameSlot();
+    const GameSlot* slot = Channels::Instance().gameSlot(0);
     const double held = slot ? std::trunc(slot->money) : 0;
     if (*amount > held) return Alert(QStringLiteral("보유금 보다 큰 금액을 신청하셨습니다."));
 
@@ -92,7 +95,7 @@ void OutcomeDlg::PressCharge() {
 }
 
 Routine OutcomeDlg::ReadOutcomeEnable() {
-    const HttpReply r = co_await Http::Instance().PostForm(MakeURL(kPage), ReadFields("2"));
+    const HttpReply r = co_await Http::Instance().PostForm(Channels::Instance().makeURL(kPage), ReadFields("2"));
     if (!r.Ok()) {
         Alert(kPage + QLatin1Char(' ') + r.error);
         co_return;
@@ -109,7 +112,7 @@ Routine OutcomeDlg::ReadOutcomeEnable() {
 
 Routine OutcomeDlg::ReadOutcome() {
     co_await ReadOutcomeEnable();
-    const HttpReply r = co_await Http::Instance().PostForm(MakeURL(kPage), ReadFields("1"));
+    const HttpReply r = co_await Http::Instance().PostForm(Channels::Instance().makeURL(kPage), ReadFields("1"));
     if (!r.Ok()) {
         Alert(kPage + QLatin1Char(' ') + r.error);
     } else if (r.body.contains(QLatin1Char(','))) {
@@ -120,7 +123,8 @@ Routine OutcomeDlg::ReadOutcome() {
             if (const auto t = f.Text(i)) SetItemText(inputs[i], *t);
     }
     const HttpFields noticeFields = {{"div", QStringLiteral("2")}};
-    const HttpReply notice = co_await Http::Instance().PostForm(MakeURL(kNoticePage), noticeFields);
+    const HttpReply notice =
+        co_await Http::Instance().PostForm(Channels::Instance().makeURL(kNoticePage), noticeFields);
     if (notice.Ok())
         SetItemText(outcomeMsg, notice.body);
     else
@@ -138,7 +142,7 @@ Routine OutcomeDlg::GoOutcome() {
         {"pass", passText},
         {"read", QStringLiteral("0")},
     };
-    const HttpReply r = co_await Http::Instance().PostForm(MakeURL(kPage), rFields);
+    const HttpReply r = co_await Http::Instance().PostForm(Channels::Instance().makeURL(kPage), rFields);
     passText.clear();
     if (!r.Ok()) {
         Alert(r.error);
@@ -172,7 +176,7 @@ Routine OutcomeDlg::GoOutcome() {
     Alert(QStringLiteral("환전신청이 완료됐습니다."));
     SetPress(false);
     const double amount = ReadWhole(outMoneyText).value_or(0);
-    if (GameSlot* slot = MainGameSlot()) {
+    if (GameSlot* slot = Channels::Instance().gameSlot(0)) {
         slot->money -= amount;
         SetItemText(moneyText, MyInfo::GetMoneyString(slot->money));
         MoneyMoved(slot->money);

@@ -4,6 +4,8 @@
 #include "account/common/Records.h"
 #include "lobby/lobby/LobbyMain.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -25,12 +27,12 @@ int Whole(double v) {
 }  // namespace
 
 int PointChange::GetMoneyToDigit() const {
-    const GameSlot* slot = MainGameSlot();
+    const GameSlot* slot = Channels::Instance().gameSlot(0);
     return slot ? Whole(slot->money) : 0;
 }
 
 int PointChange::GetSaveToDigit() const {
-    const GameSlot* slot = MainGameSlot();
+    const GameSlot* slot = Channels::Instance().gameSlot(0);
     return slot ? Whole(slot->saveMoney) : 0;
 }
 
@@ -79,8 +81,9 @@ bool PointChange::CheckInput(const QString& action, QQuickItem* ifield, int m2) 
 Routine PointChange::WriteMoney(QString action, int point) {
     const HttpFields query = {
         {"user_id", MyInfo::Instance().userID}, {"point", QString::number(point)}, {"action", action}};
-    qCInfo(lcAccount).noquote() << "conversion:" << Http::BuildUrl(MakeURL(kPage), query).toString();
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), query);
+    qCInfo(lcAccount).noquote() << "conversion:"
+                                << Http::BuildUrl(Channels::Instance().makeURL(kPage), query).toString();
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kPage), query);
     if (!r.Ok()) {
         Alert(QStringLiteral("전환중 에러가 발생했습니다.다시 시도해 주세요"));
         press = false;
@@ -94,7 +97,7 @@ Routine PointChange::WriteMoney(QString action, int point) {
         press = false;
         co_return;
     }
-    if (GameSlot* slot = MainGameSlot()) {
+    if (GameSlot* slot = Channels::Instance().gameSlot(0)) {
         slot->money = *money;
         slot->saveMoney = *save;
     }
@@ -120,7 +123,7 @@ bool PointChange::SetData(QQuickItem* row, const QString& record) {
 Routine PointChange::GoPointLog() {
     delList.Clear();
     const HttpFields rFields = {{"userid", MyInfo::Instance().userID}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kLogPage), rFields);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kLogPage), rFields);
     if (!r.Ok()) {
         qCInfo(lcAccount).noquote() << "conversion log:" << r.error;
         press = false;

@@ -4,11 +4,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 namespace cardroom {
-
-class GameSlot;
 
 struct AccountSettings {
     static AccountSettings& Instance();
@@ -21,15 +18,8 @@ struct AccountSettings {
     QString interstitialUnit, interstitialUnitIos, interstitialTestUnit;
     // The store and the adverts are simulated (local profile only).
     bool simulatedServices = false;
-    // Where the main channel's table state is when there are no channels
-    // (scenes opened without the shell); unset, it is channel 0's.
-    std::function<GameSlot*()> mainGameSlot;
 };
 
-// The address of one of the operator's pages: the web root followed by `page`.
-QString MakeURL(const QString& page);
-// Channel 0's GameSlot, or nullptr when there is none.
-GameSlot* MainGameSlot();
 // A page moved the user's money: the main channel's GameSlot takes the
 // page's figure and the lobby header shows it at once, instead of the old
 // money until the next return to the lobby.

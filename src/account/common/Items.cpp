@@ -16,17 +16,6 @@ void SetItemText(QQuickItem* item, const QString& text) {
     if (item) item->setProperty("text", text);
 }
 
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-
-void Confirm(const QString& text, const QString& okText, std::function<void()> onOk) {
-    GAlertBox* box = GAlertBox::Instance();
-    if (!box) return;
-    box->WindowConfirmOpen(text, okText);
-    box->callFunc = std::move(onOk);
-}
-
 void RowList::Clear() {
     for (const QPointer<QQuickItem>& row : std::exchange(rows_, {})) {
         if (!row) continue;

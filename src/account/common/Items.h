@@ -1,5 +1,5 @@
 // Small helpers the account dialogs share: the text of a label or field,
-// the alert box, and a list of rows made from a template.
+// and a list of rows made from a template.
 #pragma once
 
 #include <QList>
@@ -21,9 +21,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcAccount)
 // The "text" of a label or field; empty for none.
 QString ItemText(const QQuickItem* item);
 void SetItemText(QQuickItem* item, const QString& text);
-// The alert box's alert and confirmation; nothing when there is no box.
-void Alert(const QString& text);
-void Confirm(const QString& text, const QString& okText, std::function<void()> onOk);
 
 // Rows made from a template under a parent, destroyed together before a reload.
 class RowList {

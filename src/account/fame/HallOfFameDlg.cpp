@@ -3,6 +3,7 @@
 #include "account/common/AccountSettings.h"
 #include "engine/ItemPath.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
 #include "shell/widgets/BtPager.h"
@@ -124,7 +125,7 @@ Routine HallOfFameDlg::CreateWinnerList(bool tabinit) {
     ShowArea(0, tabinit);
     const HttpFields query = {{QStringLiteral("what"), QStringLiteral("0")},
                               {QStringLiteral("page"), QString::number(page + 1)}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kHallOfFame), query);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kHallOfFame), query);
     if (!r.Ok()) {
         qCWarning(lcAccount) << "hall of fame winners:" << r.error;
         co_return;
@@ -154,7 +155,7 @@ Routine HallOfFameDlg::CreateRanking(int tab, bool tabinit) {
     const HttpFields query = {{QStringLiteral("what"), QString::number(tab)},
                               {QStringLiteral("page"), QString::number(page + 1)},
                               {QStringLiteral("username"), MyInfo::Instance().userNick}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kHallOfFame), query);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kHallOfFame), query);
     if (!r.Ok()) co_return;
     QQuickItem* area = tab == 1 ? tPrizeRoot : tWinsRoot;
     QQmlComponent* tmpl = tab == 1 ? tPrizeItemPref : tWinsItemPref;
@@ -177,7 +178,7 @@ Routine HallOfFameDlg::CreateMonthPrize(bool tabinit) {
                               {QStringLiteral("username"), QString()},
                               {QStringLiteral("year"), DropdownText("DropdownYear")},
                               {QStringLiteral("month"), DropdownText("DropdownMonth")}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kHallOfFame), query);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kHallOfFame), query);
     if (!r.Ok()) co_return;
     monthUser.clear();
     for (const FameRecord& rec : HallOfFameRecords(r.body, false))
@@ -230,7 +231,7 @@ Routine TourRankingDlg::ReadTourUserRanking(QString seq) {
     // Rows of an earlier opening go first: one tournament's ranking is shown once.
     Clear();
     const HttpFields query = {{QStringLiteral("seq"), seq}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kTabInfo), query);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kTabInfo), query);
     if (!r.Ok()) co_return;
     for (const FameRecord& rec : TournaRankingRecords(r.body)) {
         QQuickItem* row = delList.Add(this, itemPref, root);

@@ -4,6 +4,7 @@
 #include "account/common/Items.h"
 #include "account/common/Records.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
@@ -227,7 +228,7 @@ void GameLogDlg::SetResult(const QString& section) {
 Routine GameLogDlg::IReadLogList() {
     const HttpFields query = {{QStringLiteral("user_id"), MyInfo::Instance().userNick}};
     qCInfo(lcAccount) << "hand list of" << MyInfo::Instance().userNick;
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), query);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kPage), query);
     if (!r.Ok()) co_return;
     const QStringList records = ClosedRecords(r.body, QLatin1Char('^'));
     // Rows beyond this reply's records are hidden, so no hand of an earlier reply stays.
@@ -243,7 +244,7 @@ Routine GameLogDlg::IReadLogDetailList(QString gid) {
     players.clear();
     const HttpFields query = {{QStringLiteral("game_id"), gid}};
     qCInfo(lcAccount) << "hand record" << gid;
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), query);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kPage), query);
     if (!r.Ok()) co_return;
     ShowHand(r.body);
 }

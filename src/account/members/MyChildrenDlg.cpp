@@ -4,6 +4,8 @@
 #include "account/common/Records.h"
 #include "engine/ItemPath.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
 
@@ -23,7 +25,7 @@ Routine MyChildrenDlg::ReadList() {
     const QString user = MyInfo::Instance().userID;
     qCInfo(lcAccount) << "referred members of" << user;
     const HttpFields query = {{QStringLiteral("user_id"), user}, {QStringLiteral("type"), QStringLiteral("0")}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), query);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kPage), query);
     if (!r.Ok()) {
         Alert(r.error);
         co_return;
@@ -52,7 +54,7 @@ void MyChildrenDlg::PressChildInfo(QQuickItem* row) {
 Routine MyChildrenDlg::ReadUserInfo(QString uname, QPointer<QQuickItem> moneyText) {
     qCInfo(lcAccount) << "money of referred member" << uname;
     const HttpFields query = {{QStringLiteral("user_id"), uname}, {QStringLiteral("type"), QStringLiteral("1")}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kPage), query);
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kPage), query);
     press = false;
     if (!r.Ok()) {
         Alert(r.error);

@@ -5,6 +5,7 @@
 #include "account/messages/MyMessageWrite.h"
 #include "lobby/lobby/LobbyMain.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -65,7 +66,8 @@ Routine MyMessageDlg::ReadPage() {
     HttpFields query;
     query.append({QStringLiteral("userid"), MyInfo::Instance().userID});
     query.append({QStringLiteral("page"), QString::number(page)});
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("NoteList.aspx")), query);
+    const HttpReply r =
+        co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("NoteList.aspx")), query);
     if (!r.Ok()) co_return;
     qCDebug(lcAccount) << "message list reply" << r.body;
     objList.HideAll();
@@ -82,7 +84,7 @@ Routine MyMessageDlg::ReadQnAView(QString idx) {
     HttpFields query;
     query.append({QStringLiteral("idx"), idx});
     query.append({QStringLiteral("write"), QStringLiteral("0")});
-    const QString url = MakeURL(QStringLiteral("NoteView.aspx"));
+    const QString url = Channels::Instance().makeURL(QStringLiteral("NoteView.aspx"));
     qCDebug(lcAccount) << "message view" << url << idx;
     const HttpReply r = co_await Http::Instance().Get(url, query);
     if (!r.Ok()) {

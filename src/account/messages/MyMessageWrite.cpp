@@ -5,6 +5,7 @@
 #include "account/messages/MyMessageDlg.h"
 #include "lobby/lobby/LobbyMain.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -56,7 +57,8 @@ Routine MyMessageWrite::WriteData() {
     query.append({QStringLiteral("idx"), idx});
     query.append({QStringLiteral("write"), QStringLiteral("1")});
     query.append({QStringLiteral("str"), ItemText(answerField)});
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("NoteView.aspx")), query);
+    const HttpReply r =
+        co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("NoteView.aspx")), query);
     if (!r.Ok()) qCInfo(lcAccount) << "message answer failed:" << r.error;
     // The unread count is asked again only once the site has marked all read.
     Close([] {
@@ -70,7 +72,7 @@ Routine MyMessageWrite::WriteAllData(std::function<void()> after) {
     HttpFields query;
     query.append({QStringLiteral("idx"), MyInfo::Instance().userID});
     query.append({QStringLiteral("write"), QStringLiteral("3")});
-    const QString url = MakeURL(QStringLiteral("NoteView.aspx"));
+    const QString url = Channels::Instance().makeURL(QStringLiteral("NoteView.aspx"));
     qCDebug(lcAccount) << "mark messages read" << url;
     const HttpReply r = co_await Http::Instance().Get(url, query);
     if (!r.Ok()) qCInfo(lcAccount) << "marking messages read failed:" << r.error;

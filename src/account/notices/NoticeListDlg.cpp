@@ -5,6 +5,7 @@
 #include "account/notices/NoticeViewDlg.h"
 #include "account/notices/OperatorText.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 
 namespace cardroom {
 
@@ -37,7 +38,7 @@ void NoticeListDlg::SetData(int off, const QString& idx, const QString& title, c
 Routine NoticeListDlg::ReadPage() {
     HttpFields query;
     if (eventPage) query.append({QStringLiteral("type"), QStringLiteral("1")});
-    const QString url = MakeURL(QStringLiteral("NoticeList.aspx"));
+    const QString url = Channels::Instance().makeURL(QStringLiteral("NoticeList.aspx"));
     qCDebug(lcAccount) << "notice list" << url << query;
     const HttpReply r = co_await Http::Instance().Get(url, query);
     if (!r.Ok()) co_return;
@@ -56,7 +57,7 @@ Routine NoticeListDlg::ReadQnAView(QString idx) {
     HttpFields query;
     query.append({QStringLiteral("idx"), idx});
     if (eventPage) query.append({QStringLiteral("type"), QStringLiteral("1")});
-    const QString url = MakeURL(QStringLiteral("NoticeView.aspx"));
+    const QString url = Channels::Instance().makeURL(QStringLiteral("NoticeView.aspx"));
     qCDebug(lcAccount) << "notice view" << url << query;
     const HttpReply r = co_await Http::Instance().Get(url, query);
     if (!r.Ok()) co_return;

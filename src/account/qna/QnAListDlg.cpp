@@ -5,6 +5,8 @@
 #include "account/qna/QnAViewDlg.h"
 #include "account/qna/QnAWriteDlg.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -72,7 +74,8 @@ Routine QnAListDlg::ReadPage() {
     HttpFields query;
     query.append({QStringLiteral("userid"), MyInfo::Instance().userID});
     query.append({QStringLiteral("page"), QString::number(page)});
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("QnAList.aspx")), query);
+    const HttpReply r =
+        co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("QnAList.aspx")), query);
     if (!r.Ok()) co_return;
     qCDebug(lcAccount) << "question list reply" << r.body;
     objList.HideAll();
@@ -88,7 +91,8 @@ Routine QnAListDlg::ReadPage() {
 Routine QnAListDlg::ReadQnAView(QString idx) {
     HttpFields query;
     query.append({QStringLiteral("idx"), idx});
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("QnAView.aspx")), query);
+    const HttpReply r =
+        co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("QnAView.aspx")), query);
     if (!r.Ok()) co_return;
     for (const QString& record : BoardRecords(r.body)) {
         const Fields f = BoardFields(record);
@@ -104,7 +108,8 @@ Routine QnAListDlg::CheckWriteButton() {
     HttpFields query;
     query.append({QStringLiteral("userid"), MyInfo::Instance().userID});
     query.append({QStringLiteral("check"), QStringLiteral("1")});
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("QnAWrite.aspx")), query);
+    const HttpReply r =
+        co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("QnAWrite.aspx")), query);
     press = false;
     if (!r.Ok()) co_return;
     const QString answer = r.body.trimmed();

@@ -4,6 +4,8 @@
 #include "account/common/Items.h"
 #include "account/qna/QnAListDlg.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -39,7 +41,8 @@ Routine QnAWriteDlg::QnAWrite() {
     form.append({QStringLiteral("userid"), MyInfo::Instance().userID});
     form.append({QStringLiteral("title"), ItemText(titleInput)});
     form.append({QStringLiteral("cont"), ItemText(contInput)});
-    const HttpReply r = co_await Http::Instance().PostForm(MakeURL(QStringLiteral("QnAWrite.aspx")), form);
+    const HttpReply r =
+        co_await Http::Instance().PostForm(Channels::Instance().makeURL(QStringLiteral("QnAWrite.aspx")), form);
     press = false;
     if (!r.Ok()) {
         Alert(r.error);

@@ -7,6 +7,8 @@
 #include "account/shop/StoreIAPManager.h"
 #include "platform/Cipher.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -112,16 +114,18 @@ bool ShopDlg::CompletedBuyGold(const QString& pid, const QString& ptoken, const 
 
 Routine ShopDlg::ReadFreeCounter() {
     const HttpFields query = {{"id", MyInfo::Instance().userID.toLower()}, {"action", QStringLiteral("get")}};
-    qCInfo(lcAccount).noquote() << "free coins:" << Http::BuildUrl(MakeURL(kFreePage), query).toString();
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kFreePage), query);
+    qCInfo(lcAccount).noquote() << "free coins:"
+                                << Http::BuildUrl(Channels::Instance().makeURL(kFreePage), query).toString();
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kFreePage), query);
     if (!r.Ok()) co_return;
     if (const auto used = ReadWhole(r.body.trimmed())) SetItemText(abandonAdsText, Counter(QString::number(*used)));
 }
 
 Routine ShopDlg::FreeChargeDone() {
     const HttpFields query = {{"id", MyInfo::Instance().userID.toLower()}, {"action", QStringLiteral("add")}};
-    qCInfo(lcAccount).noquote() << "free coins:" << Http::BuildUrl(MakeURL(kFreePage), query).toString();
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(kFreePage), query);
+    qCInfo(lcAccount).noquote() << "free coins:"
+                                << Http::BuildUrl(Channels::Instance().makeURL(kFreePage), query).toString();
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kFreePage), query);
     if (!r.Ok()) co_return;
     if (r.body.trimmed() == QLatin1String("-1")) {
         Alert(QStringLiteral("이미 다 사용했습니다."));
@@ -149,7 +153,8 @@ Routine ShopDlg::IInAppMoneyAndLogs(int what, QString pid, int action, QString t
                               {"action", QString::number(action)},
                               {"hash", MD5HashFunc(AccountSettings::Instance().hashPrefix + me.userID)},
                               {QString::fromLatin1(kTokenKey), token}};
-    const HttpReply r = co_await Http::Instance().Get(MakeURL(QStringLiteral("InappLog.aspx?")), query);
+    const HttpReply r =
+        co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("InappLog.aspx?")), query);
     const std::optional<int> money = r.Ok() ? ReadWhole(r.body.trimmed()) : std::nullopt;
     const bool credited = money && *money >= 0;
     if (credited) {

@@ -4,6 +4,7 @@
 #include "account/common/Items.h"
 #include "account/shop/ShopDlg.h"
 #include "platform/Device.h"
+#include "shell/scene/GAlertBox.h"
 
 #include <nlohmann/json.hpp>
 

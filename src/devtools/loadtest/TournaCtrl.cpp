@@ -37,10 +37,6 @@ constexpr double kAllinCallBelow = 400;
 constexpr int kReadyEnterPlease = 2;
 constexpr int kReadyTable = 10;
 
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-
 // Built outside the routine: g++ 12 cannot expand QStringLiteral inside a coroutine.
 Pending<HttpReply> RegisterRequest(int seq, const QString& id, const QString& nick) {
     return Http::Instance().Get(WWWLocated::MakeURL(QStringLiteral("TournaRegister.aspx")),

@@ -20,10 +20,6 @@ int TournaCtrlMain::allin = 0;
 
 namespace {
 
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-
 // Built outside the routine: g++ 12 cannot expand QStringLiteral inside a coroutine.
 Pending<HttpReply> ListRequest() {
     return Http::Instance().Get(WWWLocated::MakeURL(QStringLiteral("TournaReadList.aspx")),

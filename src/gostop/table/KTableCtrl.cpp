@@ -8,8 +8,8 @@
 #include "gostop/table/KMatgoHost.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
-#include "poker/TableChannel.h"
 #include "poker/menu/MainMenu.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -84,7 +84,7 @@ void KTableCtrl::Start() {
     if (IsDirect()) {
         // The menu's caption reads channel 0's table state: against the local
         // engine it is a Go-Stop room whose stake a point is the engine's.
-        if (GameSlot* s = TableGameSlot(0)) {
+        if (GameSlot* s = Channels::Instance().gameSlot(0)) {
             s->holdemType = HoldemType::Matgo;
             if (KMatgoHost* host = KMatgoHost::Instance()) s->sBlind = host->engine.roomEnti;
         }
@@ -147,7 +147,7 @@ KPlayerCtrl* KTableCtrl::Seat(int slot) const {
 Routine KTableCtrl::CreateDone() {
     if (IsDirect()) co_return;
     MyInfo::Instance().whereIam = WhereIAm::Game;
-    gameSlot = TableGameSlot(0);
+    gameSlot = Channels::Instance().gameSlot(0);
     if (gameSlot) {
         gameSlot->Init();
         gameSlot->sitCount = 2;
@@ -155,7 +155,7 @@ Routine KTableCtrl::CreateDone() {
     WithView<KMessageBox>([this](KMessageBox& m) { m.SetGameSlot(gameSlot); });
     co_await Seconds{0.5};
     const std::string join = writePacketA.WRITE_PT_ROOM_JOIN_DONE(kGameTypeGostop, gameSlot ? gameSlot->slot : -1);
-    TableSend(0, Q(join));
+    Channels::Instance().send(Q(join), 0);
     co_await Seconds{0.5};
     qCDebug(lcTable).noquote() << "CreateDone:" << Q(join);
 }

@@ -5,7 +5,7 @@
 #include "gostop/seat/KPlayerCtrl.h"
 #include "gostop/table/KMatgoHost.h"
 #include "gostop/table/TableViews.h"
-#include "poker/TableChannel.h"
+#include "shell/net/Channels.h"
 #include "shell/state/MyInfo.h"
 
 #include <QLoggingCategory>
@@ -26,19 +26,19 @@ void KTablePostions::Awake() {
 }
 
 void KTablePostions::Start() {
-    if (!ProjectInfo::Instance().directGame) gameSlot = TableGameSlot(0);
+    if (!ProjectInfo::Instance().directGame) gameSlot = Channels::Instance().gameSlot(0);
 }
 
 void GostopSend(const QString& text) {
     if (KTablePostions* layout = KTablePostions::Instance())
         layout->Send(text.toStdString());
     else
-        TableSend(0, text);
+        Channels::Instance().send(text, 0);
 }
 
 GameSlot* GostopGameSlot() {
     const KTablePostions* layout = KTablePostions::Instance();
-    return layout ? layout->GetGameSlot() : TableGameSlot(0);
+    return layout ? layout->GetGameSlot() : Channels::Instance().gameSlot(0);
 }
 
 int GostopSeat() {
@@ -60,7 +60,7 @@ void KTablePostions::Send(const std::string& data) {
             qCWarning(lcTable) << "Send: no local engine in the direct game";
         return;
     }
-    TableSend(0, QString::fromStdString(data));
+    Channels::Instance().send(QString::fromStdString(data), 0);
 }
 
 KCardCtrl* KTablePostions::CreateCard(const QString& name) {

@@ -1,7 +1,7 @@
 #include "gostop/table/TableKind.h"
 
 #include "platform/Settings.h"
-#include "poker/TableChannel.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -10,7 +10,7 @@ namespace cardroom {
 
 bool TableKind::IsGostop() {
     if (ProjectInfo::Instance().directGame) return true;
-    const GameSlot* slot = TableGameSlot(0);
+    const GameSlot* slot = Channels::Instance().gameSlot(0);
     return slot && slot->holdemType == HoldemType::Matgo;
 }
 

@@ -1,14 +1,15 @@
 #include "lobby/lobby/LobbyMain.h"
 
 #include "engine/Input.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/lobby/WindowSetup.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "platform/Http.h"
 #include "shell/input/GLInputDlg.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/records/Fields.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/startup/GameSetting.h"
@@ -36,7 +37,7 @@ bool LobbyMain::IsPublic() {
 }
 
 void LobbyMain::Send(const std::string& text) const {
-    LobbyNet::Instance().send(FromStd(text), index);
+    Channels::Instance().send(FromStd(text), index);
 }
 
 void LobbyMain::ShowMoney() {
@@ -52,7 +53,7 @@ void LobbyMain::Start() {
 
     MyInfo& me = MyInfo::Instance();
     me.whereIam = WhereIAm::Lobby;
-    gameSlot = LobbyNet::Instance().gameSlot(0);
+    gameSlot = Channels::Instance().gameSlot(0);
     if (gameSlot) gameSlot->GameReset();
     me.tournaMent = false;
 
@@ -86,7 +87,7 @@ void LobbyMain::Start() {
         };
     StartRoutine(CheckNewMessage());
     SetupDone();
-    ForgetTabAtTheStartScreen();
+    const int lastTab = MyInfo::Instance().lobbyTab;
     if (startWindowIndex > 0 && !selectorWindow.isEmpty())
         PressSetSelector(startWindowIndex - 1);
     else if (RestorableTab(lastTab))
@@ -126,7 +127,7 @@ Routine LobbyMain::CheckNewMessage() {
     QPointer<LobbyMain> self(this);
     const MyInfo& me = MyInfo::Instance();
     // g++ 12 cannot keep a braced list across a suspension: build the query first.
-    const QString notesUrl = LobbyNet::Instance().makeURL(QString::fromLatin1("NoteList.aspx"));
+    const QString notesUrl = Channels::Instance().makeURL(QString::fromLatin1("NoteList.aspx"));
     HttpFields notesQuery;
     notesQuery.append({QString::fromLatin1("userid"), me.userID});
     notesQuery.append({QString::fromLatin1("page"), QString::fromLatin1("-1")});
@@ -137,13 +138,13 @@ Routine LobbyMain::CheckNewMessage() {
         if (unread && self->messageMark) {
             self->messageMark->setVisible(*unread > 0);
             if (*unread > 0)
-                LobbyAlert(QString::fromUtf8("새로운 메세지가 있습니다.\r\n확인 후 이용해 주시기 바랍니다."), [self] {
+                Alert(QString::fromUtf8("새로운 메세지가 있습니다.\r\n확인 후 이용해 주시기 바랍니다."), [self] {
                     if (self) self->OpenMessages();
                 });
         }
     }
     if (self->userInfoAttrib != QLatin1String("PanCounter")) co_return;
-    const QString panUrl = LobbyNet::Instance().makeURL(QString::fromLatin1("UserLobbyInfo.aspx"));
+    const QString panUrl = Channels::Instance().makeURL(QString::fromLatin1("UserLobbyInfo.aspx"));
     HttpFields panQuery;
     panQuery.append({QString::fromLatin1("userid"), MyInfo::Instance().userNick});
     panQuery.append({QString::fromLatin1("type"), QString::fromLatin1("hand_pan")});
@@ -153,18 +154,6 @@ Routine LobbyMain::CheckNewMessage() {
 
 void LobbyMain::OpenMessages() {
     if (!dialogOpener || !dialogOpener(DialogSelect::MyMessage, gameSlot)) qCInfo(lcLobby) << "no message list to open";
-}
-
-// The last list comes back after a table, not after a new sign-in: the
-// start screen (a cut connection, a reload) forgets it.
-void LobbyMain::ForgetTabAtTheStartScreen() {
-    static QPointer<SceneMgr> watched;
-    SceneMgr* mgr = SceneMgr::Instance;
-    if (!mgr || watched == mgr) return;
-    watched = mgr;
-    connect(mgr, &SceneMgr::currentSceneChanged, mgr, [mgr] {
-        if (mgr->CurrentScene() == SceneMgr::kStart) lastTab = -1;
-    });
 }
 
 // The list last opened comes back by itself only where opening it asks
@@ -177,13 +166,13 @@ bool LobbyMain::RestorableTab(int s) const {
     if (ProjectInfo::Instance().isPublic && !MyInfo::Instance().selfCare.useService) return false;
     if (!w->isTournament) return true;
     const int tourna = MyInfo::Instance().tournaChanel;
-    return tourna == 0 || LobbyNet::Instance().connected(tourna);
+    return tourna == 0 || Channels::Instance().connected(tourna);
 }
 
 void LobbyMain::PressSetSelector(int s) {
     MyInfo& me = MyInfo::Instance();
     if (ProjectInfo::Instance().isPublic && !me.selfCare.useService) {
-        LobbyAlert(QStringLiteral("하루 서비스 이용 시간을 초과했습니다."));
+        Alert(QStringLiteral("하루 서비스 이용 시간을 초과했습니다."));
         return;
     }
     if (!selectorWindow.isEmpty() && selectorType == 0) {
@@ -194,12 +183,12 @@ void LobbyMain::PressSetSelector(int s) {
     if (bannerPanel) bannerPanel->setVisible(false);
     if (messageMark && messageMark->isVisible()) {
         QPointer<LobbyMain> self(this);
-        LobbyAlert(QStringLiteral("답변 미완료된 메세지가 있습니다.메세지로 이동 합니다."), [self] {
+        Alert(QStringLiteral("답변 미완료된 메세지가 있습니다.메세지로 이동 합니다."), [self] {
             if (self) self->OpenMessages();
         });
         return;
     }
-    if (s >= 0 && s < selectorWindow.size()) lastTab = s;
+    if (s >= 0 && s < selectorWindow.size()) me.lobbyTab = s;
     switching_ = true;
     for (int i = 0; i < selectorWindow.size(); ++i) {
         WindowBase* w = selectorWindow[i];
@@ -212,12 +201,12 @@ void LobbyMain::PressSetSelector(int s) {
         }
         const int tourna = me.tournaChanel;
         w->WindowOpen(tourna != 0 ? tourna : 0);
-        if (tourna != 0 && !LobbyNet::Instance().connected(tourna)) {
+        if (tourna != 0 && !Channels::Instance().connected(tourna)) {
             QPointer<LobbyMain> self(this);
-            LobbyConfirm(QStringLiteral("토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?"), QStringLiteral("확인"),
-                         [self] {
-                             if (self) self->StartRoutine(self->ReconnectTourna());
-                         });
+            Confirm(QStringLiteral("토너먼트 접속이 해제됬습니다.다시 접속하겠습니까?"), QStringLiteral("확인"),
+                    [self] {
+                        if (self) self->StartRoutine(self->ReconnectTourna());
+                    });
         }
     }
     switching_ = false;
@@ -233,7 +222,7 @@ void LobbyMain::OnWindowClosed() {
 Routine LobbyMain::ReconnectTourna() {
     QPointer<LobbyMain> self(this);
     if (reConnectTournaServer) reConnectTournaServer->setVisible(true);
-    co_await LobbyNet::Instance().reconnectTourna();
+    co_await Channels::Instance().reconnectTourna();
     if (self && self->reConnectTournaServer) self->reConnectTournaServer->setVisible(false);
 }
 
@@ -253,12 +242,11 @@ void LobbyMain::PressDialog(int dlg) {
             break;
     }
     if (dlg < 0 || dlg > int(DialogSelect::Receipt)) return;
-    if (!dialogOpener || !dialogOpener(which, gameSlot)) LobbyAlert(QStringLiteral("준비 중인 메뉴입니다."));
+    if (!dialogOpener || !dialogOpener(which, gameSlot)) Alert(QStringLiteral("준비 중인 메뉴입니다."));
 }
 
 void LobbyMain::PressExit() {
-    LobbyConfirm(QStringLiteral("게임을 종료하시겠습니까?"), QStringLiteral("확인"),
-                 [] { LobbyNet::Instance().quit(); });
+    Confirm(QStringLiteral("게임을 종료하시겠습니까?"), QStringLiteral("확인"), [] { Channels::Instance().quit(); });
 }
 
 std::optional<QString> LobbyMain::WinText(const QString& str, const QString& userInfoAttrib) {
@@ -305,7 +293,7 @@ void LobbyMain::ReadPacketUpdate(const QString& data, int packetIndex) {
             const QString command = FromStd(readPacket.READ_PT_COMMAND(p).command);
             for (const char* word : {"force_exit", "outside2", "lobby_exit"})
                 if (command.contains(QLatin1String(word))) {
-                    LobbyNet::Instance().quit();
+                    Channels::Instance().quit();
                     return;
                 }
             return;

@@ -68,11 +68,7 @@ public:
     static inline std::function<void()> forceOutOpener;
     // Flags beside avatars, from the profile (start-up sets it).
     static inline bool profileUseAvatarFlag = true;
-    // The tab last opened in this run (-1: none yet): the lobby opens it again
-    // when the player comes back from a table.
-    static inline int lastTab = -1;
     bool RestorableTab(int s) const;
-    static void ForgetTabAtTheStartScreen();
 
     static constexpr double kJackpotSeconds = 10;
 

@@ -1,7 +1,7 @@
 #include "lobby/lobby/WindowBanner.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/records/Fields.h"
 #include "shell/scene/ItemLook.h"
 
@@ -59,7 +59,7 @@ QUrl WindowBanner::Picture(int i) const {
 
 Routine WindowBanner::Load() {
     QPointer<WindowBanner> self(this);
-    const QString list = LobbyNet::Instance().makeURL(bannerURL + QStringLiteral("banner.txt"));
+    const QString list = Channels::Instance().makeURL(bannerURL + QStringLiteral("banner.txt"));
     qCInfo(lcBanner).noquote() << list;
     const HttpReply reply = co_await Http::Instance().Get(list);
     if (!self || !reply.Ok()) co_return;
@@ -70,7 +70,7 @@ Routine WindowBanner::Load() {
     for (int i = 0; i < names->size(); ++i) {
         // A name is one file of the banner folder: encoded, it cannot step out of it.
         const QString address =
-            LobbyNet::Instance().makeURL(bannerURL + QString::fromLatin1(QUrl::toPercentEncoding(names->at(i))));
+            Channels::Instance().makeURL(bannerURL + QString::fromLatin1(QUrl::toPercentEncoding(names->at(i))));
         qCInfo(lcBanner).noquote() << address;
         const HttpImage image = co_await Http::Instance().GetImage(address);
         if (!self) co_return;

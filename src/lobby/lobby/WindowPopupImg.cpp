@@ -1,10 +1,10 @@
 #include "lobby/lobby/WindowPopupImg.h"
 
 #include "engine/Random.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/WindowBanner.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
 
@@ -37,13 +37,13 @@ void WindowPopupImg::Open() {
 
 Routine WindowPopupImg::Load() {
     QPointer<WindowPopupImg> self(this);
-    const QString listUrl = LobbyNet::Instance().makeURL(QString::fromLatin1("popup/popup.txt"));
+    const QString listUrl = Channels::Instance().makeURL(QString::fromLatin1("popup/popup.txt"));
     const HttpReply name = co_await Http::Instance().Get(listUrl);
     if (!self || !name.Ok()) co_return;
     const QString file = name.body.trimmed();
     if (file.isEmpty()) co_return;
     const QString imageUrl =
-        LobbyNet::Instance().makeURL(QString::fromLatin1("popup/") +
+        Channels::Instance().makeURL(QString::fromLatin1("popup/") +
                                      QString::fromLatin1(QUrl::toPercentEncoding(file)) + QString::fromLatin1(".jpg"));
     const HttpImage image = co_await Http::Instance().GetImage(imageUrl);
     if (!self || !image.Ok() || opened) co_return;

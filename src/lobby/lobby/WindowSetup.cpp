@@ -1,7 +1,7 @@
 #include "lobby/lobby/WindowSetup.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
@@ -138,7 +138,7 @@ void WindowSetup::PressOk() {
     me.avatar = selectAvata;
     me.nation = selectFlag;
     const QString data = QStringLiteral("avata:%1,nation:%2").arg(selectAvata).arg(selectFlag);
-    LobbyNet::Instance().send(FromStd(writePackets.WRITE_PT_CHANGE_USER_AVATA(ToStd(data))), me.mainChanel);
+    Channels::Instance().send(FromStd(writePackets.WRITE_PT_CHANGE_USER_AVATA(ToStd(data))), me.mainChanel);
     if (setupDoneCallBack) setupDoneCallBack();
     WindowClose();
 }

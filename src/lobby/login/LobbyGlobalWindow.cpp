@@ -1,9 +1,10 @@
 #include "lobby/login/LobbyGlobalWindow.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/WindowTopGongji.h"
 #include "lobby/login/WindowTopMsg.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -71,28 +72,31 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
     switch (ans.result) {
         case -10:
             // A second window of a signed-in user: sign in by nick and wait for the next answer.
-            LobbyNet::Instance().send(
+            Channels::Instance().send(
                 Q(writePacket.WRITE_PT_USER_AUTO_LOGIN_ROOM(me.userID.toStdString(), ans.user_nick, me.ip.toStdString(),
                                                             0, ans.avata, std::int16_t(ans.gift))),
                 me.mainChanel);
             me.subWindow = true;
             return;
         case -3:
-            LobbyAlert(QStringLiteral("미승인이거나 사용중지된 아이디입니다. \n관리자에게 문의하세요."));
+            Alert(QStringLiteral("미승인이거나 사용중지된 아이디입니다. \n관리자에게 문의하세요."));
             Done(chanel, 0);
             return;
         case -2:
-            LobbyAlert(QStringLiteral("아이디나 패스워드가 일치하지 않습니다."));
+            Alert(QStringLiteral("아이디나 패스워드가 일치하지 않습니다."));
             Done(chanel, 0);
             return;
         case -1:
-            LobbyAlert(QStringLiteral("이미 접속한 아이디입니다.\n1분 후 접속해 주세요."));
+            Alert(QStringLiteral("이미 접속한 아이디입니다.\n1분 후 접속해 주세요."));
             Done(chanel, 0);
             return;
         default:
             break;
     }
 
+    // The last list comes back after a table, not after a new sign-in (a cut
+    // connection, a reload).
+    me.lobbyTab = -1;
     me.userNick = Q(ans.user_nick);
     me.avatar = ans.avata;
     me.manager = ans.coin;
@@ -106,8 +110,8 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
     if (!d.saveMoney || !d.nation || !d.chargeAmount || !d.degree)
         qCInfo(lcLogin) << "login data short or unreadable; missing fields kept";
 
-    LobbyNet::Instance().send(Q(writePacket.WRITE_PT_NOTICE_MSG_REQ(0)), me.mainChanel);
-    for (GameSlot* slot : LobbyNet::Instance().gameSlots()) {
+    Channels::Instance().send(Q(writePacket.WRITE_PT_NOTICE_MSG_REQ(0)), me.mainChanel);
+    for (GameSlot* slot : Channels::Instance().gameSlots()) {
         if (!slot) continue;
         slot->money = ans.money;
         if (d.saveMoney) slot->saveMoney = *d.saveMoney;
@@ -119,7 +123,7 @@ void LobbyGlobalWindow::OnLoginAns(const S_PT_USER_LOGIN_ANS& ans, int chanel) {
 void LobbyGlobalWindow::OnCommand(const S_PT_COMMAND& cmd) {
     const QString text = Q(cmd.command);
     qCInfo(lcLogin).noquote() << "PT_COMMAND:" << text;
-    if (text == QLatin1String("outside2")) LobbyNet::Instance().quit();
+    if (text == QLatin1String("outside2")) Channels::Instance().quit();
 }
 
 void LobbyGlobalWindow::OnNoticeMsg(const S_PT_NOTICE_MSG& notice) {
@@ -136,7 +140,7 @@ void LobbyGlobalWindow::OnNoticeMsg(const S_PT_NOTICE_MSG& notice) {
         case 2:
         case 20:
             msg.replace(QLatin1String("\\r\\n"), QLatin1String("\n"));
-            LobbyAlert(msg);
+            Alert(msg);
             qCInfo(lcLogin).noquote() << "noticeMsg:" << msg;
             break;
         default:
@@ -154,21 +158,21 @@ void LobbyGlobalWindow::OnTourUserReady(const S_PT_HM_TOUR_USER_READY& ready, in
             TopMsg(QStringLiteral("토너먼트 시작 1분전 입니다.\n행운이 함께 하십시요."));
             break;
         case 2:
-            LobbyAlert(QStringLiteral("토너먼트에 입장해 주세요!"));
+            Alert(QStringLiteral("토너먼트에 입장해 주세요!"));
             TopMsg(QStringLiteral("토너먼트 시작했습니다.\n입장해 주세요."));
             break;
         case 5:
-            LobbyAlert(QStringLiteral("신청인원 미달로 토너먼트가 취소됬습니다.\n다음 게임을 신청해 주세요."));
+            Alert(QStringLiteral("신청인원 미달로 토너먼트가 취소됬습니다.\n다음 게임을 신청해 주세요."));
             break;
         case 11:
-            LobbyAlert(QStringLiteral("토너입장 실패입니다. 관리자에게 문의하세요"));
+            Alert(QStringLiteral("토너입장 실패입니다. 관리자에게 문의하세요"));
             break;
         default:
             break;
     }
     qCInfo(lcLogin) << "토너입장:" << ready.flag;
     if (ready.flag != 10) return;
-    GameSlot* slot = LobbyNet::Instance().gameSlot(chanel);
+    GameSlot* slot = Channels::Instance().gameSlot(chanel);
     if (!slot || ready.slot < 0 || ready.slot >= kMaxSeats) {
         qCInfo(lcLogin) << "table entry dropped: channel" << chanel << "seat" << ready.slot;
         return;
@@ -177,7 +181,7 @@ void LobbyGlobalWindow::OnTourUserReady(const S_PT_HM_TOUR_USER_READY& ready, in
     slot->tournaMent = true;
     slot->holdemType = HoldemType::Normal;
     slot->slot = ready.slot;
-    LobbyNet::Instance().changeScene(2, true);
+    Channels::Instance().changeScene(2, true);
 }
 
 }  // namespace cardroom

@@ -1,12 +1,12 @@
 #include "lobby/login/LobbyLogin.h"
 
 #include "engine/Input.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/WindowRegisterUser.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
@@ -36,7 +36,7 @@ float VersionNumber(const QString& version) {
 
 void SignInTournamentChanel(const WriteJSONPackets& writer) {
     const MyInfo& me = MyInfo::Instance();
-    LobbyNet& net = LobbyNet::Instance();
+    Channels& net = Channels::Instance();
     if (me.tournaChanel == 0 || !net.connected(me.tournaChanel)) return;
     const QString packet = QString::fromStdString(writer.WRITE_PT_USER_AUTO_LOGIN_ROOM(
         me.userID.toStdString(), me.userNick.toStdString(), me.ip.toStdString(), 0, 0, 0));
@@ -66,13 +66,13 @@ void LobbyLogin::WindowOpen() {
     if (ShellHooks::Instance().platform() == QLatin1String("android")) {
         qCInfo(lcLogin) << "verCheck:" << project.appVersion << project.bundleVersion;
         if (project.appVersion > project.bundleVersion) {
-            LobbyAlert(QStringLiteral("업데이트 안내\n다운로드 페이지에서 최신 버전을\n재설치 후 이용 바랍니다."),
-                       [] { LobbyNet::Instance().quit(); });
+            Alert(QStringLiteral("업데이트 안내\n다운로드 페이지에서 최신 버전을\n재설치 후 이용 바랍니다."),
+                  [] { Channels::Instance().quit(); });
             return;
         }
     }
     if (project.appVersion == 0) {
-        LobbyAlert(QStringLiteral("서버 점검 중 입니다.기다려 주세요."), [] { LobbyNet::Instance().quit(); });
+        Alert(QStringLiteral("서버 점검 중 입니다.기다려 주세요."), [] { Channels::Instance().quit(); });
         return;
     }
     const QString key = project.GetPrefKey(QStringLiteral("login"));
@@ -94,7 +94,7 @@ void LobbyLogin::WindowOpen() {
 void LobbyLogin::LoginDone(int chanel, int result) {
     if (result == 1 && chanel == MyInfo::Instance().mainChanel) {
         LoginToTournament();
-        LobbyNet::Instance().changeScene(1, true);
+        Channels::Instance().changeScene(1, true);
     }
     SetPress(false);
 }
@@ -109,7 +109,7 @@ void LobbyLogin::PressLogin() {
     const QString id = Text(idField);
     const QString pass = Text(passField);
     if (auto error = LoginFieldError(id, pass)) {
-        LobbyAlert(*error);
+        Alert(*error);
         SetPress(false);
         return;
     }
@@ -117,7 +117,7 @@ void LobbyLogin::PressLogin() {
     const QString platform = ShellHooks::Instance().platform();
     const std::int16_t flag = platform == QLatin1String("browser") ? 3 : platform == QLatin1String("android") ? 1 : 0;
     MyInfo& me = MyInfo::Instance();
-    LobbyNet::Instance().send(
+    Channels::Instance().send(
         QString::fromStdString(writePacket.WRITE_PT_USER_LOGIN_REQ(id.toStdString(), EditionNick().toStdString(),
                                                                    pass.toStdString(), flag, me.ip.toStdString())),
         me.mainChanel);
@@ -130,7 +130,7 @@ void LobbyLogin::PressRegister() {
 }
 
 void LobbyLogin::PressExit() {
-    LobbyNet::Instance().quit();
+    Channels::Instance().quit();
 }
 
 bool TextFieldHasKeys(const QQuickItem* window) {
@@ -172,7 +172,7 @@ void LobbyLogin::Update(double) {
     const bool formWasOpen = std::exchange(formWasOpen_, formOpen) || formOpen;
     if (Input::Instance().KeyDown(Qt::Key_Escape) && !formWasOpen &&
         ShellHooks::Instance().platform() != QLatin1String("browser"))
-        LobbyConfirm(QStringLiteral("게임을 종료합니다."), QStringLiteral("확인"), [] { LobbyNet::Instance().quit(); });
+        Confirm(QStringLiteral("게임을 종료합니다."), QStringLiteral("확인"), [] { Channels::Instance().quit(); });
 }
 
 }  // namespace cardroom

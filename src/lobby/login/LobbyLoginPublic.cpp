@@ -1,7 +1,6 @@
 #include "lobby/login/LobbyLoginPublic.h"
 
 #include "engine/Input.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LobbyLogin.h"
 #include "lobby/login/LoginRules.h"
@@ -11,6 +10,8 @@
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
@@ -78,9 +79,9 @@ void LobbyLoginPublic::WindowOpen() {
     if (ShellHooks::Instance().platform() == QLatin1String("android") &&
         installed < ProjectInfo::Instance().appVersion) {
         const QString page = QString::fromUtf8("http://") + downURLMobile;
-        LobbyAlert(QString::fromUtf8("새버전으로 업데이트하세요."), [page] {
+        Alert(QString::fromUtf8("새버전으로 업데이트하세요."), [page] {
             ShellHooks::Instance().openUrl(QUrl(page));
-            LobbyNet::Instance().quit();
+            Channels::Instance().quit();
         });
         return;
     }
@@ -103,7 +104,7 @@ void LobbyLoginPublic::WindowOpen() {
 void LobbyLoginPublic::LoginDone(int chanel, int result) {
     if (result == 1 && chanel == MyInfo::Instance().mainChanel) {
         SignInTournamentChanel(writePacket);
-        LobbyNet::Instance().changeScene(1, true);
+        Channels::Instance().changeScene(1, true);
     }
     SetPress(false);
 }
@@ -111,29 +112,28 @@ void LobbyLoginPublic::LoginDone(int chanel, int result) {
 Routine LobbyLoginPublic::CheckTestify(bool first) {
     // Built before the wait: g++ 12 miscompiles a braced list inside co_await.
     const HttpFields query{{QString::fromUtf8("device_id"), deviceid}};
-    const QString page = LobbyNet::Instance().makeURL(QString::fromUtf8("UserTestify.aspx"));
+    const QString page = Channels::Instance().makeURL(QString::fromUtf8("UserTestify.aspx"));
     const HttpReply reply = co_await Http::Instance().Get(page, query);
     if (!reply.Ok()) {
         qCInfo(lcLogin).noquote() << "verification check failed:" << reply.error;
         // At start nothing is shown yet: without another try the screen stays
         // empty. A later check leaves its panel and button where they are.
         QPointer<LobbyLoginPublic> self = this;
-        LobbyAlert(QString::fromUtf8(kTestifyUnreachable), [self, first] {
+        Alert(QString::fromUtf8(kTestifyUnreachable), [self, first] {
             if (self && first) self->StartRoutine(self->CheckTestify(true));
         });
         co_return;
     }
     const QString answer = reply.body.trimmed();
     if (answer == QLatin1String("2")) {
-        LobbyAlert(QString::fromUtf8("성인이 아닙니다. 게임을 이용하실 수 없습니다."),
-                   [] { LobbyNet::Instance().quit(); });
+        Alert(QString::fromUtf8("성인이 아닙니다. 게임을 이용하실 수 없습니다."), [] { Channels::Instance().quit(); });
     } else if (answer == QLatin1String("0")) {
         if (first) {
             Show(testifyNeedPanel, true);
             Show(testifyPanel, false);
         } else {
             QPointer<LobbyLoginPublic> self = this;
-            LobbyAlert(QString::fromUtf8("인증 실패입니다. 다시 시도해 주세요"), [self] {
+            Alert(QString::fromUtf8("인증 실패입니다. 다시 시도해 주세요"), [self] {
                 if (!self) return;
                 self->Show(self->testifyNeedPanel, true);
                 self->Show(self->testifyPanel, false);
@@ -180,7 +180,7 @@ void LobbyLoginPublic::PressRegister() {
 
 void LobbyLoginPublic::SendLogin(const QString& id, const QString& pass) {
     const MyInfo& me = MyInfo::Instance();
-    LobbyNet::Instance().send(
+    Channels::Instance().send(
         QString::fromStdString(writePacket.WRITE_PT_USER_LOGIN_REQ(id.toStdString(), EditionNick().toStdString(),
                                                                    pass.toStdString(), 0, me.ip.toStdString())),
         me.mainChanel);
@@ -192,7 +192,7 @@ void LobbyLoginPublic::PressLogin() {
     const QString id = Text(idField);
     const QString pass = Text(passField);
     if (auto error = LoginFieldError(id, pass)) {
-        LobbyAlert(*error);
+        Alert(*error);
         SetPress(false);
         return;
     }
@@ -208,7 +208,7 @@ void LobbyLoginPublic::PressLogin() {
 
 void LobbyLoginPublic::SignInFailed() {
     SetPress2(false);
-    LobbyAlert(kNoAccount);
+    Alert(kNoAccount);
 }
 
 void LobbyLoginPublic::TakeAccount(const GameAccount& account) {
@@ -264,7 +264,7 @@ void LobbyLoginPublic::SignInWithGameService() {
 
 Routine LobbyLoginPublic::CheckAccount() {
     const MyInfo& me = MyInfo::Instance();
-    const QString page = LobbyNet::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
+    const QString page = Channels::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
     const QString id = me.userID;
     const QString nick = me.userNick;
     const QString pass = me.password;
@@ -277,11 +277,11 @@ Routine LobbyLoginPublic::CheckAccount() {
     const HttpReply reg = co_await Http::Instance().Get(page, AutoRegisterQuery(id, nick, pass, referralCode));
     const QString answer = reg.body.trimmed();
     if (!reg.Ok())
-        LobbyAlert(QString::fromUtf8("회원가입에 실패했습니다."));
+        Alert(QString::fromUtf8("회원가입에 실패했습니다."));
     else if (answer == QLatin1String("3"))
-        LobbyAlert(QString::fromUtf8("추천인을 찾을수 없습니다."));
+        Alert(QString::fromUtf8("추천인을 찾을수 없습니다."));
     else if (answer == QLatin1String("4"))
-        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+        Alert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
     else if (answer == QLatin1String("1"))
         SendLogin(id, pass);
     SetPress2(false);
@@ -294,8 +294,8 @@ void LobbyLoginPublic::Update(double) {
         (registerWindow && registerWindow->IsOpen()) || (serviceInfo && serviceInfo->IsOpen()) || AlertIsOpen();
     const bool dialogWasOpen = std::exchange(dialogWasOpen_, dialogOpen) || dialogOpen;
     if (Input::Instance().KeyDown(Qt::Key_Escape) && !dialogWasOpen)
-        LobbyConfirm(QString::fromUtf8("게임을 종료 하겠습니까?"), QString::fromUtf8("확인"),
-                     [] { LobbyNet::Instance().quit(); });
+        Confirm(QString::fromUtf8("게임을 종료 하겠습니까?"), QString::fromUtf8("확인"),
+                [] { Channels::Instance().quit(); });
 }
 
 }  // namespace cardroom

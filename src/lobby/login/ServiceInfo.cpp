@@ -1,9 +1,10 @@
 #include "lobby/login/ServiceInfo.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyLogin.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ShellHooks.h"
 
 namespace cardroom {
@@ -76,7 +77,7 @@ bool ServiceInfo::CheckOk() const {
 
 void ServiceInfo::PressOK() {
     if (!CheckOk()) {
-        LobbyAlert(QStringLiteral("체크박스를 선택하세요"));
+        Alert(QStringLiteral("체크박스를 선택하세요"));
         return;
     }
     ShowPanel(false);
@@ -85,11 +86,10 @@ void ServiceInfo::PressOK() {
 }
 
 void ServiceInfo::PressPersonalInfo() {
-    const QUrl page(LobbyNet::Instance().makeURL(QStringLiteral("personalinfo/infox.html")));
+    const QUrl page(Channels::Instance().makeURL(QStringLiteral("personalinfo/infox.html")));
     // Without a browser the button would seem dead: the address is given instead.
     if (!ShellHooks::Instance().openUrl(page))
-        LobbyAlert(QStringLiteral("브라우저를 열 수 없습니다.\n아래 주소에서 보실 수 있습니다.\n") +
-                   page.toDisplayString());
+        Alert(QStringLiteral("브라우저를 열 수 없습니다.\n아래 주소에서 보실 수 있습니다.\n") + page.toDisplayString());
 }
 
 }  // namespace cardroom

@@ -1,7 +1,8 @@
 #include "lobby/login/WindowRegisterUser.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 
 #include <QLoggingCategory>
@@ -13,7 +14,7 @@ namespace cardroom {
 namespace {
 
 QString Page() {
-    return LobbyNet::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
+    return Channels::Instance().makeURL(QString::fromUtf8("Registeruser.aspx"));
 }
 
 constexpr int kIdCheck = 1;
@@ -85,7 +86,7 @@ RegisterFields WindowRegisterUser::Fields() const {
 void WindowRegisterUser::PressDuplicated_ID() {
     const QString id = Text(idField);
     if (auto error = RegisterIdError(id)) {
-        LobbyAlert(*error);
+        Alert(*error);
         return;
     }
     StartRoutine(CheckDuplicated(id, Text(nickField)));
@@ -95,11 +96,11 @@ void WindowRegisterUser::PressDuplicated_NICK() {
     const QString id = Text(idField);
     const QString nick = Text(nickField);
     if (id.isEmpty()) {
-        LobbyAlert(QString::fromUtf8("아이디를 입력해 주세요."));
+        Alert(QString::fromUtf8("아이디를 입력해 주세요."));
         return;
     }
     if (auto error = RegisterNickError(nick)) {
-        LobbyAlert(*error);
+        Alert(*error);
         return;
     }
     StartRoutine(CheckDuplicated_Nick(id, nick));
@@ -120,7 +121,7 @@ Routine WindowRegisterUser::CheckNames(QString id, QString nick, int action) {
     if (!reply.Ok()) {
         qCInfo(lcLogin).noquote() << what << "check failed:" << reply.error;
     } else if (const std::optional<NameCheck> check = ReadNameCheck(answer, action)) {
-        LobbyAlert(QString::fromUtf8(check->alert));
+        Alert(QString::fromUtf8(check->alert));
         duplicated = check->free;
     } else {
         qCInfo(lcLogin).noquote() << what << "check answered:" << answer.left(40);
@@ -138,7 +139,7 @@ void WindowRegisterUser::PressOK() {
     s.defaultCode = defaultCode;
     s.recommandID = recommandID;
     if (auto error = RegisterFormError(Fields(), s, duplicated)) {
-        LobbyAlert(*error);
+        Alert(*error);
         return;
     }
     SetPress(true);
@@ -150,18 +151,18 @@ Routine WindowRegisterUser::RegisterUser() {
     const HttpReply reply = co_await Http::Instance().Get(Page(), RegisterQuery(f, defaultCode));
     const QString answer = reply.body.trimmed();
     if (!reply.Ok()) {
-        LobbyAlert(QString::fromUtf8("회원가입에 실패했습니다.다시 작성해주세요."));
+        Alert(QString::fromUtf8("회원가입에 실패했습니다.다시 작성해주세요."));
         ShowForm(false);
     } else if (answer == QLatin1String("1")) {
         ShowForm(false);
-        LobbyAlert(QString::fromUtf8("회원 가입이 성공적입니다."));
+        Alert(QString::fromUtf8("회원 가입이 성공적입니다."));
         if (registerDoneCall) registerDoneCall(f.id.trimmed(), f.nick.trimmed(), QString());
     } else if (answer == QLatin1String("3")) {
-        LobbyAlert(QString::fromUtf8("코드 입력이 잘못되었습니다."));
+        Alert(QString::fromUtf8("코드 입력이 잘못되었습니다."));
     } else if (answer == QLatin1String("4")) {
-        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+        Alert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
     } else if (answer == QLatin1String("5")) {
-        LobbyAlert(QString::fromUtf8("회원 가입 후 30분 이후에 다시 가입가능합니다."));
+        Alert(QString::fromUtf8("회원 가입 후 30분 이후에 다시 가입가능합니다."));
     } else {
         qCInfo(lcLogin).noquote() << "sign-up answered:" << answer.left(40);
     }
@@ -174,11 +175,11 @@ Routine WindowRegisterUser::RegisterSimpleUser(QString id, QString nick, QString
         co_await Http::Instance().Get(Page(), SimpleRegisterQuery(id, nick, pass, Text(codeField), simpleHPass));
     const QString answer = reply.body.trimmed();
     if (!reply.Ok())
-        LobbyAlert(QString::fromUtf8("회원가입에 실패했습니다.다시 작성해주세요."));
+        Alert(QString::fromUtf8("회원가입에 실패했습니다.다시 작성해주세요."));
     else if (answer == QLatin1String("3"))
-        LobbyAlert(QString::fromUtf8("추천인을 찾을수 없습니다."));
+        Alert(QString::fromUtf8("추천인을 찾을수 없습니다."));
     else if (answer == QLatin1String("4"))
-        LobbyAlert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+        Alert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
     else if (answer == QLatin1String("1") && registerDoneCall)
         registerDoneCall(id.toLower(), nick.toLower(), pass);
 }

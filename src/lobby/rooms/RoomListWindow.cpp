@@ -1,8 +1,9 @@
 #include "lobby/rooms/RoomListWindow.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/WindowBuyin.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -14,7 +15,7 @@ namespace cardroom {
 
 void RoomListWindow::WindowOpen(int off) {
     index = off;
-    gameSlot = LobbyNet::Instance().gameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
     if (QQuickItem* panel = childItems().value(0)) panel->setVisible(true);
     if (gameSlot) {
         gameSlot->slot = -1;
@@ -64,7 +65,7 @@ QList<QQuickItem*> RoomListWindow::RowOrder() const {
 }
 
 void RoomListWindow::Send(const std::string& text) const {
-    LobbyNet::Instance().send(FromStd(text), index);
+    Channels::Instance().send(FromStd(text), index);
 }
 
 void RoomListWindow::ReadPacketUpdate(const QString& data, int packetIndex) {
@@ -114,7 +115,7 @@ void RoomListWindow::CheckMoneyAndAsk() {
         return;
     }
     if (gameSlot->money < gameSlot->minValue) {
-        LobbyAlert(QStringLiteral("금액 부족으로 입장할 수 없습니다."));
+        Alert(QStringLiteral("금액 부족으로 입장할 수 없습니다."));
         press = false;
         return;
     }
@@ -126,7 +127,7 @@ void RoomListWindow::CheckMoneyAndAsk() {
 void RoomListWindow::OnPreJoin(const S_PT_PRE_ROOM_JOIN_CHECK_RESULT& p) {
     qCInfo(lcRooms).noquote() << QStringLiteral("PRE_ROOM_CHECK:%1,%2").arg(p.roomindex).arg(p.result);
     auto refuse = [this](const char* text) {
-        LobbyAlert(QString::fromUtf8(text));
+        Alert(QString::fromUtf8(text));
         press = false;
     };
     switch (p.result) {

@@ -1,8 +1,9 @@
 #include "lobby/rooms/WindowBuyin.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/RoomRecord.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -48,13 +49,13 @@ void WindowBuyin::SetSlider(double value) {
 }
 
 void WindowBuyin::Send(const std::string& text) const {
-    LobbyNet::Instance().send(FromStd(text), index);
+    Channels::Instance().send(FromStd(text), index);
 }
 
 void WindowBuyin::WindowOpen(int off) {
     if (done) return;
     index = off;
-    gameSlot = LobbyNet::Instance().gameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
     if (!gameSlot) return;
     press = false;
     step = 0;
@@ -169,7 +170,7 @@ void WindowBuyin::ReadPacketUpdate(const QString& data, int packetIndex) {
 void WindowBuyin::OnMatch(const S_PT_ANS_ROOM_MATCH& p) {
     if (step != 1) return;
     if (p.roomindex < 0) {
-        LobbyNet::Instance().changeScene(1, true);
+        Channels::Instance().changeScene(1, true);
         return;
     }
     step = 2;
@@ -187,7 +188,7 @@ void WindowBuyin::OnPreJoin(const S_PT_PRE_ROOM_JOIN_CHECK_RESULT& p) {
         return;
     }
     auto refuse = [this](const char* text) {
-        LobbyAlert(QString::fromUtf8(text));
+        Alert(QString::fromUtf8(text));
         press = false;
     };
     switch (p.result) {
@@ -226,13 +227,13 @@ void WindowBuyin::OnJoin(const S_PT_ANS_ROOM_JOIN& p) {
             gameSlot->slot = p.slot;
             gameSlot->preSlot = -1;
         }
-        LobbyNet::Instance().changeScene(2, true);
+        Channels::Instance().changeScene(2, true);
         return;
     }
     gameSlot->directRoomNum = -1;
-    LobbyAlert(QStringLiteral("방입장에 실패했습니다."));
+    Alert(QStringLiteral("방입장에 실패했습니다."));
     PressClose();
-    LobbyNet::Instance().changeScene(1, true);
+    Channels::Instance().changeScene(1, true);
 }
 
 }  // namespace cardroom

@@ -1,8 +1,5 @@
 # The tournament lobby, its side panel and the Sit&Go lobby.
-# The QML type registrations include each header by its bare name.
-include_directories(${CMAKE_CURRENT_LIST_DIR})
 list(APPEND LOBBY_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ChannelLink.cpp ${CMAKE_CURRENT_LIST_DIR}/ChannelLink.h
   ${CMAKE_CURRENT_LIST_DIR}/TournaRecords.cpp ${CMAKE_CURRENT_LIST_DIR}/TournaRecords.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowTournaRight.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowTournaRight.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowTournament.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowTournament.h

@@ -1,4 +1,4 @@
-#include "TournaRecords.h"
+#include "lobby/tourna/TournaRecords.h"
 
 #include "shell/scene/ShellHooks.h"
 

@@ -1,9 +1,9 @@
-#include "WindowSitAndGo.h"
+#include "lobby/tourna/WindowSitAndGo.h"
 
-#include "ChannelLink.h"
-#include "TournaRecords.h"
 #include "engine/Input.h"
+#include "lobby/tourna/TournaRecords.h"
 #include "protocol/protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
@@ -11,23 +11,16 @@
 #include "shell/windows/PanelTween.h"
 
 namespace cardroom {
-namespace {
-
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-
-}  // namespace
 
 void WindowSitAndGo::WindowOpen(int off) {
-    gameSlot = ChannelLink::Instance().gameSlot(off);
+    gameSlot = Channels::Instance().gameSlot(off);
     if (!childItems().isEmpty()) {
         QQuickItem* panel = childItems().first();
         panel->setVisible(true);
         if (PanelTween* tween = PanelTween::Of(panel)) tween->On();
     }
     if (!create) CreateRoom();
-    ChannelLink::Instance().send(QString::fromStdString(PacketWriter(PT_REQ_ROOMINFO).Finish()), off);
+    Channels::Instance().send(QString::fromStdString(PacketWriter(PT_REQ_ROOMINFO).Finish()), off);
     open = true;
     emit openChanged();
 }
@@ -140,18 +133,15 @@ void WindowSitAndGo::PressRoomIn(ScrollItemSetPack* go) {
         Alert(QStringLiteral("보유금이 적어 입장하실 수 없습니다."));
         return;
     }
-    GAlertBox* box = GAlertBox::Instance();
-    if (!box) return;
-    box->WindowConfirmOpen(QStringLiteral("싯앤고에 참여 하겠습니까?\n게임 시작 후에 입장금이 차감됩니다.\n"),
-                           QStringLiteral("확인"));
     QPointer<WindowSitAndGo> self = this;
-    box->callFunc = [self, n] {
-        if (self) self->Join(n);
-    };
+    Confirm(QStringLiteral("싯앤고에 참여 하겠습니까?\n게임 시작 후에 입장금이 차감됩니다.\n"), QStringLiteral("확인"),
+            [self, n] {
+                if (self) self->Join(n);
+            });
 }
 
 void WindowSitAndGo::Join(int n) {
-    ChannelLink::Instance().send(QString::fromStdString(PacketWriter(PT_JOIN_ROOM).Int("room_num", n).Finish()), index);
+    Channels::Instance().send(QString::fromStdString(PacketWriter(PT_JOIN_ROOM).Int("room_num", n).Finish()), index);
     if (!gameSlot) return;
     gameSlot->roomNum = n;
     gameSlot->sitCount = sitCount[n];

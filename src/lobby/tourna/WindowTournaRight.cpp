@@ -1,8 +1,8 @@
-#include "WindowTournaRight.h"
+#include "lobby/tourna/WindowTournaRight.h"
 
-#include "ChannelLink.h"
-#include "TournaRecords.h"
+#include "lobby/tourna/TournaRecords.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
 
@@ -79,7 +79,7 @@ void WindowTournaRight::StartRanking(int seq) {
 namespace {
 // Routines build their requests here: g++ 12 cannot expand QStringLiteral inside a coroutine.
 Pending<HttpReply> RankingRequest(int seq) {
-    return Http::Instance().Get(ChannelLink::Instance().makeURL(QStringLiteral("TournaTabInfo.aspx")),
+    return Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("TournaTabInfo.aspx")),
                                 {{QStringLiteral("seq"), QString::number(seq)}});
 }
 }  // namespace

@@ -1,8 +1,8 @@
-#include "WindowTournament.h"
+#include "lobby/tourna/WindowTournament.h"
 
-#include "ChannelLink.h"
-#include "WindowTournaRight.h"
+#include "lobby/tourna/WindowTournaRight.h"
 #include "platform/Http.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
@@ -13,10 +13,6 @@
 namespace cardroom {
 namespace {
 
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-
 QString Trimmed(const QString& s) {
     return s.trimmed();
 }
@@ -24,19 +20,19 @@ QString Trimmed(const QString& s) {
 // The routines' requests are built here: g++ 12 cannot expand QStringLiteral inside a coroutine.
 Pending<HttpReply> ListRequest() {
     return Http::Instance().Get(
-        ChannelLink::Instance().makeURL(QStringLiteral("TournaReadList.aspx")),
+        Channels::Instance().makeURL(QStringLiteral("TournaReadList.aspx")),
         {{QStringLiteral("user_name"), MyInfo::Instance().userNick}, {QStringLiteral("lang"), QStringLiteral("ko")}});
 }
 
 Pending<HttpReply> ApplyInfoRequest(const QString& seq) {
     return Http::Instance().Get(
-        ChannelLink::Instance().makeURL(QStringLiteral("TournaApplyInfo.aspx")),
+        Channels::Instance().makeURL(QStringLiteral("TournaApplyInfo.aspx")),
         {{QStringLiteral("user_name"), MyInfo::Instance().userNick}, {QStringLiteral("seq"), seq}});
 }
 
 Pending<HttpReply> RegisterRequest(int seq) {
     const MyInfo& me = MyInfo::Instance();
-    return Http::Instance().Get(ChannelLink::Instance().makeURL(QStringLiteral("TournaRegister.aspx")),
+    return Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("TournaRegister.aspx")),
                                 {{QStringLiteral("seq"), QString::number(seq)},
                                  {QStringLiteral("user_id"), me.userID},
                                  {QStringLiteral("user_name"), me.userNick}});
@@ -54,7 +50,7 @@ void WindowTournament::Awake() {
 
 void WindowTournament::CreateRoom() {
     coloumTot = std::clamp(coloumTot, 0, kMaxRows);
-    gameSlot = ChannelLink::Instance().gameSlot(0);
+    gameSlot = Channels::Instance().gameSlot(0);
     listObj.clear();
     if (!rootItem) return;
     for (int i = 0; i < coloumTot; ++i) {
@@ -84,7 +80,7 @@ void WindowTournament::CreateRoom() {
 
 void WindowTournament::WindowOpen(int) {
     index = MyInfo::Instance().tournaChanel;
-    if (!gameSlot) gameSlot = ChannelLink::Instance().gameSlot(0);
+    if (!gameSlot) gameSlot = Channels::Instance().gameSlot(0);
     if (QQuickItem* panel = Child<QQuickItem>(u"0")) {
         panel->setVisible(true);
         if (PanelTween* tween = PanelTween::Of(panel)) tween->On();
@@ -121,7 +117,7 @@ void WindowTournament::Update(double dt) {
 }
 
 bool WindowTournament::Send(const std::string& text) {
-    const ChannelLink& link = ChannelLink::Instance();
+    const Channels& link = Channels::Instance();
     if (link.connected && !link.connected(index)) {
         qCInfo(lcTourna) << "tournament channel" << index << "is down";
         return false;
@@ -131,7 +127,7 @@ bool WindowTournament::Send(const std::string& text) {
 }
 
 double WindowTournament::Money() {
-    if (!gameSlot) gameSlot = ChannelLink::Instance().gameSlot(0);
+    if (!gameSlot) gameSlot = Channels::Instance().gameSlot(0);
     return gameSlot ? gameSlot->money : 0;
 }
 
@@ -304,14 +300,11 @@ void WindowTournament::PressTournaApply(ScrollItemSetPack* go) {
     }
     currentObj = go;
     currentHoldemType = holdemType[row];
-    GAlertBox* box = GAlertBox::Instance();
-    if (!box) return;
-    box->WindowConfirmOpen(QStringLiteral("신청하시면 취소가 불가능합니다.\n그래도 신청하시겠습니까?"),
-                           QStringLiteral("확인"));
     QPointer<WindowTournament> self = this;
-    box->callFunc = [self] {
-        if (self) self->OnApply();
-    };
+    Confirm(QStringLiteral("신청하시면 취소가 불가능합니다.\n그래도 신청하시겠습니까?"), QStringLiteral("확인"),
+            [self] {
+                if (self) self->OnApply();
+            });
 }
 
 void WindowTournament::OnApply() {
@@ -359,7 +352,7 @@ void WindowTournament::OnRegister(ScrollItemSetPack* go, int seq, const HttpRepl
     const int marked = row >= 0 ? row : 0;
     SetButtonEnabled(marked, kApplyButton, false);
     SetElementText(marked, kStatusText, QStringLiteral("신청완료"));
-    if (!gameSlot) gameSlot = ChannelLink::Instance().gameSlot(0);
+    if (!gameSlot) gameSlot = Channels::Instance().gameSlot(0);
     if (gameSlot) gameSlot->money = *money;
     if (moneyText) SetText(moneyText, ShellHooks::Instance().moneyString(*money));
     Alert(QStringLiteral("게임 신청을 성공적으로 마쳤습니다."));
@@ -386,7 +379,7 @@ void WindowTournament::GoOpenTournament() {
     // The request is answered by the ready notice; a later check must not enter again.
     press = false;
     MyInfo::Instance().tournaMent = true;
-    if (!gameSlot) gameSlot = ChannelLink::Instance().gameSlot(0);
+    if (!gameSlot) gameSlot = Channels::Instance().gameSlot(0);
     if (gameSlot) gameSlot->holdemType = HoldemType::Normal;
 }
 

@@ -5,7 +5,7 @@
 // global login handler turns into the table state and the screen change.
 #pragma once
 
-#include "TournaRecords.h"
+#include "lobby/tourna/TournaRecords.h"
 // moc cannot read the packet rows; it needs nothing from them.
 #ifndef Q_MOC_RUN
 #include "protocol/protocol.h"

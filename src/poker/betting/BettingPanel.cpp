@@ -2,7 +2,6 @@
 
 #include "engine/Input.h"
 #include "engine/Random.h"
-#include "poker/TableChannel.h"
 #include "poker/betting/BettingElement.h"
 #include "poker/betting/BettingSeat.h"
 #include "poker/betting/LnPreFoldButton.h"
@@ -12,6 +11,7 @@
 #include "protocol/JsonObject.h"
 #include "protocol/PacketWriter.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/packs/AudioSource.h"
 #include "shell/packs/ClipPlayer.h"
@@ -73,9 +73,9 @@ void BettingPanel::Guarded(F&& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        TableWriteLog(QStringLiteral("BettingPanel: ") + QString::fromUtf8(e.what()));
+        Channels::Instance().writeLog(QStringLiteral("BettingPanel: ") + QString::fromUtf8(e.what()));
     } catch (...) {
-        TableWriteLog(QStringLiteral("BettingPanel: unknown failure"));
+        Channels::Instance().writeLog(QStringLiteral("BettingPanel: unknown failure"));
     }
 }
 
@@ -134,7 +134,7 @@ void BettingPanel::SetMoney(double m) {
 // --- creation -------------------------------------------------------------
 
 void BettingPanel::Create(int index_, BettingSeat* player) {
-    gameSlot = TableGameSlot(index_);
+    gameSlot = Channels::Instance().gameSlot(index_);
     playerCtrl = player;
     playerObject = player ? player->SeatItem() : nullptr;
     index = index_;
@@ -254,8 +254,9 @@ void BettingPanel::ReadPacketUpdate(const QString& data, int packetIndex) {
                 break;
             case Protocol::PT_HM_GAME_WINNER:
                 if (awayCtrl && playerObject && awayCtrl->IsAwayOut()) {
-                    TableSend(index, QString::fromStdString(
-                                         writePacket.WRITE_PT_EXIT_PLAYER_NOTIFY(std::int16_t(gameSlot->slot), 1)));
+                    Channels::Instance().send(QString::fromStdString(writePacket.WRITE_PT_EXIT_PLAYER_NOTIFY(
+                                                  std::int16_t(gameSlot->slot), 1)),
+                                              index);
                     if (SceneMgr* mgr = SceneMgr::Instance) mgr->StartRoutine(mgr->ChangeScene(SceneMgr::kLobby, true));
                 }
                 break;
@@ -361,8 +362,9 @@ Routine BettingPanel::BarAnimation() {
 
 void BettingPanel::Send(std::int16_t raceAttrib, double betMoney, double callMoney) {
     if (!gameSlot) return;
-    TableSend(index, QString::fromStdString(writePacket.WRITE_PT_HM_RACEMENU_RESULT_DONE(
-                         std::int16_t(gameSlot->slot), raceAttrib, 0, betMoney, callMoney)));
+    Channels::Instance().send(QString::fromStdString(writePacket.WRITE_PT_HM_RACEMENU_RESULT_DONE(
+                                  std::int16_t(gameSlot->slot), raceAttrib, 0, betMoney, callMoney)),
+                              index);
 }
 
 void BettingPanel::Click(int clip) {
@@ -472,7 +474,7 @@ void BettingPanel::PressCardOpen() {
                                  .Text("card", cards.toStdString())
                                  .Finish();
     qCInfo(lcBetting).noquote() << QString::fromStdString(text);
-    TableSend(index, QString::fromStdString(text));
+    Channels::Instance().send(QString::fromStdString(text), index);
 }
 
 void BettingPanel::CardOpenButton() {

@@ -1,8 +1,8 @@
 #include "poker/bonus/EventBossShot.h"
 
-#include "poker/TableChannel.h"
 #include "protocol/JsonObject.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/packs/AudioSource.h"
 #include "shell/packs/ClipPlayer.h"
@@ -63,7 +63,7 @@ void EventBossShot::ReadPacketUpdate(const QString& data, int packetIndex) {
 }
 
 void EventBossShot::RequestBossShotActive() {
-    TableSend(0, QString::fromStdString(writePacket.WRITE_PT_HM_EVENT_ING(0, 0)));
+    Channels::Instance().send(QString::fromStdString(writePacket.WRITE_PT_HM_EVENT_ING(0, 0)), 0);
 }
 
 void EventBossShot::SetFelt(int sprite) {

@@ -3,7 +3,6 @@
 #include "poker/dealer/DealerCtrl.h"
 
 #include "engine/stage/Stage3D.h"
-#include "poker/TableChannel.h"
 #include "poker/cards/CardSprites.h"
 #include "poker/cards/CommunityCards.h"
 #include "poker/chips/LnPlayerChipCtrl.h"
@@ -11,6 +10,7 @@
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
 #include "protocol/WireNumber.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/GameSlot.h"
@@ -90,7 +90,7 @@ void DealerCtrl::Send(const std::string& text) {
 }
 
 void DealerCtrl::SendText(const QString& text) {
-    TableSend(index, text);
+    Channels::Instance().send(text, index);
 }
 
 int DealerCtrl::IntOf(const JsonObject& json, std::string_view key) {
@@ -105,7 +105,7 @@ QList<BasePlayer*> DealerCtrl::SeatViews() const {
 
 void DealerCtrl::Create(int index_, const QList<DealerSeat*>& playerctrl, DealerOverlay* bup, DealerBetting* betctrl) {
     index = index_;
-    gameSlot = TableGameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
     playerCtrl = playerctrl;
     blindUp = bup;
     betCtrl = betctrl;

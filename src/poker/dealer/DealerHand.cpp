@@ -1,11 +1,11 @@
 // The dealer's packet loop: one short handler per packet, in the order of a hand.
-#include "poker/TableChannel.h"
 #include "poker/cards/CommunityCards.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "poker/seat/LnAway.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/records/Fields.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"

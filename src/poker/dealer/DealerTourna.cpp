@@ -1,9 +1,9 @@
 // The dealer at tournament and Sit&Go tables: table moves, errors and
 // waiting, blind rises, and the end of the player's stay.
-#include "poker/TableChannel.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "protocol/HandBuiltPackets.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"

@@ -2,7 +2,6 @@
 
 #include "engine/Input.h"
 #include "engine/stage/Stage3D.h"
-#include "poker/TableChannel.h"
 #include "poker/betting/BettingElement.h"
 #include "poker/betting/BettingPanel.h"
 #include "poker/chips/BaChipPack.h"
@@ -18,6 +17,7 @@
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
 #include "shell/log/GameLog.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/GAlertBox.h"
@@ -105,7 +105,7 @@ void GameCtrl::ShowFelt() {
 Routine GameCtrl::CreateDone() {
     if (MyInfo::Instance().tournaMent) index = MyInfo::Instance().tournaChanel;
     MyInfo::Instance().whereIam = WhereIAm::Game;
-    gameSlot = TableGameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
     if (!gameSlot) {
         qCWarning(lcDealer) << "table without table state on channel" << index;
         co_return;
@@ -118,17 +118,21 @@ Routine GameCtrl::CreateDone() {
     if (!gameSlot || !dealerCtrl) co_return;
     dealerCtrl->SetLoadDone(true);
     if (gameSlot->tournaMent) {
-        TableSend(index, QString::fromStdString(
-                             writePacket.WRITE_PT_HM_TOUR_ROOM_JOIN_DONE(0, 0, 0, std::int16_t(gameSlot->holdemType))));
+        Channels::Instance().send(QString::fromStdString(writePacket.WRITE_PT_HM_TOUR_ROOM_JOIN_DONE(
+                                      0, 0, 0, std::int16_t(gameSlot->holdemType))),
+                                  index);
     } else if (gameSlot->sitAndGo <= 0) {
-        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_ROOM_JOIN_DONE(0, std::int16_t(gameSlot->slot))));
+        Channels::Instance().send(
+            QString::fromStdString(writePacket.WRITE_PT_ROOM_JOIN_DONE(0, std::int16_t(gameSlot->slot))), index);
         co_await Seconds{kReadGameWait};
-        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_TABLE_READ_GAME(0)));
+        Channels::Instance().send(QString::fromStdString(writePacket.WRITE_PT_TABLE_READ_GAME(0)), index);
     } else {
-        TableSend(index, QStringLiteral("{\"protocol\":%1,\"room_num\":%2}")
-                             .arg(HandBuilt::kSitGoJoinRoomDone)
-                             .arg(gameSlot->roomNum));
-        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_ROOM_JOIN_DONE(0, std::int16_t(gameSlot->slot))));
+        Channels::Instance().send(QStringLiteral("{\"protocol\":%1,\"room_num\":%2}")
+                                      .arg(HandBuilt::kSitGoJoinRoomDone)
+                                      .arg(gameSlot->roomNum),
+                                  index);
+        Channels::Instance().send(
+            QString::fromStdString(writePacket.WRITE_PT_ROOM_JOIN_DONE(0, std::int16_t(gameSlot->slot))), index);
     }
 }
 
@@ -285,7 +289,7 @@ void GameCtrl::Update(double dt) {
         }
     }
     if (Input::Instance().KeyDown(Qt::Key_F1) && ProjectInfo::Instance().connectWhere == ConnectWhere::TestServer) {
-        TableSend(index, QStringLiteral("{\"protocol\":%1}").arg(HandBuilt::kMarkGame));
+        Channels::Instance().send(QStringLiteral("{\"protocol\":%1}").arg(HandBuilt::kMarkGame), index);
         if (GAlertBox* alert = GAlertBox::Instance()) alert->WindowAlertOpen(QStringLiteral("이게임을 마킹합니다."));
     }
 }

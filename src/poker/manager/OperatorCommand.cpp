@@ -1,7 +1,7 @@
 #include "poker/manager/OperatorCommand.h"
 
-#include "poker/TableChannel.h"
 #include "protocol/WriteJSONPackets.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
@@ -13,7 +13,7 @@ QString OperatorCommand(const char* verb, const QString& nick) {
 }
 
 void SendOperatorCommand(int channel, const char* verb, const QString& nick) {
-    TableSend(channel, OperatorCommand(verb, nick));
+    Channels::Instance().send(OperatorCommand(verb, nick), channel);
 }
 
 bool IsOperator() {

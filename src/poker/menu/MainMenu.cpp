@@ -1,10 +1,10 @@
 #include "poker/menu/MainMenu.h"
 
-#include "poker/TableChannel.h"
 #include "poker/menu/MenuCaption.h"
 #include "poker/menu/MenuRoles.h"
 #include "poker/seat/BasePlayer.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/AudioSource.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
@@ -32,9 +32,9 @@ void MainMenu::Guarded(F&& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        TableWriteLog(QString::fromUtf8(e.what()));
+        Channels::Instance().writeLog(QString::fromUtf8(e.what()));
     } catch (...) {
-        TableWriteLog(QStringLiteral("MainMenu: unknown failure"));
+        Channels::Instance().writeLog(QStringLiteral("MainMenu: unknown failure"));
     }
 }
 
@@ -57,7 +57,7 @@ void MainMenu::SetOpen(bool v) {
 }
 
 void MainMenu::Create(int index_, const QList<BasePlayer*>& playerctrl, TableOverlay* blindup) {
-    gameSlot = TableGameSlot(index_);
+    gameSlot = Channels::Instance().gameSlot(index_);
     index = index_;
     playerCtrl.clear();
     for (BasePlayer* p : playerctrl) playerCtrl.append(p);
@@ -128,7 +128,8 @@ void MainMenu::PressExit(bool on) {
             t->isOn = on;
             t->UpdateUI(false);
         }
-        TableSend(index, QString::fromStdString(writePackets.WRITE_PT_EXIT_PLAYER_NOTIFY(std::int16_t(seat), exit)));
+        Channels::Instance().send(
+            QString::fromStdString(writePackets.WRITE_PT_EXIT_PLAYER_NOTIFY(std::int16_t(seat), exit)), index);
     });
 }
 

@@ -1,8 +1,8 @@
 #include "poker/overlay/HmTourBreakTime.h"
 
 #include "engine/ItemPath.h"
-#include "poker/TableChannel.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 
@@ -14,7 +14,7 @@ enum BreakFlag { kAnnounce = 0, kEnd = 1, kShowPlain = 2 };
 
 void HmTourBreakTime::Create(int index_) {
     index = index_;
-    gameSlot = TableGameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
 }
 
 void HmTourBreakTime::SetPanel(bool shown) {

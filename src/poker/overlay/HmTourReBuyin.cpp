@@ -1,8 +1,8 @@
 #include "poker/overlay/HmTourReBuyin.h"
 
 #include "engine/ItemPath.h"
-#include "poker/TableChannel.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
@@ -19,7 +19,7 @@ enum RebuyinAnswer { kTooLate = -2, kNoMoney = -1, kAccepted = 1 };
 
 void HmTourReBuyin::Create(int index_) {
     index = index_;
-    gameSlot = TableGameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
 }
 
 void HmTourReBuyin::SetPanel(bool shown) {
@@ -69,14 +69,14 @@ void HmTourReBuyin::PressGo() {
     if (press) return;
     press = true;
     SetPanel(false);
-    TableSend(index, QString::fromStdString(writePackets.WRITE_PT_HM_TOUR_REBUYIN_REQ(0, "", 0)));
+    Channels::Instance().send(QString::fromStdString(writePackets.WRITE_PT_HM_TOUR_REBUYIN_REQ(0, "", 0)), index);
     qCInfo(lcRebuyin) << "Rebuyin_REQ:0";
 }
 
 void HmTourReBuyin::GoOpen() {
     SetPanel(false);
     if (gameSlot) gameSlot->tournaMent = true;
-    TableSend(index, QString::fromStdString(writePackets.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0)));
+    Channels::Instance().send(QString::fromStdString(writePackets.WRITE_PT_HM_TOUR_ROOM_IN(0, 0, 0)), index);
 }
 
 void HmTourReBuyin::PressOut() {

@@ -1,11 +1,11 @@
 #include "poker/overlay/HmTourRealTimeRanking.h"
 
 #include "engine/ItemPath.h"
-#include "poker/TableChannel.h"
 #include "poker/overlay/RankingText.h"
 #include "protocol/HandBuiltPackets.h"
 #include "protocol/PacketWriter.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -40,7 +40,7 @@ void HmTourRealTimeRanking::Awake() {
 
 void HmTourRealTimeRanking::Create(int index_) {
     index = index_;
-    gameSlot = TableGameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
 }
 
 void HmTourRealTimeRanking::SetPanel(bool shown) {
@@ -48,11 +48,11 @@ void HmTourRealTimeRanking::SetPanel(bool shown) {
 }
 
 void HmTourRealTimeRanking::SendRankingRequest() {
-    TableSend(index, QString::fromStdString(writePackets.WRITE_PT_HM_TOUR_REALTIME_RANKING_REQ(0, 0)));
+    Channels::Instance().send(QString::fromStdString(writePackets.WRITE_PT_HM_TOUR_REALTIME_RANKING_REQ(0, 0)), index);
 }
 
 void HmTourRealTimeRanking::SendTourInfo() {
-    TableSend(index, QString::fromStdString(PacketWriter(HandBuilt::kTournamentRanking).Finish()));
+    Channels::Instance().send(QString::fromStdString(PacketWriter(HandBuilt::kTournamentRanking).Finish()), index);
 }
 
 void HmTourRealTimeRanking::Refresh() {

@@ -1,6 +1,6 @@
 #include "poker/seat/LnAway.h"
 
-#include "poker/TableChannel.h"
+#include "shell/net/Channels.h"
 #include "shell/state/GameSlot.h"
 
 #include <cstdint>
@@ -29,7 +29,7 @@ bool LnAway::IsOn() const {
 }
 
 void LnAway::Create(int idx) {
-    gameSlot = TableGameSlot(idx);
+    gameSlot = Channels::Instance().gameSlot(idx);
     index = idx;
 }
 
@@ -62,10 +62,12 @@ void LnAway::OnValueChanged() {
     }
     ON = on;
     if (gameSlot && gameSlot->tournaMent)
-        TableSend(index, QString::fromStdString(writePacket.WRITE_PT_HM_TOUR_USER_ABSENT(
-                             std::int16_t(on), std::int16_t(gameSlot->holdemType))));
+        Channels::Instance().send(QString::fromStdString(writePacket.WRITE_PT_HM_TOUR_USER_ABSENT(
+                                      std::int16_t(on), std::int16_t(gameSlot->holdemType))),
+                                  index);
     const int slot = gameSlot ? gameSlot->slot : -1;
-    TableSend(index, QString::fromStdString(writePacket.WRITE_PT_HM_GAME_AWAY(std::int16_t(slot), std::int16_t(on))));
+    Channels::Instance().send(
+        QString::fromStdString(writePacket.WRITE_PT_HM_GAME_AWAY(std::int16_t(slot), std::int16_t(on))), index);
 }
 
 void LnAway::OnAway() {

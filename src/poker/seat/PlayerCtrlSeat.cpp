@@ -1,11 +1,11 @@
 // The seat's reservation button, its marks, chat balloon, history link and voice.
-#include "poker/TableChannel.h"
 #include "poker/cards/CardSprites.h"
 #include "poker/seat/LnAway.h"
 #include "poker/seat/PlayerCtrl.h"
 #include "poker/side/AddChips.h"
 #include "poker/side/ChatCtrl.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/AvatarSex.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ShellHooks.h"
@@ -22,10 +22,6 @@ namespace cardroom {
 
 namespace {
 const QString kRefused = QStringLiteral("-not-");
-
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
 }  // namespace
 
 QString SeatVoiceClip(const QString& aname, bool female) {
@@ -113,8 +109,9 @@ void PlayerCtrl::PressSitReserved() {
         sitting = false;
         return;
     }
-    TableSend(packetIndex, QString::fromStdString(
-                               writePackets.WRITE_PT_HM_REQ_SIT_RESERVE(std::int16_t(mySlot), std::int16_t(seat))));
+    Channels::Instance().send(
+        QString::fromStdString(writePackets.WRITE_PT_HM_REQ_SIT_RESERVE(std::int16_t(mySlot), std::int16_t(seat))),
+        packetIndex);
     FrameClock::Instance().Start(&guardOwner_, SitGuard());
     qCInfo(lcSeat).noquote() << "PressSitReserved 내슬롯:" << mySlot << " 자리번호:" << seat << " 인덱스:" << index;
     AddChips::SetReserved();
@@ -163,8 +160,9 @@ void PlayerCtrl::SoundOutput(const QString& aname) {
 void PlayerCtrl::Update(double dt) {
     if (!loadDone || !gameSlot) return;
     if (gameSlot->GetRealSlot(gameSlot->slot) == index && cards.die && exitMark && exitMark->isVisible()) {
-        TableSend(packetIndex, QString::fromStdString(writePackets.WRITE_PT_EXIT_PLAYER_NOTIFY(
-                                   std::int16_t(gameSlot->slot), std::int16_t(1))));
+        Channels::Instance().send(QString::fromStdString(writePackets.WRITE_PT_EXIT_PLAYER_NOTIFY(
+                                      std::int16_t(gameSlot->slot), std::int16_t(1))),
+                                  packetIndex);
         exitMark->setVisible(false);
     }
     if (ChatCtrl::chat && !chatStr.isEmpty()) {

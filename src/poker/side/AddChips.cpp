@@ -2,20 +2,14 @@
 
 #include "engine/Input.h"
 #include "engine/ItemPath.h"
-#include "poker/TableChannel.h"
 #include "protocol/Protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
-
-namespace {
-void Alert(const QString& text) {
-    if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
-}
-}  // namespace
 
 void AddChips::Start() {
     // A new table screen starts with no request outstanding.
@@ -46,7 +40,7 @@ std::int64_t AddChips::Amount() const {
 
 void AddChips::WindowOpen(int index_) {
     index = index_;
-    gameSlot = TableGameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
     if (!gameSlot || !gameSlot->ready) {
         PressClose();
         return Alert(QStringLiteral("게임 중에만 사용할 수 있습니다."));
@@ -59,7 +53,7 @@ void AddChips::WindowOpen(int index_) {
         PressClose();
         return Alert(QStringLiteral("자리이동 중 머니 추가 불가."));
     }
-    TableSend(index, QString::fromStdString(writePackets.WRITE_PT_USER_ADD_ROOM_MONEY_REQ(0, 0, 0)));
+    Channels::Instance().send(QString::fromStdString(writePackets.WRITE_PT_USER_ADD_ROOM_MONEY_REQ(0, 0, 0)), index);
     enableWork = false;
     press = true;
     range = {};
@@ -110,7 +104,8 @@ void AddChips::PressOK() {
     if (SliderValue() == 0) return;
     if (enableWork) return Alert(QStringLiteral("이미 신청했습니다."));
     SetPanel(false);
-    TableSend(index, QString::fromStdString(writePackets.WRITE_PT_USER_ADD_ROOM_MONEY(double(Amount()))));
+    Channels::Instance().send(QString::fromStdString(writePackets.WRITE_PT_USER_ADD_ROOM_MONEY(double(Amount()))),
+                              index);
     enableWork = true;
     PressClose();
     Alert(QStringLiteral("머니 추가를 신청했습니다.\n바이인 최대 금액 까지만 추가됩니다."));

@@ -1,6 +1,6 @@
 #include "poker/side/ChatBox.h"
 
-#include "poker/TableChannel.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
@@ -40,10 +40,11 @@ void ChatBox::WindowClose() {
 }
 
 void ChatBox::PressSend(const QString& data) {
-    GameSlot* slot = TableGameSlot(index);
+    GameSlot* slot = Channels::Instance().gameSlot(index);
     if (slot && !data.trimmed().isEmpty())
-        TableSend(index, QString::fromStdString(
-                             writePackets.WRITE_PT_GAME_CHAT_ROOM(std::int16_t(slot->slot), data.toStdString())));
+        Channels::Instance().send(
+            QString::fromStdString(writePackets.WRITE_PT_GAME_CHAT_ROOM(std::int16_t(slot->slot), data.toStdString())),
+            index);
     WindowClose();
 }
 

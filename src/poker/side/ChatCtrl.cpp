@@ -1,8 +1,8 @@
 #include "poker/side/ChatCtrl.h"
 
 #include "engine/Input.h"
-#include "poker/TableChannel.h"
 #include "poker/side/ChatBox.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/GameSlot.h"
@@ -30,7 +30,7 @@ void ChatCtrl::Awake() {
 
 void ChatCtrl::Create(int index_) {
     index = index_;
-    gameSlot = TableGameSlot(index);
+    gameSlot = Channels::Instance().gameSlot(index);
     if (chatBox) chatBox->Create(index);
 }
 
@@ -47,8 +47,9 @@ void ChatCtrl::Update(double) {
 
 void ChatCtrl::Send(const QString& text) {
     if (text.trimmed().isEmpty() || !gameSlot) return;
-    TableSend(index, QString::fromStdString(
-                         writePackets.WRITE_PT_GAME_CHAT_ROOM(std::int16_t(gameSlot->slot), text.toStdString())));
+    Channels::Instance().send(
+        QString::fromStdString(writePackets.WRITE_PT_GAME_CHAT_ROOM(std::int16_t(gameSlot->slot), text.toStdString())),
+        index);
 }
 
 void ChatCtrl::PressSend() {

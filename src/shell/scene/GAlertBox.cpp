@@ -144,4 +144,18 @@ void GAlertBox::Log(const QString& t) {
     if (debugText) SetText(debugText, Text(debugText) + t + QLatin1Char('\n'));
 }
 
+void Alert(const QString& text, GAlertBox::CallFunc onOk) {
+    GAlertBox* box = GAlertBox::Instance();
+    if (!box) return;
+    box->WindowAlertOpen(text);
+    box->callFunc = std::move(onOk);
+}
+
+void Confirm(const QString& text, const QString& okText, GAlertBox::CallFunc onOk) {
+    GAlertBox* box = GAlertBox::Instance();
+    if (!box) return;
+    box->WindowConfirmOpen(text, okText);
+    box->callFunc = std::move(onOk);
+}
+
 }  // namespace cardroom

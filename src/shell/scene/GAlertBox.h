@@ -71,4 +71,10 @@ private:
     static QPointer<GAlertBox>& Stored();
 };
 
+// The box as the screens use it; nothing happens when there is no box.
+// The alert with `text`; `onOk` runs on OK when set.
+void Alert(const QString& text, GAlertBox::CallFunc onOk = {});
+// The question `text` with the OK caption `okText`, and what OK runs.
+void Confirm(const QString& text, const QString& okText, GAlertBox::CallFunc onOk);
+
 }  // namespace cardroom

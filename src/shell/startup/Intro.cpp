@@ -37,7 +37,8 @@ StartupServices& Services() {
     return StartupServices::Instance();
 }
 
-void Alert(const QString& str) {
+// The start screen's alert, logged when there is no box yet.
+void StartupAlert(const QString& str) {
     if (GAlertBox* box = GAlertBox::Instance())
         box->WindowAlertOpen(str);
     else
@@ -139,7 +140,7 @@ void Intro::BrowserLaunch(URLParameters* parameters) {
         me.startParm.isEmpty() ? LaunchLogin::LaunchParameterOf(parameters->Search()) : me.startParm;
     const std::optional<LaunchLogin> login = LaunchLogin::FromLaunchParameter(encrypted);
     if (!login) {
-        Alert(QStringLiteral("정의되지 않은 값이 넘어왔습니다."));
+        StartupAlert(QStringLiteral("정의되지 않은 값이 넘어왔습니다."));
         return;
     }
     me.userID = login->userID;
@@ -190,7 +191,7 @@ Routine Intro::ReadRequestServer() {
     Http& http = Http::Instance();
     const HttpReply ip = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("GetUserIP.aspx")));
     if (!ip.Ok()) {
-        Alert(ip.error);
+        StartupAlert(ip.error);
     } else if (const QString address = ip.body.trimmed(); QHostAddress().setAddress(address)) {
         MyInfo::Instance().ip = address;
     } else {
@@ -222,7 +223,7 @@ Routine Intro::ReadRequestServer() {
 
     const HttpReply links = co_await http.Get(WWWLocated::MakeURL(QStringLiteral("TcpInfo.aspx")));
     if (!links.Ok()) {
-        Alert(links.error);
+        StartupAlert(links.error);
     } else {
         const Fields fields(links.body, QLatin1Char(','));
         const auto desktop = fields.Text(2);

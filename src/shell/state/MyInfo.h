@@ -67,6 +67,9 @@ public:
     QString roomName;
     SelfCare selfCare;
     QString debugMode;
+    // The lobby list last opened since this sign-in (-1: none yet): the lobby
+    // opens it again when the player comes back from a table.
+    int lobbyTab = -1;
 
     // The one money formatter: "1,234,567", or in the public edition Korean
     // units where one unit of the amount is 1만 ("2억3456만").

@@ -7,11 +7,11 @@
 #include "gostop/effects/KEventBox.h"
 #include "gostop/effects/KMatgoScore.h"
 #include "gostop/engine/KMatgoServer.h"
-#include "poker/TableChannel.h"
 #include "protocol/JsonObject.h"
 #include "protocol/KMatgoReadProtocols.h"
 #include "protocol/KMatgoWriteProtocols.h"
 #include "protocol/MatgoProtocol.h"
+#include "shell/net/Channels.h"
 #include "view/GostopViewFixture.h"
 
 #include <map>
@@ -40,7 +40,7 @@ TEST_F(DialogsWithEngineTest, EveryQuestionOfWholeGamesIsAnsweredOnceByClickOrCl
     std::mt19937 choose{4};
     Matgo::KMatgoServer engine;
     engine.SetDirectGame(true);
-    TableChannel::Instance().send = [&](int, const QString& text) {
+    Channels::Instance().send = [&](const QString& text, int) {
         sent.append(text);
         engine.WriteAll(text.toStdString());
     };

@@ -11,9 +11,9 @@
 #include "gostop/seat/KPlayerCtrl.h"
 #include "gostop/table/KTableCtrl.h"
 #include "gostop/table/KTablePostions.h"
-#include "poker/TableChannel.h"
 #include "protocol/protocol.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/ClipPlayer.h"
@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(standin.Started()) << standin.Error();
         savedRoot = WWWLocated::root;
         WWWLocated::root = standin.WebRoot();
-        TableChannel::Reset();
+        Channels::Reset();
         ClipPlayer::SetCurrent(&sounds);
         // The stand-in is a developer's server: the table offers the upload.
         ProjectInfo::Instance().connectWhere = ConnectWhere::LocalServer;

@@ -3,11 +3,11 @@
 #include "engine/Random.h"
 #include "gostop/engine/KMatgoAutoPlayer.h"
 #include "gostop/engine/KMatgoServer.h"
-#include "poker/TableChannel.h"
 #include "protocol/JsonObject.h"
 #include "protocol/KMatgoReadProtocols.h"
 #include "protocol/KMatgoWriteProtocols.h"
 #include "protocol/MatgoProtocol.h"
+#include "shell/net/Channels.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
@@ -22,8 +22,8 @@ void TableTest::SetUp() {
     slot->holdemType = HoldemType::Matgo;
     slot->Init();
     slot->slot = 1;
-    TableChannel::Instance().gameSlot = [this](int index) { return index == 0 ? slot.get() : nullptr; };
-    TableChannel::Instance().send = [this](int index, const QString& text) {
+    Channels::Instance().gameSlot = [this](int index) { return index == 0 ? slot.get() : nullptr; };
+    Channels::Instance().send = [this](const QString& text, int index) {
         if (index == 0) sent.append(text);
     };
 }
@@ -31,7 +31,7 @@ void TableTest::SetUp() {
 void TableTest::TearDown() {
     d.reset();
     ClipPlayer::SetCurrent(nullptr);
-    TableChannel::Reset();
+    Channels::Reset();
     ProjectInfo::Instance().directGame = false;
 }
 
@@ -115,7 +115,7 @@ void TableTest::PlayNetworkGame(int mine, std::uint64_t seed, const QString& sho
     // The server side of the seam: this client's acknowledgement of a step
     // stands for the other client's as well (which would name the other
     // screen position), and the deal's acknowledgement is both seats'.
-    TableChannel::Instance().send = [&](int, const QString& text) {
+    Channels::Instance().send = [&](const QString& text, int) {
         const std::string t = text.toStdString();
         const std::optional<JsonObject> p = ParsePacket(t);
         const auto id = p ? Matgo::Protocol(PacketNumber(*p)) : Matgo::Protocol{};
@@ -129,7 +129,7 @@ void TableTest::PlayNetworkGame(int mine, std::uint64_t seed, const QString& sho
     struct Restore {
         TableTest* t;
         ~Restore() {
-            TableChannel::Instance().send = [t = t](int, const QString& text) { t->sent.append(text); };
+            Channels::Instance().send = [t = t](const QString& text, int) { t->sent.append(text); };
         }
     } restore{this};
     // A server deals each client its own hand first; the engine lists seat 0's first.

@@ -9,11 +9,11 @@
 #include "gostop/table/KMatgoBoardView.h"
 #include "gostop/table/KMatgoHost.h"
 #include "gostop/table/KTableCtrl.h"
-#include "poker/TableChannel.h"
 #include "protocol/JsonObject.h"
 #include "protocol/KMatgoReadProtocols.h"
 #include "protocol/KMatgoWriteProtocols.h"
 #include "protocol/MatgoProtocol.h"
+#include "shell/net/Channels.h"
 #include "shell/state/GameSlot.h"
 
 #include <QFileInfo>

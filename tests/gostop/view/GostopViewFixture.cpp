@@ -1,7 +1,7 @@
 #include "view/GostopViewFixture.h"
 
 #include "engine/Random.h"
-#include "poker/TableChannel.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
@@ -24,15 +24,15 @@ void GostopViewTest::SetUp() {
     slot = std::make_unique<GameSlot>();
     slot->slot = kSeat;
     // No table in the scene: the views send on channel 0 and read its table state.
-    auto& channel = TableChannel::Instance();
-    channel.send = [this](int index, const QString& text) {
+    auto& channel = Channels::Instance();
+    channel.send = [this](const QString& text, int index) {
         if (index == 0) sent.append(text);
     };
     channel.gameSlot = [this](int index) { return index == 0 ? slot.get() : nullptr; };
 }
 
 void GostopViewTest::TearDown() {
-    TableChannel::Reset();
+    Channels::Reset();
     ClipPlayer::SetCurrent(nullptr);
     ResourcePackManager::Instance().Clear();
 }

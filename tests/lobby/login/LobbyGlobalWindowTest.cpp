@@ -47,18 +47,21 @@ TEST_F(GlobalWindowTest, LoginAnswersOnTheMainChannel) {
         done.clear();
         sent.clear();
         MyInfo::Instance().userNick.clear();
+        MyInfo::Instance().lobbyTab = 2;  // a list opened before a cut connection
         Receive(LoginAns(c.result));
         if (c.alert) {
             EXPECT_EQ(AlertText(), QString::fromUtf8(c.alert));
             EXPECT_EQ(done, (QList<std::pair<int, int>>{{0, 0}}));
             EXPECT_TRUE(MyInfo::Instance().userNick.isEmpty());
             EXPECT_TRUE(sent.isEmpty());
+            EXPECT_EQ(MyInfo::Instance().lobbyTab, 2);
             AlertOk();
         } else {
             EXPECT_FALSE(AlertOpen());
             EXPECT_EQ(done, (QList<std::pair<int, int>>{{0, 1}}));
             EXPECT_EQ(MyInfo::Instance().userNick, QString::fromUtf8("테스터"));
             EXPECT_EQ(SentPackets(62).size(), 1);
+            EXPECT_EQ(MyInfo::Instance().lobbyTab, -1);  // a new sign-in opens no list by itself
         }
     }
 }

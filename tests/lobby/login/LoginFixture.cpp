@@ -1,10 +1,10 @@
 #include "LoginFixture.h"
 
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/WindowTopGongji.h"
 #include "platform/Browser.h"
 #include "platform/Settings.h"
 #include "protocol/protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/GameSlot.h"
@@ -85,7 +85,7 @@ void LoginTest::SetUp() {
     channelSlots.push_back(std::make_unique<GameSlot>());
     channelSlots.push_back(std::make_unique<GameSlot>());
 
-    LobbyNet& net = LobbyNet::Instance();
+    Channels& net = Channels::Instance();
     net.send = [this](const QString& data, int chanel) { sent.append({chanel, data}); };
     net.connected = [this](int chanel) { return connectedChannels.contains(chanel); };
     net.gameSlots = [this] {
@@ -115,7 +115,7 @@ void LoginTest::TearDown() {
     ProjectInfo::Instance() = *savedProject_;
     MyInfo::Instance() = *savedMe_;
     WindowTopGongji::noticeMsg.clear();
-    LobbyNet::Reset();
+    Channels::Reset();
     ShellHooks::Reset();
     Browser::SetOpenerForTest({});
 }

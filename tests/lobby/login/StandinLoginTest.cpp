@@ -1,11 +1,11 @@
 // The login screens' web roads against the stand-in's own pages.
 #include "LoginFixture.h"
 #include "StandinProcess.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/login/LobbyLoginPublic.h"
 #include "lobby/login/WindowRegisterUser.h"
 #include "platform/GameSignIn.h"
 #include "protocol/protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         ASSERT_TRUE(standin.Started()) << standin.Error();
-        LobbyNet::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
+        Channels::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
     }
     QString PressAndWait(const QString& button) {
         EXPECT_TRUE(d.Click(button));
@@ -147,10 +147,10 @@ namespace {
 // The whole road by clicks over the game channel: connect, the login window
 // of the edition, a refused and a good login, the lobby.
 TEST_F(StandinLoginTest, ARefusedAndAGoodLoginByClicksOverTheGameChannel) {
-    LobbyNet::Reset();
-    LobbyNet::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
-    LobbyNet::Instance().changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
-    LobbyNet::Instance().quit = [this] { ++quits; };
+    Channels::Reset();
+    Channels::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
+    Channels::Instance().changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
+    Channels::Instance().quit = [this] { ++quits; };
     MyInfo::Instance().tournaChanel = 1;
     struct Restore {
         ~Restore() { WebSocketClientMgr::FindProfile = nullptr; }

@@ -3,13 +3,13 @@
 #include "LobbyFixture.h"
 #include "StandinProcess.h"
 #include "engine/ItemPath.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/WindowPopupImg.h"
 #include "lobby/rooms/RoomRecord.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
 #include "protocol/protocol.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "support/PacketLog.h"
@@ -28,9 +28,9 @@ protected:
         LobbyTest::SetUp();
         ASSERT_TRUE(standin.Started()) << standin.Error();
         // The lobby's own wiring: the connection manager, its channel and its table state.
-        LobbyNet::Reset();
+        Channels::Reset();
         auto changeScene = [this](int off, bool fade) { scenes.append({off, fade}); };
-        LobbyNet::Instance().changeScene = changeScene;
+        Channels::Instance().changeScene = changeScene;
         savedRoot = WWWLocated::root;
         WWWLocated::root = standin.WebRoot();
         WindowPopupImg::opened = true;

@@ -5,12 +5,11 @@
 #include "LobbyFixture.h"
 #include "StandinProcess.h"
 #include "engine/ItemPath.h"
-#include "lobby/lobby/LobbyNet.h"
 #include "lobby/lobby/WindowPopupImg.h"
-#include "lobby/tourna/ChannelLink.h"
 #include "lobby/tourna/WindowTournament.h"
 #include "protocol/protocol.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/scene/GAlertBox.h"
@@ -65,8 +64,7 @@ protected:
         LobbyTest::SetUp();
         ASSERT_TRUE(standin.Started()) << standin.Error();
         // The client's own wiring: the connection manager, its channels and their table states.
-        LobbyNet::Reset();
-        ChannelLink::Reset();
+        Channels::Reset();
         savedRoot = WWWLocated::root;
         WWWLocated::root = standin.WebRoot();
         savedProfile = WebSocketClientMgr::FindProfile;

@@ -1,7 +1,7 @@
 #include "TournaFixture.h"
 
 #include "engine/ItemPath.h"
-#include "lobby/tourna/ChannelLink.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
@@ -64,7 +64,7 @@ void TournaTest::SetUp() {
     mainSlot = std::make_unique<GameSlot>();
     tournaSlot = std::make_unique<GameSlot>();
     mainSlot->money = 1000000;
-    ChannelLink& link = ChannelLink::Instance();
+    Channels& link = Channels::Instance();
     link.send = [this](const QString& data, int off) { sent.append({off, data}); };
     link.connected = [this](int off) { return !downChannels.contains(off); };
     link.gameSlot = [this](int off) { return off == 0 ? mainSlot.get() : tournaSlot.get(); };
@@ -73,7 +73,7 @@ void TournaTest::SetUp() {
 
 void TournaTest::TearDown() {
     d.reset();
-    ChannelLink::Reset();
+    Channels::Reset();
     ShellHooks::Reset();
 }
 

@@ -3,12 +3,12 @@
 // every turn until the showdown, and the exit button leaving the room.
 #include "StandinProcess.h"
 #include "lobby/rooms/RoomRecord.h"
-#include "poker/TableChannel.h"
 #include "poker/betting/BettingPanel.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "poker/dealer/GameCtrl.h"
 #include "poker/seat/PlayerCtrl.h"
 #include "protocol/protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/ClipPlayer.h"
@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(standin.Started()) << standin.Error();
         ClipPlayer::SetCurrent(&sounds);
-        TableChannel::Reset();
+        Channels::Reset();
         MyInfo::Instance().tournaMent = false;
         MyInfo::envInfo().cardGiveSpeed = 1;
         test::PacketLog::Register();

@@ -14,12 +14,12 @@
 #include "lobby/lobby/WindowPopupImg.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "lobby/rooms/WindowHoldem.h"
-#include "poker/TableChannel.h"
 #include "poker/betting/BettingPanel.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "poker/dealer/GameCtrl.h"
 #include "poker/seat/PlayerCtrl.h"
 #include "protocol/protocol.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/AvatarSex.h"
@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(standin.Started()) << standin.Error();
         ClipPlayer::SetCurrent(&sounds);
-        TableChannel::Reset();
+        Channels::Reset();
         const std::string profile = R"({"connection": "TestServer", "testWWWRoot": ")" +
                                     standin.WebRoot().toStdString() + R"(", "testServerURL": ")" +
                                     standin.WsUrl().toStdString() + R"(", "testServerTournaURL": ")" +
