@@ -87,6 +87,7 @@ Window {
         z: 20
 
         Rectangle {
+            id: cover
             objectName: "Cover"
             anchors.fill: parent
             visible: false
@@ -104,7 +105,7 @@ Window {
                 height: 4
                 radius: 2
                 color: Theme.panelRaised
-                visible: parent.buildFrame !== 0
+                visible: cover.buildFrame !== 0
                 Rectangle {
                     width: parent.width / 4
                     height: parent.height
@@ -112,7 +113,7 @@ Window {
                     color: Theme.trackFill
                     // Across the track and back, four pixels a frame.
                     readonly property real span: parent.width - width
-                    x: span > 0 ? Math.abs((parent.parent.buildFrame * 4) % (2 * span) - span) : 0
+                    x: span > 0 ? Math.abs((cover.buildFrame * 4) % (2 * span) - span) : 0
                 }
             }
             // The leaving and the arriving screen take no input under the cover.
