@@ -89,6 +89,19 @@ def lines(w, h, step, colour, opacity):
     return out + "</g>"
 
 
+def table_rail(cx, cy, rx, ry, shadow, wood, felt, trim):
+    """A table seen from a seat: the felt ellipse centred at (cx, cy) with
+    radii (rx, ry), inside a wooden rail and its dark edge. `shadow` and `wood`
+    are (extra x, extra y, colour) beyond the felt; `trim` is the gold line
+    inside the felt: (inset x, inset y, colour, opacity, dash pattern or "")."""
+    ring = "".join(f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx + dx:g}" ry="{ry + dy:g}" fill="{colour}"/>'
+                   for dx, dy, colour in (shadow, wood, (0, 0, felt)))
+    ix, iy, colour, opacity, dash = trim
+    dashes = f' stroke-dasharray="{dash}"' if dash else ""
+    return ring + (f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx - ix:g}" ry="{ry - iy:g}" fill="none" '
+                   f'stroke="{colour}" stroke-opacity="{opacity}" stroke-width="3"{dashes}/>')
+
+
 # ---------------------------------------------------------------- lobby
 def lobby(w, h):
     """A dark green room under a warm light: a table's rail in the far
@@ -104,11 +117,8 @@ def lobby(w, h):
     # The far table: a felt arc with its wooden rail across the lower part.
     cy = h * (1.18 if not upright else 1.05)
     rx, ry = w * (0.78 if not upright else 1.1), h * (0.42 if not upright else 0.3)
-    body += (f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{rx + 34:g}" ry="{ry + 30:g}" fill="#3a1f12"/>'
-             f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{rx + 22:g}" ry="{ry + 20:g}" fill="#5a3220"/>'
-             f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="#16543a"/>'
-             f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{rx - 60:g}" ry="{ry - 50:g}" fill="none" stroke="#e0b44c" '
-             f'stroke-opacity="0.25" stroke-width="3"/>')
+    body += table_rail(w / 2, cy, rx, ry, (34, 30, "#3a1f12"), (22, 20, "#5a3220"), "#16543a",
+                       (60, 50, "#e0b44c", 0.25, ""))
     body += bokeh(w, h, 7, 40)
     s = min(w, h) / 1080
     if not upright:
@@ -152,11 +162,8 @@ def login(w, h):
     # The table rail across the bottom.
     cy = h * (1.28 if not upright else 1.12)
     rx, ry = w * (0.9 if not upright else 1.2), h * (0.5 if not upright else 0.32)
-    body += (f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{rx + 40:g}" ry="{ry + 36:g}" fill="#2e180d"/>'
-             f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{rx + 26:g}" ry="{ry + 24:g}" fill="#6a3c22"/>'
-             f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="#1a6a47"/>'
-             f'<ellipse cx="{w / 2:g}" cy="{cy:g}" rx="{rx - 70:g}" ry="{ry - 60:g}" fill="none" stroke="#f3d27a" '
-             f'stroke-opacity="0.3" stroke-width="3" stroke-dasharray="14 10"/>')
+    body += table_rail(w / 2, cy, rx, ry, (40, 36, "#2e180d"), (26, 24, "#6a3c22"), "#1a6a47",
+                       (70, 60, "#f3d27a", 0.3, "14 10"))
     if not upright:
         fan_x, fan_y, hw_x, hw_y, size = w * 0.15, h * 0.76, w * 0.85, h * 0.76, 190 * s
     else:

@@ -18,31 +18,39 @@ cleanup() {
 trap cleanup EXIT
 HOME="$home" "$client" >/dev/null 2>&1 &
 pid=$!
-win=""
-for _ in $(seq 1 60); do
-    win=$(xdotool search --name 'PokerTH [0-9]' 2>/dev/null | tail -1 || true)
-    [ -n "$win" ] && break
-    sleep 0.5
-done
+# Sets `found` to the newest window whose title matches PATTERN, looked for
+# TRIES times PAUSE seconds apart; empty when none appears. With a command
+# after the three, each try runs it first and looks PAUSE seconds later.
+found=""
+find_window() {
+    local pattern=$1 tries=$2 pause=$3
+    shift 3
+    found=""
+    for _ in $(seq 1 "$tries"); do
+        if [ $# -gt 0 ]; then
+            "$@"
+            sleep "$pause"
+        fi
+        found=$(xdotool search --name "$pattern" 2>/dev/null | tail -1 || true)
+        [ -n "$found" ] && return
+        [ $# -gt 0 ] || sleep "$pause"
+    done
+}
+find_window 'PokerTH [0-9]' 60 0.5
+win=$found
 [ -n "$win" ] || { echo "other-client: no start window" >&2; exit 1; }
 sleep 2
-dialog=""
-for _ in $(seq 1 10); do  # Ctrl+N opens the local game's settings
+open_settings() {  # Ctrl+N opens the local game's settings
     xdotool windowfocus "$win" 2>/dev/null || true
     xdotool key --window "$win" ctrl+n
-    sleep 1.5
-    dialog=$(xdotool search --name 'Start Local Game' 2>/dev/null | tail -1 || true)
-    [ -n "$dialog" ] && break
-done
+}
+find_window 'Start Local Game' 10 1.5 open_settings
+dialog=$found
 [ -n "$dialog" ] || { echo "other-client: no local game dialog" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove $((X + 119)) $((Y + 248)) click 1  # OK, with the defaults
-table=""
-for _ in $(seq 1 20); do
-    table=$(xdotool search --name 'Texas Holdem Engine' 2>/dev/null | tail -1 || true)
-    [ -n "$table" ] && break
-    sleep 0.5
-done
+find_window 'Texas Holdem Engine' 20 0.5
+table=$found
 [ -n "$table" ] || { echo "other-client: no table" >&2; exit 1; }
 sleep 8  # the first hand is dealt and waits for the human player
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }

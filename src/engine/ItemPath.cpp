@@ -50,4 +50,10 @@ QString PathOf(const QObject* o) {
     return names.join(u'/');
 }
 
+QQuickItem* FirstChild(const QQuickItem* item) {
+    if (!item) return nullptr;
+    const auto kids = item->childItems();
+    return kids.isEmpty() ? nullptr : kids.first();
+}
+
 }  // namespace cardroom

@@ -19,4 +19,7 @@ QObject* FindByName(const QObject* root, QStringView name);
 // "Root/Panel/Ok": the names from the top of the tree down to `o`.
 QString PathOf(const QObject* o);
 
+// The first visual child of `item` (a dialog's panel, by convention), or nullptr.
+QQuickItem* FirstChild(const QQuickItem* item);
+
 }  // namespace cardroom

@@ -167,6 +167,13 @@ protected:
     bool WaitSent(int n, int protocol, std::size_t count) {
         return d.WaitReal([&] { return Sent(n, protocol).size() >= count; });
     }
+    // A turn reaches the bot in wall time; its answer waits 2 s of frame time,
+    // stepped here whatever the machine's speed, and is then sent in wall time.
+    bool AnsweredAfterItsPause(std::size_t count) {
+        if (!d.WaitReal([] { return FrameClock::Instance().RoutineCount() == 1; })) return false;
+        d.RunFor(2.1);
+        return WaitSent(0, 601, count);
+    }
     // Wall time for texts already sent to arrive, without stepping frames.
     static void Drain() {
         for (int i = 0; i < 20; ++i) {
@@ -300,11 +307,15 @@ TEST_F(LoadTestScreenTest, ARefusedEntryCheckOffersTheEntryAgain) {
     TournaCtrl* bot = Bots()[0];
     ASSERT_TRUE(bot->text2);
     SetText(bot->text2, TournaCtrl::kEnter);  // as after an accepted application
+    // The server may refuse before the click has returned: follow the captions.
+    QStringList captions;
+    QObject context;
+    QObject::connect(bot, &TournaCtrl::captionChanged, &context, [&] { captions << bot->Caption(); });
     ASSERT_TRUE(d.ClickItem(bot->text2));
-    EXPECT_EQ(bot->Caption(), TournaCtrl::kBusy);
     ASSERT_TRUE(WaitSent(0, 702, 1));
     SendTo(0, R"({"protocol":702,"result":-4,"flag":1,"holdemtype":0})");
-    ASSERT_TRUE(d.WaitReal([&] { return bot->Caption() == TournaCtrl::kEnter; }));
+    ASSERT_TRUE(d.WaitReal([&] { return captions.size() >= 2 && captions.back() == TournaCtrl::kEnter; }));
+    EXPECT_EQ(captions.first(), TournaCtrl::kBusy);
     Drain();
     EXPECT_TRUE(Sent(0, 705).empty());
 }
@@ -355,7 +366,7 @@ TEST_F(LoadTestScreenTest, SeatedBotPlaysItsOwnTurnsOnly) {
     ASSERT_TRUE(d.Click(QStringLiteral("Allin")));
     EXPECT_EQ(TournaCtrlMain::allin, 1);
     SendTo(0, R"({"protocol":600,"slot":4,"check_enable":0,"call_enable":1,"call_money":300})");
-    ASSERT_TRUE(WaitSent(0, 601, 3));
+    ASSERT_TRUE(AnsweredAfterItsPause(3));
     auto answers = Sent(0, 601);
     EXPECT_EQ(answers[1]["race_attrib"], 4);
     EXPECT_EQ(answers[1]["bet_money"], 5000);
@@ -370,7 +381,7 @@ TEST_F(LoadTestScreenTest, SeatedBotPlaysItsOwnTurnsOnly) {
     EXPECT_EQ(bot->slot, 2);
     EXPECT_EQ(bot->Caption(), TournaCtrl::kEntered);
     SendTo(0, R"({"protocol":600,"slot":2,"check_enable":0,"call_enable":0,"call_money":0})");
-    ASSERT_TRUE(WaitSent(0, 601, 4));
+    ASSERT_TRUE(AnsweredAfterItsPause(4));
     answers = Sent(0, 601);
     EXPECT_EQ(answers[3],
               Json::parse(R"({"protocol":601,"slot":2,"race_attrib":7,"allin":0,"bet_money":0,"call_money":0})"));
@@ -464,16 +475,27 @@ TEST(LoadTestTournament, EightBotsPlayTheTournamentToItsEnd) {
             if (b->Caption() != caption) return false;
         return true;
     };
+    // A bot's button takes the press when its caption moves on. Each bot's own
+    // call opens the same alert, and one that opens under the pointer between
+    // press and release takes the click, as it would a player's: close it and
+    // press again.
     auto press = [&](int n) {
         QQuickItem* row = d.Find(QStringLiteral("Bot%1").arg(n + 1));
         auto* button = row ? qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("TournaCtrl/Button"))) : nullptr;
         ASSERT_NE(button, nullptr);
-        // Each bot's own call opens the same alert, the later ones while the rows are pressed.
-        if (GAlertBox::Instance()->IsOpened()) {
-            closeAlert();
-            d.Step(2);
-        }
-        EXPECT_TRUE(d.ClickItem(button));
+        TournaCtrl* bot = bots()[n];
+        const QString before = bot->Caption();
+        const bool taken = d.WaitReal(
+            [&] {
+                if (GAlertBox::Instance()->IsOpened()) {
+                    closeAlert();
+                    return false;
+                }
+                d.ClickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+                return bot->Caption() != before;
+            },
+            10000);
+        EXPECT_TRUE(taken) << bot->userID.toStdString() << " kept " << before.toStdString();
     };
     ASSERT_TRUE(d.WaitReal([&] { return TournaCtrlMain::seq == 1207; }));
     closeAlert();

@@ -5,6 +5,8 @@
 #include "poker/chips/BaChipPack.h"
 #include "poker/chips/LnPlayerChipCtrl.h"
 #include "poker/chips/PlayerChipRoot.h"
+#include "poker/side/AddChips.h"
+#include "poker/side/ChatCtrl.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ShellHooks.h"
 #include "shell/state/MyInfo.h"
@@ -67,9 +69,17 @@ void PokerTest::SetUp() {
     channel.gameSlot = [this](int index) { return &Slot(index); };
     channel.send = [this](int index, const QString& text) { sent.append({index, text}); };
     channel.writeLog = [this](const QString& message) { errorLog.append(message); };
+    ResetTableSwitches();
+}
+
+void PokerTest::ResetTableSwitches() {
+    ChatCtrl::chat = true;
+    AddChips::enableWork = false;
+    AddChips::sitReserved = false;
 }
 
 void PokerTest::TearDown() {
+    ResetTableSwitches();
     TableChannel::Reset();
     ClipPlayer::SetCurrent(nullptr);
     ShellHooks::Reset();

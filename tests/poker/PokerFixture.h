@@ -5,7 +5,7 @@
 #pragma once
 
 #include "poker/TableChannel.h"
-#include "poker/menu/MenuLinks.h"
+#include "poker/menu/MenuRoles.h"
 #include "poker/seat/BasePlayer.h"
 #include "shell/state/GameSlot.h"
 #include "support/ClipRecorder.h"
@@ -74,6 +74,8 @@ protected:
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
+    // The table's process-wide chat and add-chips switches back to their start.
+    static void ResetTableSwitches();
 
     // The table state of a channel, made on first use.
     GameSlot& Slot(int channel = 0);

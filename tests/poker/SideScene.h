@@ -5,7 +5,6 @@
 #pragma once
 
 #include "PokerFixture.h"
-#include "poker/seat/SeatLinks.h"
 #include "shell/net/WebSocketPacket.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/state/MyInfo.h"
@@ -28,7 +27,6 @@ protected:
     }
     void TearDown() override {
         MyInfo::Instance().manager = 0;
-        SeatLinks::Reset();
         PokerTest::TearDown();
     }
     bool Load(SceneDriver& d, QSize size = {1280, 720}) {

@@ -2,17 +2,21 @@
 
 #include <httplib.h>
 
+#include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 
 namespace cardroom::standin {
 
 namespace {
 
 constexpr int kStartMs = 10000;
+constexpr qsizetype kLogTailLines = 120;
 
 httplib::Client Site(int port) {
     httplib::Client client("127.0.0.1", port);
@@ -82,6 +86,17 @@ StandinProcess::StandinProcess(Setup setup) {
 }
 
 StandinProcess::~StandinProcess() {
+    // A failed test shows what the server last saw and said.
+    if (::testing::Test::HasFailure()) {
+        QFile log(LogPath());
+        if (log.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> lines = log.readAll().split('\n');
+            const qsizetype from = std::max<qsizetype>(0, lines.size() - kLogTailLines);
+            std::fprintf(stderr, "--- the stand-in's last %lld log lines ---\n",
+                         static_cast<long long>(lines.size() - from));
+            for (qsizetype i = from; i < lines.size(); ++i) std::fprintf(stderr, "%s\n", lines[i].constData());
+        }
+    }
     if (process_.state() == QProcess::NotRunning) return;
     process_.terminate();
     if (!process_.waitForFinished(5000)) {

@@ -9,14 +9,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcCard)
 
 namespace cardroom {
 
-KDecCtrl::KDecCtrl(QQuickItem* parent) : Component(parent) {
-    current_ = this;
-}
-
-KDecCtrl::~KDecCtrl() {
-    if (current_ == this) current_ = nullptr;
-}
-
 void KDecCtrl::AddDec(KCardCtrl* made) {
     CreateCard(top++, made);
 }

@@ -3,20 +3,17 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/table/SceneCurrent.h"
 
 namespace cardroom {
 
 class KCardCtrl;
 
-class KDecCtrl : public cardroom::Component {
+class KDecCtrl : public cardroom::Component, public SceneCurrent<KDecCtrl> {
     Q_OBJECT
     QML_ELEMENT
 public:
-    // The one of the current scene, or nullptr.
-    static KDecCtrl* Instance() { return current_.data(); }
-
-    explicit KDecCtrl(QQuickItem* parent = nullptr);
-    ~KDecCtrl() override;
+    using Component::Component;
 
     QList<KCardCtrl*> decs;
     int top = 0;  // names the next deck card
@@ -31,7 +28,6 @@ public:
 
 private:
     KCardCtrl* CreateCard(int num, KCardCtrl* made);
-    static inline QPointer<KDecCtrl> current_;
 };
 
 }  // namespace cardroom

@@ -1,8 +1,9 @@
 #include "gostop/dialogs/KFirstSelect.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/dialogs/CardFaces.h"
 #include "gostop/effects/KSoundMgr.h"
 #include "gostop/effects/ZoomEatPanel.h"
+#include "gostop/table/TableViews.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/scene/ItemLook.h"
 
@@ -12,19 +13,7 @@ Q_LOGGING_CATEGORY(lcFirstSelect, "gostop.firstselect")
 
 namespace cardroom {
 
-namespace {
-QPointer<KFirstSelect> g_instance;
-}
-
-KFirstSelect::KFirstSelect(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KFirstSelect::~KFirstSelect() = default;
-
-KFirstSelect* KFirstSelect::Instance() {
-    return g_instance;
-}
 
 void KFirstSelect::SetCardBack(const QString& entry) {
     cardBackEntry_ = entry;

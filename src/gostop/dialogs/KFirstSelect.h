@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/table/SceneCurrent.h"
 #include "protocol/KMatgoWriteProtocols.h"
 
 #include <QPointF>
@@ -16,7 +17,7 @@
 
 namespace cardroom {
 
-class KFirstSelect : public cardroom::Component {
+class KFirstSelect : public cardroom::Component, public SceneCurrent<KFirstSelect> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString cardBack READ CardBackEntry WRITE SetCardBack)
@@ -25,10 +26,8 @@ public:
     static constexpr double kRevealShift = 10;
     static constexpr double kFirstShownSeconds = 3;
 
-    explicit KFirstSelect(QQuickItem* parent = nullptr);
+    using Component::Component;
     ~KFirstSelect() override;
-
-    static KFirstSelect* Instance();
 
     QPointer<QQuickItem> panel;
     std::array<QPointer<QQuickItem>, 4> cards;

@@ -1,8 +1,9 @@
 #include "gostop/dialogs/KMessageBox.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/dialogs/CardFaces.h"
 #include "gostop/effects/KSoundMgr.h"
 #include "gostop/rules/MatgoCard.h"
+#include "gostop/table/TableViews.h"
 #include "poker/timer/BaTimer.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
@@ -15,7 +16,6 @@ Q_LOGGING_CATEGORY(lcMessageBox, "gostop.dialogs")
 namespace cardroom {
 
 namespace {
-QPointer<KMessageBox> g_instance;
 
 QString TypeName(int type) {
     const char* key = QMetaEnum::fromType<KMessageBox::DlgBox>().valueToKey(type);
@@ -28,15 +28,7 @@ void ShowCard(QQuickItem* panel, const QString& path, int cardnum) {
 }
 }  // namespace
 
-KMessageBox::KMessageBox(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KMessageBox::~KMessageBox() = default;
-
-KMessageBox* KMessageBox::Instance() {
-    return g_instance;
-}
 
 void KMessageBox::Awake() {
     timer = Require<BaTimer>(u"Timer");

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/table/SceneCurrent.h"
 #include "protocol/KMatgoWriteProtocols.h"
 #include "shell/state/GameSlot.h"
 
@@ -25,7 +26,7 @@ namespace cardroom {
 
 class BaTimer;
 
-class KMessageBox : public cardroom::Component {
+class KMessageBox : public cardroom::Component, public SceneCurrent<KMessageBox> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(cardroom::GameSlot* gameSlot READ GetGameSlot WRITE SetGameSlot)
@@ -57,11 +58,8 @@ public:
     static constexpr int kRematchTimeOut = 3;
     static constexpr double kShakeShownSeconds = 2;
 
-    explicit KMessageBox(QQuickItem* parent = nullptr);
+    using Component::Component;
     ~KMessageBox() override;
-
-    // The box of the table now shown, or nullptr.
-    static KMessageBox* Instance();
 
     QPointer<QQuickItem> root;
     QPointer<BaTimer> timer;

@@ -1,7 +1,7 @@
 # The decision dialogs with their clock and the first pick, and the table
-# link they answer through.
+# cards they show.
 list(APPEND GOSTOP_SOURCES
-     dialogs/GostopLink.cpp dialogs/GostopLink.h
+     dialogs/CardFaces.cpp dialogs/CardFaces.h
      dialogs/KMessageBox.cpp dialogs/KMessageBox.h
      dialogs/KFirstSelect.cpp dialogs/KFirstSelect.h)
 list(APPEND GOSTOP_QML

@@ -1,6 +1,6 @@
 #include "gostop/effects/KEventBox.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/dialogs/CardFaces.h"
 #include "gostop/effects/KSoundMgr.h"
 #include "shell/scene/ItemLook.h"
 
@@ -12,7 +12,6 @@ Q_LOGGING_CATEGORY(lcEventBox, "gostop.events")
 namespace cardroom {
 
 namespace {
-QPointer<KEventBox> g_instance;
 
 struct CardBanner {
     const char16_t* text;
@@ -22,15 +21,7 @@ struct CardBanner {
 };
 }  // namespace
 
-KEventBox::KEventBox(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KEventBox::~KEventBox() = default;
-
-KEventBox* KEventBox::Instance() {
-    return g_instance;
-}
 
 void KEventBox::Awake() {
     for (const char16_t* name : {u"고", u"스톱", u"싹쓸", u"따닥", u"설사", u"폭탄", u"홍단"}) {

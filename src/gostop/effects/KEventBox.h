@@ -9,13 +9,14 @@
 
 #include "engine/Component.h"
 #include "gostop/rules/EventBox.h"
+#include "gostop/table/SceneCurrent.h"
 
 #include <QPointer>
 #include <map>
 
 namespace cardroom {
 
-class KEventBox : public cardroom::Component {
+class KEventBox : public cardroom::Component, public SceneCurrent<KEventBox> {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -24,10 +25,8 @@ public:
     static constexpr double kBannerSeconds = 3;
     static constexpr double kCardBannerSeconds = 2;
 
-    explicit KEventBox(QQuickItem* parent = nullptr);
+    using Component::Component;
     ~KEventBox() override;
-
-    static KEventBox* Instance();
 
     void Awake() override;
 

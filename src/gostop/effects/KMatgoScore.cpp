@@ -1,8 +1,9 @@
 #include "gostop/effects/KMatgoScore.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/cards/KCardCtrl.h"
 #include "gostop/effects/KMission.h"
 #include "gostop/effects/KSoundMgr.h"
+#include "gostop/table/TableViews.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
@@ -14,22 +15,13 @@
 namespace cardroom {
 
 namespace {
-QPointer<KMatgoScore> g_instance;
 
 QString Utf8(const std::string& s) {
     return QString::fromStdString(s);
 }
 }  // namespace
 
-KMatgoScore::KMatgoScore(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KMatgoScore::~KMatgoScore() = default;
-
-KMatgoScore* KMatgoScore::Instance() {
-    return g_instance;
-}
 
 void KMatgoScore::SetWinMarkSpr(const QStringList& entries) {
     winMarkEntries_ = entries;
@@ -164,7 +156,7 @@ void KMatgoScore::WindowOpen(int myslot, const Matgo::S_PT_MATGO_FINAL_SCORE& in
             auto pile = [seat, won = info.slot >= 0](Matgo::EatPae group) {
                 QList<int> cards;
                 if (!won) return cards;  // no winner, no sets to name
-                for (const QQuickItem* c : GostopEatList(seat, group)) cards.append(c->property("cardNum").toInt());
+                for (const KCardCtrl* c : GostopEatList(seat, group)) cards.append(c->cardNum);
                 return cards;
             };
             setText(scoreText, ScoreText(info, pile(Matgo::EatPae::열끗), pile(Matgo::EatPae::띠)));

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/table/SceneCurrent.h"
 #include "protocol/KMatgoWriteProtocols.h"
 #include "protocol/MatgoProtocol.h"
 #include "shell/packs/AssetDir.h"
@@ -19,7 +20,7 @@
 
 namespace cardroom {
 
-class KMatgoScore : public cardroom::Component {
+class KMatgoScore : public cardroom::Component, public SceneCurrent<KMatgoScore> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList winMarkSpr READ WinMarkEntries WRITE SetWinMarkSpr)
@@ -30,10 +31,8 @@ public:
     static constexpr int kBuck3 = 2;
     static constexpr int kNagari = 3;
 
-    explicit KMatgoScore(QQuickItem* parent = nullptr);
+    using Component::Component;
     ~KMatgoScore() override;
-
-    static KMatgoScore* Instance();
 
     QPointer<QQuickItem> sheet;
     QPointer<QQuickItem> chongtongPanel, buck3Panel, nagariPanel;

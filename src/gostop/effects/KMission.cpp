@@ -1,6 +1,6 @@
 #include "gostop/effects/KMission.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/dialogs/CardFaces.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
 
@@ -10,19 +10,7 @@ Q_LOGGING_CATEGORY(lcMission, "gostop.mission")
 
 namespace cardroom {
 
-namespace {
-QPointer<KMission> g_instance;
-}
-
-KMission::KMission(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KMission::~KMission() = default;
-
-KMission* KMission::Instance() {
-    return g_instance;
-}
 
 void KMission::Awake() {
     const auto children = childItems();

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "gostop/rules/Missions.h"
+#include "gostop/table/SceneCurrent.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -17,7 +18,7 @@
 
 namespace cardroom {
 
-class KMission : public cardroom::Component {
+class KMission : public cardroom::Component, public SceneCurrent<KMission> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int multi MEMBER multi NOTIFY missionChanged)
@@ -31,10 +32,8 @@ public:
     // The cards of each mission; -1 marks an empty place.
     static constexpr const auto& mission = Matgo::kMissions;
 
-    explicit KMission(QQuickItem* parent = nullptr);
+    using Component::Component;
     ~KMission() override;
-
-    static KMission* Instance();
 
     QPointer<QQuickItem> panel;
     std::array<QPointer<QQuickItem>, 4> cards;

@@ -8,19 +8,7 @@
 
 namespace cardroom {
 
-namespace {
-QPointer<KSoundMgr> g_instance;
-}
-
-KSoundMgr::KSoundMgr(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 KSoundMgr::~KSoundMgr() = default;
-
-KSoundMgr* KSoundMgr::Instance() {
-    return g_instance;
-}
 
 void KSoundMgr::Awake() {
     for (int i = 0; i < 3; ++i) audioSource[i] = qobject_cast<AudioSource*>(DirectChild(this, QString::number(i)));

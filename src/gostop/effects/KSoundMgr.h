@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/table/SceneCurrent.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -14,15 +15,12 @@ namespace cardroom {
 
 class AudioSource;
 
-class KSoundMgr : public cardroom::Component {
+class KSoundMgr : public cardroom::Component, public SceneCurrent<KSoundMgr> {
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit KSoundMgr(QQuickItem* parent = nullptr);
+    using Component::Component;
     ~KSoundMgr() override;
-
-    // The sound manager of the table now shown, or nullptr.
-    static KSoundMgr* Instance();
 
     std::array<QPointer<AudioSource>, 3> audioSource;
     int state = 0;

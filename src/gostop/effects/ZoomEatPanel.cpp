@@ -1,23 +1,12 @@
 #include "gostop/effects/ZoomEatPanel.h"
 
-#include "gostop/dialogs/GostopLink.h"
+#include "gostop/cards/KCardCtrl.h"
+#include "gostop/table/TableViews.h"
 #include "shell/scene/ItemLook.h"
 
 namespace cardroom {
 
-namespace {
-QPointer<ZoomEatPanel> g_instance;
-}
-
-ZoomEatPanel::ZoomEatPanel(QQuickItem* parent) : Component(parent) {
-    g_instance = this;
-}
-
 ZoomEatPanel::~ZoomEatPanel() = default;
-
-ZoomEatPanel* ZoomEatPanel::Instance() {
-    return g_instance;
-}
 
 void ZoomEatPanel::Awake() {
     const auto children = childItems();
@@ -45,12 +34,12 @@ void ZoomEatPanel::WindowOpen() {
         for (int g = 0; g < 4; ++g) {
             QQuickItem* parent = roots[g][seat];
             if (!parent || !cardPref) continue;
-            for (QQuickItem* card : GostopEatList(seat, Matgo::EatPae(g))) {
+            for (KCardCtrl* card : GostopEatList(seat, Matgo::EatPae(g))) {
                 if (!card) continue;
                 QQuickItem* copy = Instantiate(cardPref, parent);
                 if (!copy) continue;
                 copy->setScale(kCopyScale);
-                SetPicture(copy, Picture(card));
+                SetPicture(copy, card->Picture());
                 objList.append(copy);
             }
         }

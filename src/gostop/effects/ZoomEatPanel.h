@@ -7,13 +7,14 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/table/SceneCurrent.h"
 
 #include <QPointer>
 #include <array>
 
 namespace cardroom {
 
-class ZoomEatPanel : public cardroom::Component {
+class ZoomEatPanel : public cardroom::Component, public SceneCurrent<ZoomEatPanel> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* cardPref MEMBER cardPref)
@@ -21,10 +22,8 @@ class ZoomEatPanel : public cardroom::Component {
 public:
     static constexpr double kCopyScale = 0.8;
 
-    explicit ZoomEatPanel(QQuickItem* parent = nullptr);
+    using Component::Component;
     ~ZoomEatPanel() override;
-
-    static ZoomEatPanel* Instance();
 
     QPointer<QQmlComponent> cardPref;
     QPointer<QQuickItem> zoomButton;

@@ -16,9 +16,11 @@ ZoomEatPanel {
     cardPref: Component {
         CardFace { cardWidth: 44 }
     }
-    z: 55
+    // Above the mission panel, which would hide the close button on a narrow screen.
+    z: 62
 
     Item {
+        id: zoomPanel
         objectName: "Panel"
         anchors.fill: parent
 
@@ -98,6 +100,8 @@ ZoomEatPanel {
         y: wide ? zoom.originY + 580 * zoom.unit - height
                 : zoom.originY + (zoom.unitsHigh - 3 * Theme.padding) * zoom.unit - height
         text: "먹은 패 보기"
+        // Over the open view it would cover the player's own piles.
+        visible: !zoomPanel.visible
         onClicked: zoom.WindowOpen()
     }
 }

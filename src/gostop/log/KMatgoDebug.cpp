@@ -4,6 +4,7 @@
 #include "platform/Http.h"
 #include "shell/log/WWWLocated.h"
 #include "shell/packs/ResourcePackManager.h"
+#include "shell/records/Fields.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
@@ -17,11 +18,6 @@ namespace cardroom {
 namespace {
 
 const QString kPage = QStringLiteral("GameLogs.aspx");
-
-// Pieces of `text` at `sep`; a missing piece is the empty text.
-QString Piece(const QStringList& pieces, int i) {
-    return i < pieces.size() ? pieces[i] : QString();
-}
 
 QUrl Sprite(const QString& packName, int index) {
     const ResourcePack* pack = ResourcePackManager::Instance().GetByName(packName);
@@ -46,14 +42,6 @@ QQuickItem* KMatgoDebug::Board() const {
     // The board may sit anywhere inside the panel's frame.
     const QQuickItem* panel = Child(u"Panel");
     return panel ? qobject_cast<QQuickItem*>(FindByName(panel, u"Window")) : nullptr;
-}
-
-KMatgoDebug::KMatgoDebug(QQuickItem* parent) : Component(parent) {
-    current_ = this;
-}
-
-KMatgoDebug::~KMatgoDebug() {
-    if (current_ == this) current_ = nullptr;
 }
 
 void KMatgoDebug::Start() {
@@ -141,20 +129,21 @@ QString KMatgoDebug::SaveFrames(const QList<FrameData>& frames) {
 QList<KMatgoDebug::FrameData> KMatgoDebug::ParseFrames(const QString& data) {
     QList<FrameData> frames;
     if (data.isEmpty()) return frames;
+    // A missing field is the empty text, an action that is no number 0.
     for (const QString& piece : data.split(u'^')) {
-        const QStringList f = piece.split(u'@');
+        const Fields f(piece, u'@');
         FrameData frame;
-        frame.action = Piece(f, 0).trimmed().toInt();  // 0 when it is no number
-        frame.floor = Piece(f, 1);
-        frame.pae = Piece(f, 2);
+        frame.action = f.Int(0).value_or(0);
+        frame.floor = f.Text(1).value_or(QString());
+        frame.pae = f.Text(2).value_or(QString());
         for (int s = 0; s < 2; ++s) {
-            const QStringList lists = Piece(f, 3 + s).split(u'#');
+            const Fields lists(f.Text(3 + s).value_or(QString()), u'#');
             FramePlayer& p = frame.framePlayer[std::size_t(s)];
-            p.mypae = Piece(lists, 0);
-            p.kEat = Piece(lists, 1);
-            p.tEat = Piece(lists, 2);
-            p.fEat = Piece(lists, 3);
-            p.pEat = Piece(lists, 4);
+            p.mypae = lists.Text(0).value_or(QString());
+            p.kEat = lists.Text(1).value_or(QString());
+            p.tEat = lists.Text(2).value_or(QString());
+            p.fEat = lists.Text(3).value_or(QString());
+            p.pEat = lists.Text(4).value_or(QString());
         }
         frames.append(frame);
     }
@@ -273,11 +262,12 @@ void KMatgoDebug::ClearImages() {
 
 void KMatgoDebug::DrawCards(QQuickItem* area, const QString& list, double scale, bool faceUp) {
     if (!area || !cardPref) return;
+    // "1,2,3,": an empty piece ends the list, one that is no number is skipped.
     for (const QString& piece : list.split(u',')) {
         if (piece.isEmpty()) break;
-        bool ok = false;
-        const int card = piece.trimmed().toInt(&ok);
-        if (!ok) continue;
+        const std::optional<int> number = ReadWhole(piece);
+        if (!number) continue;
+        const int card = *number;
         // Face down is the table's card back.
         const QUrl face = faceUp ? Sprite(QStringLiteral("Cards"), card) : Sprite(QStringLiteral("GoStop"), 0);
         const QVariantMap props{{QStringLiteral("cardScale"), scale}, {QStringLiteral("face"), face}};
@@ -301,10 +291,9 @@ void KMatgoDebug::Setting() {
     for (const QString& piece : frame.floor.split(u'&')) {
         if (!piece.contains(u',')) break;
         const int comma = int(piece.indexOf(u','));
-        bool ok = false;
-        const int slot = piece.left(comma).trimmed().toInt(&ok);
+        const std::optional<int> slot = ReadWhole(QStringView(piece).left(comma));
         QQuickItem* area =
-            ok && floor && slot >= 0 && slot < kFloorAreas ? DirectChild(floor, QString::number(slot)) : nullptr;
+            slot && floor && *slot >= 0 && *slot < kFloorAreas ? DirectChild(floor, QString::number(*slot)) : nullptr;
         if (!area) {
             qCDebug(lcGameLog) << "floor slot out of range in the log:" << piece.left(comma);
             continue;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/table/SceneCurrent.h"
 
 #include <QList>
 #include <QPointer>
@@ -42,7 +43,7 @@ enum class FrameAction : int {
 };
 #endif
 
-class KMatgoDebug : public cardroom::Component {
+class KMatgoDebug : public cardroom::Component, public SceneCurrent<KMatgoDebug> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* cardPref MEMBER cardPref)
@@ -65,10 +66,7 @@ public:
     static constexpr double kSeatScale = 0.5;
     static constexpr int kFloorAreas = 12;
 
-    explicit KMatgoDebug(QQuickItem* parent = nullptr);
-    ~KMatgoDebug() override;
-    // The recorder of the current table screen, or nullptr.
-    static KMatgoDebug* Instance() { return current_; }
+    using Component::Component;
 
     QPointer<QQmlComponent> cardPref;
     QString gameID;
@@ -135,7 +133,6 @@ private:
     void SetPress(bool on);
     QQuickItem* Board() const;
 
-    static inline KMatgoDebug* current_ = nullptr;
     QList<QPointer<QQuickItem>> images_;
 };
 

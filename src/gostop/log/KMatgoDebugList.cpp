@@ -3,6 +3,7 @@
 #include "gostop/log/KMatgoDebug.h"
 #include "platform/Http.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/records/Fields.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/MyInfo.h"
@@ -74,15 +75,17 @@ void KMatgoDebugList::PressGo(const QString& id) {
 void KMatgoDebugList::ShowList(const QString& reply) {
     for (const QPointer<QQuickItem>& row : objList)
         if (row) row->setVisible(false);
-    const QStringList pieces = reply.split(u'#');
     int off = 0;
-    for (int i = 0; i + 1 < pieces.size() && off < objList.size(); ++i) {
-        const QStringList f = pieces[i].split(u'^');
-        if (f.size() < 2 || f[0].trimmed().isEmpty()) {
-            qCDebug(lcGameLog) << "game list record skipped:" << pieces[i];
+    for (const QString& record : ClosedRecords(reply, u'#')) {
+        if (off >= objList.size()) break;
+        const Fields f(record, u'^');
+        const QString id = f.Text(0).value_or(QString()).trimmed();
+        const std::optional<QString> date = f.Text(1);
+        if (id.isEmpty() || !date) {
+            qCDebug(lcGameLog) << "game list record skipped:" << record;
             continue;
         }
-        SetData(off++, f[0].trimmed(), f[1].trimmed());
+        SetData(off++, id, date->trimmed());
     }
 }
 

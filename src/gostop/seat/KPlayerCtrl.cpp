@@ -2,12 +2,12 @@
 
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
-#include "gostop/dialogs/GostopLink.h"
 #include "gostop/rules/MatgoCard.h"
 #include "gostop/table/KTablePostions.h"
 #include "gostop/table/TableViews.h"
 #include "poker/timer/BaTimer.h"
 #include "shell/packs/ResourcePackManager.h"
+#include "shell/records/Fields.h"
 #include "shell/state/MyInfo.h"
 
 #include <QLoggingCategory>
@@ -307,13 +307,13 @@ void KPlayerCtrl::MyPaeSelectActive(bool a) {
 }
 
 void KPlayerCtrl::SetCardMark(const QString& cardnum, const QString& mark) {
-    const QStringList cards = cardnum.split(u',');
-    const QStringList marks = mark.split(u',');
-    for (int k = 0; k + 1 < cards.size() && k < marks.size(); ++k) {
-        bool ok1 = false, ok2 = false;
-        const int c = cards[k].toInt(&ok1);
-        const int m = marks[k].toInt(&ok2);
-        if (!ok1 || !ok2) continue;
+    // Each card closed by a comma, its mark at the same place in `mark`.
+    const Fields cards(ClosedRecords(cardnum, u','));
+    const Fields marks(mark, u',');
+    for (int k = 0; k < cards.Count(); ++k) {
+        const std::optional<int> card = cards.Int(k), cardMark = marks.Int(k);
+        if (!card || !cardMark) continue;
+        const int c = *card, m = *cardMark;
         for (KCardCtrl* s : HandSlots()) {
             QQuickItem* markItem = s->Child(u"Mark");
             if (!markItem) break;

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "gostop/table/SceneCurrent.h"
 #ifndef Q_MOC_RUN
 #include "gostop/engine/KMatgoServer.h"
 #endif
 
 namespace cardroom {
 
-class KMatgoHost : public cardroom::Component {
+class KMatgoHost : public cardroom::Component, public SceneCurrent<KMatgoHost> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool startShown READ StartShown NOTIFY startShownChanged)
@@ -21,11 +22,6 @@ public:
 #ifndef Q_MOC_RUN
     Matgo::KMatgoServer engine;
 #endif
-
-    // The host of the current scene, or nullptr.
-    static KMatgoHost* Instance() {
-        return FindFirst<KMatgoHost>();
-    }
 
     void Awake() override;
     void Update(double dt) override;

@@ -3,7 +3,6 @@
 #include "engine/FrameClock.h"
 #include "gostop/cards/KCardCtrl.h"
 #include "gostop/cards/KDecCtrl.h"
-#include "gostop/dialogs/GostopLink.h"
 #include "gostop/engine/KMatgoServer.h"
 #include "gostop/seat/KPlayerCtrl.h"
 #include "gostop/table/KMatgoHost.h"
@@ -43,23 +42,9 @@ QList<int> Cards(const QString& text) {
 
 }  // namespace
 
-// The dialogs and panels answer through this table's send path and table state.
-void KTableCtrl::LinkDialogs() {
-    GostopLink& link = GostopLink::Instance();
-    link.send = [l = layout](const QString& text) {
-        if (l) l->Send(text.toStdString());
-    };
-    link.gameSlot = [self = QPointer<KTableCtrl>(this)]() -> GameSlot* {
-        return self ? self->gameSlot.data() : nullptr;
-    };
-    link.eatList = [self = QPointer<KTableCtrl>(this)](int seat, Matgo::EatPae group) {
-        QList<QQuickItem*> out;
-        if (self && (seat == 0 || seat == 1) && self->players[std::size_t(seat)])
-            for (KCardCtrl* c : self->players[std::size_t(seat)]->GetEatList(int(group))) out.append(c);
-        return out;
-    };
-    link.atRest = [self = QPointer<KTableCtrl>(this)] { return !self || self->IsAtRest(); };
-    linked_ = true;
+bool GostopTableAtRest() {
+    const KTableCtrl* table = KTableCtrl::Instance();
+    return !table || table->IsAtRest();
 }
 
 bool KTableCtrl::IsAtRest() const {
@@ -78,7 +63,6 @@ void KTableCtrl::Awake() {
     cpuGameButton = Require(u"ButtonCpuGame");
     for (int i = 0; i < 2; ++i) players[std::size_t(i)] = Require<KPlayerCtrl>(QStringLiteral("Layout/Seat%1").arg(i));
     if (cpuGameButton) cpuGameButton->setVisible(false);
-    LinkDialogs();
     if (IsDirect()) {
         // Screen positions equal the engine's seats: two seats, mine is 0.
         localSlot_ = new GameSlot(this);
@@ -91,10 +75,6 @@ void KTableCtrl::Awake() {
         if (layout) layout->gameSlot = gameSlot;
         WithView<KMessageBox>([this](KMessageBox& m) { m.SetGameSlot(gameSlot); });
     }
-}
-
-KTableCtrl::~KTableCtrl() {
-    if (linked_) GostopLink::Reset();
 }
 
 void KTableCtrl::Start() {

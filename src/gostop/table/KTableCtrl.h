@@ -10,6 +10,7 @@
 // "GameSlot" for the direct game, and the card template `kCardPref`.
 #pragma once
 
+#include "gostop/table/SceneCurrent.h"
 #include "poker/menu/MainMenu.h"
 #include "protocol/JsonObject.h"
 #ifndef Q_MOC_RUN
@@ -33,7 +34,7 @@ namespace cardroom {
 
 class KCardCtrl;
 
-class KTableCtrl : public cardroom::WebSocketPacket {
+class KTableCtrl : public cardroom::WebSocketPacket, public SceneCurrent<KTableCtrl> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* kCardPref MEMBER kCardPref)
@@ -43,7 +44,6 @@ public:
     static constexpr int kGameTypeGostop = 4;
 
     using WebSocketPacket::WebSocketPacket;
-    ~KTableCtrl() override;
 
     QPointer<QQmlComponent> kCardPref;
     std::array<QPointer<KPlayerCtrl>, 2> players;
@@ -90,7 +90,6 @@ private:
     QList<QPointer<KCardCtrl>> spares_;
 
     bool IsDirect() const;
-    void LinkDialogs();
     void ShowLocalPlayers();
     bool IsMine(int slot) const;
     void OnReadAnsPlayers(const JsonObject& json);
@@ -119,7 +118,6 @@ private:
     int cardCounter_ = 0;
     RoutineId deal_ = 0;
     bool joined_ = false;
-    bool linked_ = false;
 };
 
 }  // namespace cardroom

@@ -14,14 +14,6 @@ Q_LOGGING_CATEGORY(lcTable, "gostop.table")
 
 namespace cardroom {
 
-KTablePostions::KTablePostions(QQuickItem* parent) : Component(parent) {
-    current_ = this;
-}
-
-KTablePostions::~KTablePostions() {
-    if (current_ == this) current_ = nullptr;
-}
-
 void KTablePostions::Awake() {
     for (int i = 0; i < kFloorSlots; ++i) floorRoot[std::size_t(i)] = Require(QStringLiteral("Floor%1").arg(i));
     decRoot = Require<KDecCtrl>(u"Dec");
@@ -35,6 +27,29 @@ void KTablePostions::Awake() {
 
 void KTablePostions::Start() {
     if (!ProjectInfo::Instance().directGame) gameSlot = TableGameSlot(0);
+}
+
+void GostopSend(const QString& text) {
+    if (KTablePostions* layout = KTablePostions::Instance())
+        layout->Send(text.toStdString());
+    else
+        TableSend(0, text);
+}
+
+GameSlot* GostopGameSlot() {
+    const KTablePostions* layout = KTablePostions::Instance();
+    return layout ? layout->GetGameSlot() : TableGameSlot(0);
+}
+
+int GostopSeat() {
+    const GameSlot* slot = GostopGameSlot();
+    return slot ? slot->slot : -1;
+}
+
+QList<KCardCtrl*> GostopEatList(int seat, Matgo::EatPae group) {
+    const KTablePostions* layout = KTablePostions::Instance();
+    if (!layout || !layout->IsSeat(seat) || !layout->players[std::size_t(seat)]) return {};
+    return layout->players[std::size_t(seat)]->GetEatList(int(group));
 }
 
 void KTablePostions::Send(const std::string& data) {

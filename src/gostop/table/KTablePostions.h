@@ -14,6 +14,7 @@
 #include "gostop/cards/KDecCtrl.h"
 #include "gostop/rules/MatgoCard.h"
 #include "gostop/seat/KPlayerCtrl.h"
+#include "gostop/table/SceneCurrent.h"
 #include "shell/state/GameSlot.h"
 #ifndef Q_MOC_RUN
 #include "protocol/KMatgoWriteProtocols.h"
@@ -35,18 +36,15 @@ using Matgo::EatPae;
 using enum Matgo::EatPae;
 #endif
 
-class KTablePostions : public cardroom::Component {
+class KTablePostions : public cardroom::Component, public SceneCurrent<KTablePostions> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* cardPref MEMBER cardPref)
     Q_PROPERTY(QVariantList effects READ Effects WRITE SetEffects)
 public:
     static constexpr int kFloorSlots = 12;
-    // The one of the current scene, or nullptr.
-    static KTablePostions* Instance() { return current_.data(); }
 
-    explicit KTablePostions(QQuickItem* parent = nullptr);
-    ~KTablePostions() override;
+    using Component::Component;
 
     QPointer<QQmlComponent> cardPref;
     std::array<QPointer<QQuickItem>, kFloorSlots> floorRoot;
@@ -98,7 +96,6 @@ public:
 
 private:
     Routine StepEatCounter();
-    static inline QPointer<KTablePostions> current_;
 };
 
 }  // namespace cardroom

@@ -1,6 +1,7 @@
 # The table: the packet dispatcher, the layout and send path, the engine's
 # place in the scene and the screen itself.
 list(APPEND GOSTOP_SOURCES
+  table/SceneCurrent.h
   table/TableViews.h
   table/KTableCtrl.cpp table/KTableCtrl.h
   table/KTablePostions.cpp table/KTablePostions.h

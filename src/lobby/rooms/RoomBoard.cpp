@@ -1,5 +1,6 @@
 #include "lobby/rooms/RoomBoard.h"
 
+#include "engine/ItemPath.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
@@ -61,9 +62,8 @@ QQuickItem* RoomBoard::GetItem(const QString& itemname) const {
 }
 
 QQuickItem* RoomBoard::GetEnterButton() const {
-    const auto kids = childItems();
-    if (kids.isEmpty()) return nullptr;
-    QQuickItem* first = kids.first();
+    QQuickItem* first = FirstChild(this);
+    if (!first) return nullptr;
     if (IsButton(first)) return first;
     for (QQuickItem* c : first->childItems())
         if (IsButton(c)) return c;

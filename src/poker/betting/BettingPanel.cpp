@@ -45,10 +45,6 @@ constexpr int kTickClip = 1;
 constexpr double kArrowSeconds = 0.1;
 constexpr int kArrowCycles = 1000;
 
-int IntOf(const JsonObject& json, std::string_view key) {
-    return int(json.Number(key).value_or(0));
-}
-
 bool PreFoldFeatureOn() {
     GameSetting* s = GameSetting::Instance.data();
     return !(s && s->notUsePreFoldButton);
@@ -228,7 +224,7 @@ void BettingPanel::ReadPacketUpdate(const QString& data, int packetIndex) {
     Guarded([&] {
         const auto json = JsonObject::Parse(data.toStdString());
         if (!json) return;
-        switch (Protocol(IntOf(*json, "protocol"))) {
+        switch (Protocol(PacketNumber(*json))) {
             case Protocol::PT_HM_RACEMENU_ACTIVE_RESULT: {
                 const auto offer = readPacket.READ_PT_HM_RACEMENU_ACTIVE_RESULT(*json);
                 if (offer.slot != gameSlot->slot) break;
@@ -296,12 +292,7 @@ void BettingPanel::OnOffer(const S_PT_HM_RACEMENU_ACTIVE_RESULT& packet) {
     if (betType == BettingType::High1 && IsMobileLayout() && playerObject)
         playerObject->setPosition(playerStartPos - QPointF(0, kHigh1Lift));
 
-    BetOffer o;
-    o.callMoney = offer.call_money;
-    o.betMoney = offer.bet_money;
-    o.potMoney = offer.pot_money;
-    o.userMoney = offer.user_money;
-    o.raiseMoney = offer.raise_money;
+    const BetOffer o = Offer();  // this offer's, kept above
     const HoldemType kind = gameSlot->holdemType;
     maxMoney = BetLimits::MaxMoney(kind, o);
     if (BetLimits::IsNoLimit(kind) && offer.bet_money > maxMoney) offer.bet_money = maxMoney;

@@ -13,6 +13,8 @@
 
 #include "poker/betting/BetLimits.h"
 #include "poker/betting/BettingElement.h"
+#include "poker/betting/BettingSeat.h"
+#include "poker/dealer/DealerRoles.h"
 #include "protocol/ReadJSONPackets.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/net/WebSocketPacket.h"
@@ -29,7 +31,7 @@ class BettingSeat;
 class GameSlot;
 class LnPreFoldButton;
 
-class BettingPanel : public cardroom::WebSocketPacket {
+class BettingPanel : public cardroom::WebSocketPacket, public DealerBetting {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList wavClips READ WavClipEntries WRITE SetWavClips)
@@ -82,14 +84,14 @@ public:
     bool uOn = false;
 
     // Binds the menu to channel `index` and the player's seat (which may be absent).
-    void Create(int index, BettingSeat* player);
+    void Create(int index, BettingSeat* player) override;
     void ReadPacketUpdate(const QString& data, int packetIndex) override;
     // Shows the pre-fold switch while the player is in the hand, or hides it.
-    void SetPreFold(bool v);
+    void SetPreFold(bool v) override;
     // Offers to show the player's cards after the hand.
-    void CardOpenButton();
+    void CardOpenButton() override;
     // A new small blind (a tournament's blind rise).
-    void UpdateBlind(int sb);
+    void UpdateBlind(int sb) override;
 
     void PressFold();
     void PressCheck();
@@ -106,7 +108,7 @@ public:
     void PressCardOpen();
     void SliderChangeValue();
 
-    bool Action() const { return action; }
+    bool Action() const override { return action; }
     double Money() const { return money; }
     double MaxMoney() const { return maxMoney; }
     BettingElement* GetBettingElement() const { return bettingElement; }

@@ -1,5 +1,6 @@
 // What the betting menu needs of the player's own seat and of that seat's
-// away switch. The table joins its seat view to these; tests fake them.
+// away switch. The seat view (PlayerCtrl) and its away switch (LnAway) play
+// these roles themselves; tests fake them.
 #pragma once
 
 #include <QString>
@@ -34,15 +35,15 @@ public:
     virtual ~BettingSeat() = default;
     // The seat's object; the High1 phone layout lifts it above the menu.
     virtual QQuickItem* SeatItem() = 0;
-    virtual BaTimer* GetTimer() = 0;
+    virtual BaTimer* GetTimer() const = 0;
     // The seat folded this hand.
     virtual bool GetDie() const = 0;
     // The seat's hole-card codes, each followed by ",".
     virtual QString GetCardNum2String() const = 0;
     // The seat's pre-fold toggle (child "PreFold"), or nullptr.
-    virtual LnPreFoldButton* GetPreFoldButton() = 0;
+    virtual LnPreFoldButton* GetPreFoldButton() const = 0;
     // The seat's away switch (child "AwayText"), or nullptr.
-    virtual BettingAway* GetAwayCtrl() = 0;
+    virtual BettingAway* GetAwayCtrl() const = 0;
 };
 
 }  // namespace cardroom

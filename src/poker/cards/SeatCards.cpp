@@ -69,7 +69,7 @@ bool SeatCards::Bind(QQuickItem* seat) {
     dieViewButton = ItemAt(seat, u"DieViewButton");
     handFx = ItemAt(seat, u"HandFx");
     QQuickItem* avata = ItemAt(seat, u"Avata");
-    avatar = avata && !avata->childItems().isEmpty() ? avata->childItems().first() : nullptr;
+    avatar = FirstChild(avata);
     cardEff = ItemAt(seat, FourCards() ? u"CardEff4" : u"CardEff2");
     if (!openCards || !cardBackObj) {
         qCWarning(lcSeatCards) << "seat without OpenCards or BackCards:" << seat;

@@ -186,23 +186,23 @@ void LnPlayerChipCtrl::AddMoney2(double m, float scale) {
     if (auto* freeze = chip->findChild<ChipBodyFreeze*>()) freeze->StepFreeze();
 }
 
-void LnPlayerChipCtrl::AddMoney3(double m, float scale) {
-    if (!rootObj || !chipPack) return;
+void LnPlayerChipCtrl::DropScattered(double m, float scale, float rise, float lift, QQmlComponent* model) {
     const QList<QUrl> faces = chipPack->ConvertToSpriteCasino(m);
     Random& rnd = Random::Instance();
     const float off = 0.25f * scale;
     for (int i = 0; i < std::min<int>(int(faces.size()), kMaxDrop); ++i)
-        DropChip(faces.at(i), {rnd.Range(-off, off), float(i) * 0.4f * scale, rnd.Range(-off, off)}, chipPref, scale);
+        DropChip(faces.at(i), {rnd.Range(-off, off), (float(i) * rise + lift) * scale, rnd.Range(-off, off)}, model,
+                 scale);
+}
+
+void LnPlayerChipCtrl::AddMoney3(double m, float scale) {
+    if (!rootObj || !chipPack) return;
+    DropScattered(m, scale, 0.4f, 0, chipPref);
 }
 
 void LnPlayerChipCtrl::AddMoney4(double m, float scale) {
     if (!rootObj || !chipPack) return;
-    const QList<QUrl> faces = chipPack->ConvertToSpriteCasino(m);
-    Random& rnd = Random::Instance();
-    const float off = 0.25f * scale;
-    for (int i = 0; i < std::min<int>(int(faces.size()), kMaxDrop); ++i)
-        DropChip(faces.at(i), {rnd.Range(-off, off), (float(i) * 0.6f + 5) * scale, rnd.Range(-off, off)}, nullptr,
-                 scale);
+    DropScattered(m, scale, 0.6f, 5, nullptr);
     Run(IFreezeChips(2));
 }
 

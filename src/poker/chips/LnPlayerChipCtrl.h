@@ -73,6 +73,9 @@ public:
 
 private:
     Node3D* DropChip(const QUrl& face, QVector3D local, QQmlComponent* model = nullptr, float scale = 0);
+    // The faces of `m`, at most kMaxDrop, scattered a little sideways, chip i
+    // at height (i * rise + lift) * scale.
+    void DropScattered(double m, float scale, float rise, float lift, QQmlComponent* model);
 };
 
 // Makes the chips under `root` go with it when it moves: chips still

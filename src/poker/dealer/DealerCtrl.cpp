@@ -10,6 +10,7 @@
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
+#include "protocol/WireNumber.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/GameSlot.h"
@@ -92,6 +93,16 @@ void DealerCtrl::SendText(const QString& text) {
     TableSend(index, text);
 }
 
+int DealerCtrl::IntOf(const JsonObject& json, std::string_view key) {
+    return wire::ToInt(json.Number(key).value_or(0));
+}
+
+QList<BasePlayer*> DealerCtrl::SeatViews() const {
+    QList<BasePlayer*> views;
+    for (DealerSeat* seat : playerCtrl) views.append(dynamic_cast<BasePlayer*>(seat));
+    return views;
+}
+
 void DealerCtrl::Create(int index_, const QList<DealerSeat*>& playerctrl, DealerOverlay* bup, DealerBetting* betctrl) {
     index = index_;
     gameSlot = TableGameSlot(index);
@@ -122,7 +133,7 @@ void DealerCtrl::Create(int index_, const QList<DealerSeat*>& playerctrl, Dealer
         mainMenu->tournaExitCallBack = [self = QPointer<DealerCtrl>(this)] {
             if (self) self->SoundOutput2(QStringLiteral("tournaend"));
         };
-        mainMenu->Create(index, seatViews, menuOverlay);
+        mainMenu->Create(index, SeatViews(), dynamic_cast<TableOverlay*>(blindUp.get()));
     }
     if (communityCards) {
         communityCards->openDoneCallBack = [self = QPointer<DealerCtrl>(this)] {
@@ -130,7 +141,7 @@ void DealerCtrl::Create(int index_, const QList<DealerSeat*>& playerctrl, Dealer
             if (DealerSeat* mine = self->Seat(self->gameSlot->mainSlot)) mine->SetTrace();
         };
     }
-    if (MyInfo::Instance().manager > 0 && operatorTools) operatorTools->Create(index);
+    if (MyInfo::Instance().manager > 0 && operatorTools) operatorTools->Create(SeatViews(), index);
     if (gameSlot && gameSlot->tournaMent)
         SendText(QStringLiteral("{\"protocol\":%1}").arg(HandBuilt::kTournamentTableReady));
     open = true;

@@ -19,9 +19,9 @@
 #include "engine/stage/Node3D.h"
 #include "poker/cards/CardDeal.h"
 #include "poker/chips/PotChips.h"
-#include "poker/dealer/DealerLinks.h"
+#include "poker/dealer/DealerRoles.h"
 #include "poker/menu/MainMenu.h"
-#include "poker/menu/MenuLinks.h"
+#include "poker/menu/MenuRoles.h"
 #include "poker/seat/BasePlayer.h"
 #include "protocol/JsonObject.h"
 #include "protocol/ReadJSONPackets.h"
@@ -61,13 +61,10 @@ public:
     QPointer<QQuickItem> gPointPanel;
     QPointer<GameSlot> gameSlot;
     QList<DealerSeat*> playerCtrl;
-    DealerBetting* betCtrl = nullptr;
-    DealerOverlay* blindUp = nullptr;
-    DealerChat* chatCtrl = nullptr;
-    DealerOperatorTools* operatorTools = nullptr;
-    // The same seats and overlay as the in-room menu takes them.
-    QList<BasePlayer*> seatViews;
-    TableOverlay* menuOverlay = nullptr;
+    TablePiece<DealerBetting> betCtrl;
+    TablePiece<DealerOverlay> blindUp;
+    TablePiece<DealerChat> chatCtrl;
+    TablePiece<DealerOperatorTools> operatorTools;
     int index = 0;
     int cardRound = 1;
     int gameResult = 0;
@@ -82,8 +79,6 @@ public:
 
     // Quits the application (a server command); tests replace it.
     static inline std::function<void()> quitApplication;
-    // The player's away switch, sent with every answer to a deal.
-    static inline std::function<bool()> awayOn;
 
     void Awake() override;
 
@@ -91,8 +86,8 @@ public:
     void SetLoadDone(bool v);
     QString PotText() const { return potText_; }
 
-    // Set-up (Part of the table start-up): binds the seats, the menu, the
-    // overlay and the chat; from its end the packet loop runs.
+    // Set-up by the table start-up: binds the seats, the menu, the overlay,
+    // the chat and the operator tools; from its end the packet loop runs.
     void Create(int index, const QList<DealerSeat*>& playerctrl, DealerOverlay* bup, DealerBetting* betctrl);
     void GameReset(bool initdie);
     void RoundReset();
@@ -122,6 +117,8 @@ public:
 
     // The seat at a screen position, or nullptr.
     DealerSeat* Seat(int screen) const;
+    // The seats as the in-room menu and the operator tools take them.
+    QList<BasePlayer*> SeatViews() const;
     // The seat of a server seat; nullptr, with a log line, when it lies beyond the table.
     DealerSeat* SeatOfServer(int server, const char* packet) const;
 
@@ -130,6 +127,8 @@ signals:
     void potChanged();
 
 private:
+    // A number of a hand-read packet as the codec reads an int field; 0 when absent.
+    static int IntOf(const JsonObject& json, std::string_view key);
     bool Active() const { return loadDone_ && gameSlot; }
     int ScreenOf(int server) const;
     bool IsMine(int server) const;

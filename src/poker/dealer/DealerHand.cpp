@@ -2,16 +2,17 @@
 #include "poker/TableChannel.h"
 #include "poker/cards/CommunityCards.h"
 #include "poker/dealer/DealerCtrl.h"
+#include "poker/seat/LnAway.h"
 #include "poker/timer/BaTimer.h"
 #include "protocol/HandBuiltPackets.h"
 #include "protocol/Protocol.h"
+#include "shell/records/Fields.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <charconv>
 #include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDealer)
@@ -45,18 +46,6 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-int IntOf(const JsonObject& json, std::string_view key) {
-    return int(json.Number(key).value_or(0));
-}
-
-std::optional<int> DecimalOf(const std::string& text) {
-    int v = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || at != end || text.empty()) return std::nullopt;
-    return v;
-}
-
 bool IsCard(int code) {
     return code >= 0 && code <= kMaxCard;
 }
@@ -76,7 +65,7 @@ void DealerCtrl::ReadPacketUpdate(const QString& data, int packetIndex) {
     if (!packet) return;
     const JsonObject& json = *packet;
     if (ReadPacketTournament(json)) return;
-    switch (const auto id = Protocol(IntOf(json, "protocol")); id) {
+    switch (const auto id = Protocol(PacketNumber(json)); id) {
         case Protocol::PT_GAME_READ_ANS_PLAYERS:
             return OnReadAnsPlayers(json);
         case Protocol::PT_GAME_ADDPLAYER:
@@ -140,7 +129,7 @@ void DealerCtrl::ReadPacketUpdate(const QString& data, int packetIndex) {
     }
     // 642 is the show-cards packet here; the bonus banner reads the same id
     // with its own keys. 618 (an operator's view of the hands) and 611 are ignored.
-    if (IntOf(json, "protocol") == HandBuilt::kShowCards) OnShowCards(json);
+    if (Protocol(PacketNumber(json)) == Protocol(HandBuilt::kShowCards)) OnShowCards(json);
 }
 
 void DealerCtrl::HidePreFold() {
@@ -199,22 +188,21 @@ void DealerCtrl::OnSitPlayerInfo(const JsonObject& json) {
         int nation, avata;
     };
     QList<Row> rows;
-    QStringList pieces = Q(p.data).split(u'@');
-    pieces.removeLast();  // the text after the last "@" is no record
-    for (const QString& piece : pieces) {
-        const QStringList f = piece.split(u',');
-        if (f.size() < 5) {
-            qCWarning(lcDealer) << "PT_HM_SIT_PLAYER_INFO: record skipped, fields:" << f.size();
+    // Each record is closed by "@": the text after the last one is no record.
+    for (const QString& record : ClosedRecords(Q(p.data), u'@')) {
+        const Fields f(record, u',');
+        if (f.Count() < 5) {
+            qCWarning(lcDealer) << "PT_HM_SIT_PLAYER_INFO: record skipped, fields:" << f.Count();
             continue;
         }
-        bool ok[4] = {};
-        Row r{f[0].toInt(&ok[0]), f[1], f[2].toDouble(&ok[1]), f[3].toInt(&ok[2]), f[4].toInt(&ok[3])};
-        if (!(ok[0] && ok[1] && ok[2] && ok[3])) {
+        const auto slot = f.Int(0), nation = f.Int(3), avata = f.Int(4);
+        const auto money = f.Amount(2);
+        if (!(slot && money && nation && avata)) {
             qCWarning(lcDealer) << "PT_HM_SIT_PLAYER_INFO: record skipped: not a number";
             continue;
         }
-        if (!SeatOfServer(r.slot, "PT_HM_SIT_PLAYER_INFO")) return;
-        rows.append(r);
+        if (!SeatOfServer(*slot, "PT_HM_SIT_PLAYER_INFO")) return;
+        rows.append(Row{*slot, *f.Text(1), *money, *nation, *avata});
     }
     for (const Row& r : rows)
         if (r.nick == MyInfo::Instance().userNick) {
@@ -233,18 +221,18 @@ void DealerCtrl::OnSitPlayerInfo(const JsonObject& json) {
 void DealerCtrl::OnNotifySitReserve(const JsonObject& json) {
     if (gameSlot->tournaMent) return;
     const auto p = readPacket.READ_PT_HM_NOTIFY_SIT_RESERVE(json);
-    const QStringList pieces = Q(p.data).split(u',');
-    if (pieces.size() < 2) return;
-    bool mine = false;
-    for (int s = 0; s < gameSlot->sitCount && s < pieces.size(); ++s) {
-        DealerSeat* seat = Seat(ScreenOf(s));
+    const Fields names(Q(p.data), u',');
+    if (names.Count() < 2) return;
+    for (int s = 0; s < gameSlot->sitCount; ++s) {
+        const auto name = names.Text(s);
+        DealerSeat* seat = name ? Seat(ScreenOf(s)) : nullptr;
         if (!seat) continue;
-        if (pieces[s].isEmpty())
+        if (name->isEmpty())
             seat->ResetSitReserved();
         else
-            seat->SitReserved(pieces[s]);
+            seat->SitReserved(*name);
     }
-    for (const QString& piece : pieces) mine = mine || piece == MyInfo::Instance().userNick;
+    const bool mine = names.Pieces().contains(MyInfo::Instance().userNick);
     if (mine) ForEachSeat([](DealerSeat& s) { s.SitVisible(false); });
 }
 
@@ -303,7 +291,7 @@ void DealerCtrl::OnCardGive(const JsonObject& json, bool fourCards) {
         blindUp->TournaWaitClose();
         blindUp->TournaWaitFinishClose();
     }
-    Send(writePacket.WRITE_PT_HM_GAME_AWAY(std::int16_t(gameSlot->slot), std::int16_t(awayOn ? awayOn() : 0)));
+    Send(writePacket.WRITE_PT_HM_GAME_AWAY(std::int16_t(gameSlot->slot), std::int16_t(LnAway::ON)));
 }
 
 void DealerCtrl::OnSequence(const JsonObject& json) {
@@ -477,7 +465,7 @@ void DealerCtrl::OnPlayerResult(const JsonObject& json) {
         seat->CardOpen();
         const int tslot = ScreenOf(p.slot);
         // A result without a readable "data" highlights nothing.
-        if (DecimalOf(p.data) == std::optional<int>(p.slot)) {
+        if (ReadWhole(Q(p.data)) == std::optional<int>(p.slot)) {
             QList<int> cards;
             for (auto c : p.cards) cards.append(c);
             StartRoutine(StepMyCardTrace(tslot, cards));
@@ -544,28 +532,29 @@ void DealerCtrl::OnUserReinfo(const JsonObject& json) {
         return;
     }
     const auto p = readPacket.READ_PT_ANS_USER_REINFO(json);
-    const QStringList pieces = Q(p.str).split(u',');
-    if (pieces.size() < 3) return;
+    const Fields info(Q(p.str), u',');
+    if (info.Count() < 3) return;
     gPointPanel->setVisible(true);
+    // Points that are no whole number show as 0.
     if (QQuickItem* text = qobject_cast<QQuickItem*>(FindByPath(gPointPanel, u"TextPnt")))
-        SetText(text, QStringLiteral("%1Pt.").arg(pieces[2].trimmed().toInt()));
+        SetText(text, QStringLiteral("%1Pt.").arg(info.Int(2).value_or(0)));
 }
 
 void DealerCtrl::OnShowCards(const JsonObject& json) {
     if (gameResult != 1 || !json.Has("card")) return;
     DealerSeat* seat = SeatOfServer(IntOf(json, "slot"), "show cards (642)");
     if (!seat) return;
-    const QStringList pieces = Q(json.Text("card").value_or(std::string())).split(u',');
+    const Fields codes(Q(json.Text("card").value_or(std::string())), u',');
     QList<std::pair<int, int>> cards;
-    for (int p = 0; p < gameSlot->cardTot && p < pieces.size() && p < 4; ++p) {
-        if (pieces[p].isEmpty()) continue;
-        bool ok = false;
-        const int code = pieces[p].trimmed().toInt(&ok);
-        if (!ok || !IsCard(code)) {
-            qCWarning(lcDealer) << "show cards (642) dropped: card out of range:" << pieces[p];
+    for (int p = 0; p < gameSlot->cardTot && p < codes.Count() && p < 4; ++p) {
+        const QString piece = *codes.Text(p);
+        if (piece.isEmpty()) continue;
+        const auto code = codes.Int(p);
+        if (!code || !IsCard(*code)) {
+            qCWarning(lcDealer) << "show cards (642) dropped: card out of range:" << piece;
             return;
         }
-        cards.append({p, code});
+        cards.append({p, *code});
     }
     for (auto [p, code] : cards) seat->SetCardNum(p, code);
     seat->CardOpenForce();

@@ -16,17 +16,13 @@ namespace cardroom {
 
 namespace {
 
-int IntOf(const JsonObject& json, std::string_view key) {
-    return int(json.Number(key).value_or(0));
-}
-
 enum TourError { kRejoin = 1, kBlindUp = 3, kWait = 4, kJoinFailed = -1 };
 
 }  // namespace
 
 bool DealerCtrl::ReadPacketTournament(const JsonObject& json) {
     if (!loadDone_ || !gameSlot) return false;
-    switch (const int id = IntOf(json, "protocol"); id) {
+    switch (int(PacketNumber(json))) {
         case int(Protocol::PT_HM_TOUR_ROOM_MOVE_FORCE):
             OnRoomMoveForce(json);
             return true;

@@ -237,7 +237,6 @@ void GameCtrl::ClearSeats() {
     for (const auto& s : playerCtrl)
         if (s) delete s.data();
     playerCtrl.clear();
-    seatLinks_.clear();
 }
 
 void GameCtrl::GameStart() {
@@ -266,10 +265,6 @@ void GameCtrl::GameStart() {
         QQmlComponent* tmpl = look < playerPref.size() ? playerPref.at(look) : nullptr;
         QQuickItem* item = tmpl ? Instantiate(tmpl, layer) : nullptr;
         auto* seat = dynamic_cast<DealerSeat*>(item);
-        if (auto* view = qobject_cast<PlayerCtrl*>(item); view && !seat) {
-            seatLinks_.push_back(std::make_unique<PlayerSeat>(view));
-            seat = seatLinks_.back().get();
-        }
         if (!seat) {
             qCWarning(lcDealer) << "seat template" << look << "gives no seat view";
             delete item;
@@ -293,37 +288,17 @@ void GameCtrl::GameStart() {
     }
     PlaceSeats();
 
-    QList<QQuickItem*> items;
-    for (const auto& item : playerCtrl) items.append(item.data());
-    MakeLinks(items);
-    DealerBetting* betting = bettingLink_ ? bettingLink_.get() : dynamic_cast<DealerBetting*>(betCtrl.data());
-    DealerOverlay* overlay = overlayLink_ ? overlayLink_.get() : dynamic_cast<DealerOverlay*>(blindUp.data());
-    const int mine = gameSlot->mainSlot;
-    if (betting) betting->Create(index, mine >= 0 && mine < seats.size() ? seats.at(mine) : nullptr);
+    auto* betting = dynamic_cast<DealerBetting*>(betCtrl.data());
+    auto* overlay = dynamic_cast<DealerOverlay*>(blindUp.data());
+    if (betting) betting->Create(index, dynamic_cast<BettingSeat*>(SeatItem(gameSlot->mainSlot)));
     if (dealerCtrl) {
-        dealerCtrl->chatCtrl = chatLink_ ? chatLink_.get() : dynamic_cast<DealerChat*>(chatCtrl.data());
-        dealerCtrl->operatorTools =
-            toolsLink_ ? toolsLink_.get() : dynamic_cast<DealerOperatorTools*>(outUserDlg.data());
-        dealerCtrl->seatViews.clear();
-        for (QQuickItem* item : items) dealerCtrl->seatViews.append(qobject_cast<BasePlayer*>(item));
-        dealerCtrl->menuOverlay = dynamic_cast<TableOverlay*>(blindUp.data());
+        dealerCtrl->chatCtrl = dynamic_cast<DealerChat*>(chatCtrl.data());
+        dealerCtrl->operatorTools = dynamic_cast<DealerOperatorTools*>(outUserDlg.data());
         dealerCtrl->Create(index, seats, overlay, betting);
     }
     if (overlay) overlay->Create(index);
     built_ = true;
     emit seatsChanged();
-}
-
-void GameCtrl::MakeLinks(const QList<QQuickItem*>& seats) {
-    if (auto* panel = qobject_cast<BettingPanel*>(betCtrl.data())) bettingLink_ = std::make_unique<BettingLink>(panel);
-    if (auto* overlay = qobject_cast<LnBlindUp*>(blindUp.data())) overlayLink_ = std::make_unique<OverlayLink>(overlay);
-    if (auto* chat = qobject_cast<ChatCtrl*>(chatCtrl.data())) chatLink_ = std::make_unique<ChatLink>(chat);
-    if (auto* dialog = qobject_cast<OutUserDlg*>(outUserDlg.data())) {
-        QList<BasePlayer*> views;
-        for (QQuickItem* item : seats) views.append(qobject_cast<BasePlayer*>(item));
-        toolsLink_ = std::make_unique<OutUserLink>(dialog, views);
-    }
-    if (!seatLinks_.empty() || bettingLink_) JoinTableSwitches();
 }
 
 void GameCtrl::PlaceSeats() {

@@ -14,7 +14,6 @@
 #include "engine/stage/Node3D.h"
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/dealer/DealerCtrl.h"
-#include "poker/dealer/TableLinks.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/state/GameSlot.h"
 
@@ -119,18 +118,11 @@ private:
     double SpotContraction(QQuickItem* layout) const;
     // A spot named by a place, in fractions of its layout, in the layout's units.
     QPointF NamedSpot(QQuickItem* place, QPointF named) const;
-    void MakeLinks(const QList<QQuickItem*>& seats);
     void PlaceSeats();
     void ClearSeats();
     void ShowFelt();
 
     WriteJSONPackets writePacket;
-    // The links that join the scene's pieces to the dealer, kept as long as they.
-    std::vector<std::unique_ptr<PlayerSeat>> seatLinks_;
-    std::unique_ptr<DealerBetting> bettingLink_;
-    std::unique_ptr<DealerOverlay> overlayLink_;
-    std::unique_ptr<DealerChat> chatLink_;
-    std::unique_ptr<DealerOperatorTools> toolsLink_;
     QSizeF laidOutFor_;
     bool joined_ = false;
     bool built_ = false;

@@ -1,16 +1,10 @@
 #include "poker/manager/ForceOutUserDlg.h"
 
+#include "engine/ItemPath.h"
 #include "poker/manager/OperatorCommand.h"
 #include "shell/scene/ItemLook.h"
 
 namespace cardroom {
-
-namespace {
-QQuickItem* FirstChild(const QQuickItem* item) {
-    const auto kids = item->childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
-}
-}  // namespace
 
 ForceOutUserDlg* ForceOutUserDlg::Shown() {
     for (ForceOutUserDlg* d : FindAll<ForceOutUserDlg>())

@@ -1,17 +1,11 @@
 #include "poker/manager/LobbyOutUserDlg.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "poker/manager/OperatorCommand.h"
 #include "shell/scene/ItemLook.h"
 
 namespace cardroom {
-
-namespace {
-QQuickItem* FirstChild(const QQuickItem* item) {
-    const auto kids = item->childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
-}
-}  // namespace
 
 bool LobbyOutUserDlg::IsOpen() const {
     QQuickItem* p = FirstChild(this);

@@ -1,18 +1,12 @@
 #include "poker/manager/ManagerMain.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "poker/manager/ForceOutUserDlg.h"
 #include "poker/manager/OperatorCommand.h"
 #include "poker/manager/OutUserDlg.h"
 
 namespace cardroom {
-
-namespace {
-QQuickItem* FirstChild(const QQuickItem* item) {
-    const auto kids = item->childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
-}
-}  // namespace
 
 void ManagerMain::Awake() {
     // The strip is the operators': shown on the desktop build to a level above 0.

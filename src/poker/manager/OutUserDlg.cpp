@@ -1,19 +1,12 @@
 #include "poker/manager/OutUserDlg.h"
 
+#include "engine/ItemPath.h"
 #include "poker/manager/OperatorCommand.h"
 #include "poker/seat/BasePlayer.h"
 #include "poker/seat/PlayerCtrl.h"
 #include "shell/scene/ItemLook.h"
 
 namespace cardroom {
-
-namespace {
-QQuickItem* FirstChild(const QQuickItem* item) {
-    if (!item) return nullptr;
-    const auto kids = item->childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
-}
-}  // namespace
 
 bool OutUserDlg::IsOpen() const {
     QQuickItem* p = FirstChild(this);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "poker/dealer/DealerRoles.h"
 
 #include <QQmlListProperty>
 
@@ -10,7 +11,7 @@ namespace cardroom {
 
 class BasePlayer;
 
-class OutUserDlg : public cardroom::Component {
+class OutUserDlg : public cardroom::Component, public DealerOperatorTools {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QQuickItem> playerButtons READ PlayerButtons)
@@ -24,7 +25,7 @@ public:
     QQmlListProperty<QQuickItem> PlayerButtons() { return {this, &playerButtons}; }
 
     // Keeps the table's seats (screen order) and channel; the dealer calls it.
-    void Create(const QList<BasePlayer*>& players, int index);
+    void Create(const QList<BasePlayer*>& players, int index) override;
     Q_INVOKABLE void WindowOpen();
     Q_INVOKABLE void PressRenew();
     Q_INVOKABLE void PressPlayer(int n);

@@ -2,7 +2,7 @@
 
 #include "poker/TableChannel.h"
 #include "poker/menu/MenuCaption.h"
-#include "poker/menu/MenuLinks.h"
+#include "poker/menu/MenuRoles.h"
 #include "poker/seat/BasePlayer.h"
 #include "protocol/Protocol.h"
 #include "shell/packs/AudioSource.h"
@@ -24,9 +24,6 @@ CheckButton* ToggleOf(const QQuickItem* button) {
     for (QQuickItem* c : button->childItems())
         if (auto* t = qobject_cast<CheckButton*>(c)) return t;
     return nullptr;
-}
-int IntOf(const JsonObject& json, std::string_view key) {
-    return int(json.Number(key).value_or(0));
 }
 }  // namespace
 
@@ -170,7 +167,7 @@ void MainMenu::ReadPacketUpdate(const QString& data, int packetIndex) {
         const auto json = JsonObject::Parse(data.toStdString());
         if (!json) return;
         ReadPacketTournament(*json);
-        switch (Protocol(IntOf(*json, "protocol"))) {
+        switch (Protocol(PacketNumber(*json))) {
             case Protocol::PT_ROOMS_HOLD_ANS: {
                 const auto p = readPacket.READ_PT_ROOMS_HOLD_ANS(*json);
                 if (exitButtonText && p.hold == 1) SetText(exitButtonText, QStringLiteral("나가기 취소"));
@@ -218,7 +215,7 @@ void MainMenu::ReadPacketUpdate(const QString& data, int packetIndex) {
 void MainMenu::ReadPacketTournament(const JsonObject& json) {
     Guarded([&] {
         if (!gameSlot || !gameSlot->tournaMent) return;
-        if (IntOf(json, "protocol") != int(Protocol::PT_HM_TOUR_REBUYIN_REQ)) return;
+        if (Protocol(PacketNumber(json)) != Protocol::PT_HM_TOUR_REBUYIN_REQ) return;
         const auto p = readPacket.READ_PT_HM_TOUR_REBUYIN_REQ(json);
         qCInfo(lcMenu) << "PT_HM_TOUR_REBUYIN_REQ:" << p.slot;
         if (p.slot != -1 && gameSlot->reBuyInCounter < kMaxReBuyIns) {

@@ -11,6 +11,7 @@
 // CheckButton), "Right/ButtonExit/Text" the exit caption.
 #pragma once
 
+#include "poker/menu/MenuRoles.h"
 #include "protocol/JsonObject.h"
 #include "protocol/ReadJSONPackets.h"
 #include "protocol/WriteJSONPackets.h"
@@ -36,7 +37,6 @@ public:
     using RoomOutCallBack = std::function<void()>;
     using TournaExitCallBack = std::function<void()>;
 
-    static constexpr int kMaxReBuyIns = 3;
     static constexpr double kTournaExitSeconds = 4;
 
     using WebSocketPacket::WebSocketPacket;

@@ -1,5 +1,6 @@
 #include "poker/overlay/HmTourBreakTime.h"
 
+#include "engine/ItemPath.h"
 #include "poker/TableChannel.h"
 #include "protocol/Protocol.h"
 #include "shell/scene/ItemLook.h"
@@ -17,8 +18,7 @@ void HmTourBreakTime::Create(int index_) {
 }
 
 void HmTourBreakTime::SetPanel(bool shown) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(shown);
+    if (QQuickItem* p = FirstChild(this)) p->setVisible(shown);
 }
 
 void HmTourBreakTime::SetBreakTimeOn(bool v) {

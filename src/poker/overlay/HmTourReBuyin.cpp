@@ -1,5 +1,6 @@
 #include "poker/overlay/HmTourReBuyin.h"
 
+#include "engine/ItemPath.h"
 #include "poker/TableChannel.h"
 #include "protocol/Protocol.h"
 #include "shell/scene/GAlertBox.h"
@@ -22,13 +23,12 @@ void HmTourReBuyin::Create(int index_) {
 }
 
 void HmTourReBuyin::SetPanel(bool shown) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(shown);
+    if (QQuickItem* p = FirstChild(this)) p->setVisible(shown);
 }
 
 bool HmTourReBuyin::IsOpen() const {
-    const auto kids = childItems();
-    return !kids.isEmpty() && kids.first()->isVisible();
+    QQuickItem* p = FirstChild(this);
+    return p && p->isVisible();
 }
 
 void HmTourReBuyin::StopCountdown() {

@@ -5,6 +5,7 @@
 // Scene: the panel is the first child; `panelRoot` holds "Text/TextTime".
 #pragma once
 
+#include "poker/menu/MenuRoles.h"
 #include "protocol/ReadJSONPackets.h"
 #include "protocol/WriteJSONPackets.h"
 #include "shell/net/WebSocketPacket.h"
@@ -20,7 +21,6 @@ class HmTourReBuyin : public cardroom::WebSocketPacket {
     Q_PROPERTY(QQuickItem* remainCounter MEMBER remainCounter)
 public:
     static constexpr int kCountdown = 5;
-    static constexpr int kMaxReBuyIns = 3;
     static constexpr double kRefusalSeconds = 3;
 
     using WebSocketPacket::WebSocketPacket;

@@ -1,5 +1,6 @@
 #include "poker/overlay/HmTourRealTimeRanking.h"
 
+#include "engine/ItemPath.h"
 #include "poker/TableChannel.h"
 #include "poker/overlay/RankingText.h"
 #include "protocol/HandBuiltPackets.h"
@@ -43,8 +44,7 @@ void HmTourRealTimeRanking::Create(int index_) {
 }
 
 void HmTourRealTimeRanking::SetPanel(bool shown) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(shown);
+    if (QQuickItem* p = FirstChild(this)) p->setVisible(shown);
 }
 
 void HmTourRealTimeRanking::SendRankingRequest() {

@@ -96,6 +96,10 @@ void LnBlindUp::SitAndGoLoserOpen() {
     Show(u"ExitSitAndGo", true);
 }
 
+void LnBlindUp::BreakTimeOpen() {
+    if (breakTime) breakTime->WindowOpen();
+}
+
 void LnBlindUp::OpenRealTimeRanking(int seq) {
     // The menu opens the ranking as the table starts, before the table binds
     // the overlay: it then opens on the table's own channel once bound.

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "poker/menu/MenuLinks.h"
+#include "poker/dealer/DealerRoles.h"
+#include "poker/menu/MenuRoles.h"
 #include "shell/packs/AssetDir.h"
 
 #include <QUrl>
@@ -17,7 +18,7 @@ class HmTourBreakTime;
 class HmTourRealTimeRanking;
 class HmTourReBuyin;
 
-class LnBlindUp : public cardroom::Component, public TableOverlay {
+class LnBlindUp : public cardroom::Component, public TableOverlay, public DealerOverlay {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -31,25 +32,27 @@ public:
     void Awake() override;
 
     // Binds the three receivers to channel `index` (the table, at start).
-    void Create(int index);
+    void Create(int index) override;
     HmTourBreakTime* GetBreakTime() const { return breakTime; }
     HmTourRealTimeRanking* GetRealTimeRanking() const { return realTimeRanking; }
     HmTourReBuyin* GetRebuyin() const { return rebuyin; }
 
     // Shows the blind-raise notice for 2.5 s; a second call meanwhile does nothing.
-    Q_INVOKABLE void BlindUp();
+    Q_INVOKABLE void BlindUp() override;
     Q_INVOKABLE void TournablindupClose();
-    Q_INVOKABLE void TournaWaitOpen();
-    Q_INVOKABLE void TournaWaitClose();
-    Q_INVOKABLE void TournaWaitFinishOpen();
-    Q_INVOKABLE void TournaWaitFinishClose();
-    Q_INVOKABLE void TournaWaitFinishText(const QString& t);
+    Q_INVOKABLE void TournaWaitOpen() override;
+    Q_INVOKABLE void TournaWaitClose() override;
+    Q_INVOKABLE void TournaWaitFinishOpen() override;
+    Q_INVOKABLE void TournaWaitFinishClose() override;
+    Q_INVOKABLE void TournaWaitFinishText(const QString& t) override;
     void TournaLoseOpen() override;
-    Q_INVOKABLE void TournaWinnerOpen(const QString& t);
+    Q_INVOKABLE void TournaWinnerOpen(const QString& t) override;
     Q_INVOKABLE void TournaReadyOpen(int n);
     // Shows the Sit&Go winner panel with its prize and ends 4 s later; the panel stays.
-    Routine SitAndGoWinnerOpen(double reward);
-    Q_INVOKABLE void SitAndGoLoserOpen();
+    Routine SitAndGoWinnerOpen(double reward) override;
+    Q_INVOKABLE void SitAndGoLoserOpen() override;
+    // The break panel, which opens only while a break is pending.
+    void BreakTimeOpen() override;
 
     void OpenRealTimeRanking(int seq) override;
     void OpenRebuyin() override;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "poker/betting/BettingSeat.h"
 #ifndef Q_MOC_RUN
 #include "protocol/WriteJSONPackets.h"
 #endif
@@ -17,7 +18,7 @@ namespace cardroom {
 
 class GameSlot;
 
-class LnAway : public cardroom::Component {
+class LnAway : public cardroom::Component, public BettingAway {
     Q_OBJECT
     QML_ELEMENT
     // The switch: a checkable control whose `checked` is the away state; its
@@ -52,24 +53,24 @@ public:
     }
 
     // Binds to channel `index` and its table state.
-    void Create(int index);
+    void Create(int index) override;
     // Label "", count 0, ON false.
-    void GameReset();
+    void GameReset() override;
     // Shows the label for the hands left, then counts one more.
-    void AddCount();
+    void AddCount() override;
     // Label "{3 - count}판후에 나갑니다.".
     void UpdateUI();
     int GetAwayCount() const {
         return count;
     }
     // Three away hands are folded and the switch is still on.
-    bool IsAwayOut() const;
+    bool IsAwayOut() const override;
     // The switch changed: ON follows it, off forgets the count; sends 712 at a
     // tournament, then always 634, on channel `index`.
     Q_INVOKABLE void OnValueChanged();
     // Switches on as if the player had (after repeated time-outs).
-    void OnAway();
-    bool IsOn() const;
+    void OnAway() override;
+    bool IsOn() const override;
 
 signals:
     void awayToggleChanged();

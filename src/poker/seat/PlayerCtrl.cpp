@@ -1,8 +1,10 @@
 // The seat's creation and its player data.
 #include "poker/seat/PlayerCtrl.h"
 
+#include "engine/ItemPath.h"
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
+#include "poker/betting/LnPreFoldButton.h"
 #include "poker/cards/LnCardCtrl.h"
 #include "poker/chips/BaBaloonPack.h"
 #include "poker/chips/BaChipPack.h"
@@ -91,7 +93,7 @@ bool PlayerCtrl::FindParts() {
     panel = Require(u"Panel");
     boxObj = Require(u"Panel/Box");
     avataRoot = Require(u"Panel/Avata");
-    avataImg = avataRoot && !avataRoot->childItems().isEmpty() ? avataRoot->childItems().first() : nullptr;
+    avataImg = FirstChild(avataRoot);
     betImg = Require(u"Panel/Bet");
     flagImg = Require(u"Panel/Flag");
     gameTimer = Require<BaTimer>(u"Panel/Timer");
@@ -185,7 +187,7 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
         node->setShown(false);
     }
 
-    SetText(traceText && !traceText->childItems().isEmpty() ? traceText->childItems().first() : nullptr, QString());
+    SetText(FirstChild(traceText), QString());
     SetShown(traceText, false);
     SetShown(winnerAni, false);
     SetShown(exitMark, false);
@@ -314,8 +316,24 @@ LnAway* PlayerCtrl::GetAwayCtrl() const {
     return Child<LnAway>(u"Panel/AwayText");
 }
 
-QQuickItem* PlayerCtrl::GetPreFoldButton() const {
-    return Child(u"Panel/PreFold");
+LnPreFoldButton* PlayerCtrl::GetPreFoldButton() const {
+    return qobject_cast<LnPreFoldButton*>(Child(u"Panel/PreFold"));
+}
+
+void PlayerCtrl::ResetAway() {
+    if (LnAway* away = GetAwayCtrl()) away->GameReset();
+}
+
+void PlayerCtrl::SetPosition(int i, GameSlot* slot) {
+    index = i;
+    originIndex = i;
+    gameSlot = slot;
+}
+
+void PlayerCtrl::SetResult(double m, double earn, bool w) {
+    money = m;
+    earnMoney = earn;
+    win = w;
 }
 
 }  // namespace cardroom

@@ -23,9 +23,11 @@
 // `color`; pictures `source` and `tint`.
 #pragma once
 
-#include "poker/cards/DealSeat.h"
+#include "poker/betting/BettingSeat.h"
 #include "poker/cards/SeatCards.h"
+#include "poker/dealer/DealerRoles.h"
 #include "poker/seat/BasePlayer.h"
+#include "poker/seat/LnAway.h"
 #include "poker/timer/BaTimer.h"
 #ifndef Q_MOC_RUN
 #include "protocol/WriteJSONPackets.h"
@@ -43,7 +45,6 @@ namespace cardroom {
 
 class BaBaloonPack;
 class GameSlot;
-class LnAway;
 class LnCardCtrl;
 class LnPlayerChipCtrl;
 class Node3D;
@@ -81,7 +82,9 @@ QColor TraceCategoryColor(const QString& trace);
 // A hand name's strength: category points plus the points of each rank label.
 int TraceDegree(const QString& trace);
 
-class PlayerCtrl : public cardroom::BasePlayer, public DealSeat {
+// The seat view plays the dealer's seat and, at the player's own place, the
+// betting menu's seat; its child "AwayText" is the menu's away switch.
+class PlayerCtrl : public cardroom::BasePlayer, public DealerSeat, public BettingSeat {
     Q_OBJECT
     QML_ELEMENT
     Q_CLASSINFO("optionalChildren", "TogglePresent Panel/ButtonHistory Panel/CardEff2 Panel/CardEff4 Panel/HandFx")
@@ -148,38 +151,48 @@ public:
 
     // --- creation and player data
 
+    // Screen position `index` (also the seat's origin) on the table state `slot`.
+    void SetPosition(int index, GameSlot* slot) override;
     // Builds the seat once: finds its parts, makes the dealt 3D cards from
     // `cardpref`, binds the chip stacks, and leaves the seat empty and loaded.
     // The table sets `index`, `originIndex` and `gameSlot` first.
-    void CreatePlayer(QQmlComponent* cardpref, int packetindex);
+    void CreatePlayer(QQmlComponent* cardpref, int packetindex) override;
     // Shows a player in the seat; `first` is not used. `money` is not changed.
-    void AddPlayer(const QString& username, int avata, double money, int nation, bool first);
+    void AddPlayer(const QString& username, int avata, double money, int nation, bool first) override;
     // Empties the seat (keeps the name in `oldName`); no loaded test.
-    void DeletePlayer();
+    void DeletePlayer() override;
     // On leaving the table: the dealt 3D cards destroyed, the stacks cleared.
-    void DestroyPlayer();
-    void SetMoney(double m);
+    void DestroyPlayer() override;
+    void SetMoney(double m) override;
     // Redraws the money text from `money`.
-    void SetMoney();
-    QString GetUserName() const;
-    BaTimer* GetTimer() const {
+    void SetMoney() override;
+    QString GetUserName() const override;
+    // The hand's result as the server reports it: `money`, `earnMoney` and `win`.
+    void SetResult(double money, double earnMoney, bool win) override;
+    bool IsWin() const override {
+        return win;
+    }
+    BaTimer* GetTimer() const override {
         return gameTimer;
     }
-    bool GetDie() const {
+    bool GetDie() const override {
         return cards.die;
     }
+    QQuickItem* SeatItem() override {
+        return this;
+    }
     LnPlayerChipCtrl* GetChipCtrl(int slot) const;
-    LnAway* GetAwayCtrl() const;
+    LnAway* GetAwayCtrl() const override;
     // The pre-fold toggle "PreFold" (an LnPreFoldButton of the betting menu).
-    QQuickItem* GetPreFoldButton() const;
+    LnPreFoldButton* GetPreFoldButton() const override;
 
     // --- seat reservation
 
     // True on a seat with a name does nothing; otherwise shows or hides the reserve button.
-    void SitVisible(bool v);
+    void SitVisible(bool v) override;
     // "-not-": refused (the reserve group with its cross); a name: "{name} 예약".
-    void SitReserved(const QString& name);
-    void ResetSitReserved();
+    void SitReserved(const QString& name) override;
+    void ResetSitReserved() override;
     void SitReservedPermit(bool ok);
     void OffReservedButton();
     // The reserve button: asks the server for this seat (620), at most once in 2 s.
@@ -191,7 +204,9 @@ public:
     void SetExitMark(bool exit) override;
     // Shows the local player's away switch group when the pre-fold feature is on.
     void OnAwayToggle() override;
-    void SetChatText(const QString& str);
+    // The away switch back to its start (LnAway.GameReset), when the seat has one.
+    void ResetAway() override;
+    void SetChatText(const QString& str) override;
     // Opens the player's hand history in the system browser.
     Q_INVOKABLE void PressHistory();
     // Plays a clip of "Sounds"; voice lines ("mm_...") in the avatar's voice.
@@ -200,15 +215,15 @@ public:
     // --- the hand: actions, blinds, chips, results
 
     // A new hand; `initdie` forgets the fold.
-    void GameReset(bool initdie);
+    void GameReset(bool initdie) override;
     // The end of a betting round: bet label and balloon hidden, stacks from 0.
-    void RoundReset();
+    void RoundReset() override;
     // The turn highlight: true grows the seat a little over 0.5 s.
-    void SetSequence(bool f);
+    void SetSequence(bool f) override;
     // An action (601): balloon, voice, counters and chips; returns a log line.
-    QString SetBaloon(int attr, int allin, double chipmoney);
+    QString SetBaloon(int attr, int allin, double chipmoney) override;
     void SetBaloon(int attr);
-    void SetBlind(bool a, int attr, double money);
+    void SetBlind(bool a, int attr, double money) override;
     void SetSBBB(int att, double chipmoney);
     void SetBoss(bool a) override;
     // One more chip stack of `m` in front of the seat.
@@ -224,8 +239,8 @@ public:
     void ClearChip();
     void ResizeChips();
     QVector3D GetChipsPos() const;
-    void SetPreTrace(const QString& trace);
-    void SetTrace();
+    void SetPreTrace(const QString& trace) override;
+    void SetTrace() override;
     QString GetTrace() const;
     QColor GetTraceColor() const {
         return TraceCategoryColor(originTrace);
@@ -233,14 +248,14 @@ public:
     int GetTraceToDegree() const {
         return TraceDegree(originTrace);
     }
-    void SetWinner();
+    void SetWinner() override;
     // The win/loss figure of the last hand; no loaded test.
-    void EarnMoneyOutput();
+    void EarnMoneyOutput() override;
     void EarnMoneyOutput(double earn);
     Routine IEarnMoneyOutput();
     // The jackpot effect 0 four of a kind, 1 straight flush, 2 royal, for 3 s.
-    void StartFxEffect(int what, const QString& userid, double money);
-    void SetRoundEvent(int pan, double money);
+    void StartFxEffect(int what, const QString& userid, double money) override;
+    void SetRoundEvent(int pan, double money) override;
 
     // --- hole cards (what the dealer asks of SeatCards, by the seat's names)
 
@@ -256,7 +271,7 @@ public:
     std::array<int, 4>& cardNum() {
         return cards.cardNum;
     }
-    void SetCardNum(int off, int cn) {
+    void SetCardNum(int off, int cn) override {
         cards.SetCardNum(off, cn);
     }
     LnCardCtrl* GetAniCard(int off) const {
@@ -265,25 +280,25 @@ public:
     void ResetCards() {
         cards.ResetCards();
     }
-    void ReadCards() {
+    void ReadCards() override {
         cards.ReadCards();
     }
     void EndAlphaCard(bool simple) {
         cards.EndAlphaCard(simple);
     }
-    void CardOpen() {
+    void CardOpen() override {
         cards.CardOpen();
     }
-    void CardOpenForce() {
+    void CardOpenForce() override {
         cards.CardOpenForce();
     }
-    void DieAction() {
+    void DieAction() override {
         cards.DieAction();
     }
-    void SetTraceCards(const QList<int>& card) {
+    void SetTraceCards(const QList<int>& card) override {
         cards.SetTraceCards(card);
     }
-    QString GetCardNum2String() const {
+    QString GetCardNum2String() const override {
         return cards.GetCardNum2String();
     }
     void HandCardEffect() {

@@ -1,6 +1,7 @@
 // What the seat shows while a hand is played: the action balloon, blinds and
 // dealer mark, the bet chips and their way to the pot, the turn highlight,
 // the hand name and the end-of-hand displays.
+#include "engine/ItemPath.h"
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
 #include "poker/cards/CardSprites.h"
@@ -360,12 +361,12 @@ void PlayerCtrl::SetPreTrace(const QString& trace) {
 void PlayerCtrl::SetTrace() {
     if (!loadDone || !traceText) return;
     traceText->setVisible(true);
-    if (!traceText->childItems().isEmpty()) SetText(traceText->childItems().first(), cards.preTrace);
+    if (QQuickItem* text = FirstChild(traceText)) SetText(text, cards.preTrace);
 }
 
 QString PlayerCtrl::GetTrace() const {
-    if (!loadDone || !traceText || traceText->childItems().isEmpty()) return {};
-    return TextOf(traceText->childItems().first());
+    QQuickItem* text = loadDone ? FirstChild(traceText) : nullptr;
+    return text ? TextOf(text) : QString();
 }
 
 void PlayerCtrl::SetWinner() {

@@ -3,7 +3,8 @@
 #include "poker/cards/CardSprites.h"
 #include "poker/seat/LnAway.h"
 #include "poker/seat/PlayerCtrl.h"
-#include "poker/seat/SeatLinks.h"
+#include "poker/side/AddChips.h"
+#include "poker/side/ChatCtrl.h"
 #include "shell/log/WWWLocated.h"
 #include "shell/packs/AvatarSex.h"
 #include "shell/scene/GAlertBox.h"
@@ -26,23 +27,6 @@ void Alert(const QString& text) {
     if (GAlertBox* box = GAlertBox::Instance()) box->WindowAlertOpen(text);
 }
 }  // namespace
-
-SeatLinks& SeatLinks::Instance() {
-    static SeatLinks links = [] {
-        SeatLinks l;
-        l.chatOn = [] { return true; };
-        l.addChipsPending = [] { return false; };
-        l.seatMoveReserved = [] {};
-        return l;
-    }();
-    return links;
-}
-
-void SeatLinks::Reset() {
-    Instance().chatOn = [] { return true; };
-    Instance().addChipsPending = [] { return false; };
-    Instance().seatMoveReserved = [] {};
-}
 
 QString SeatVoiceClip(const QString& aname, bool female) {
     if (!aname.contains(QStringLiteral("mm_"))) return aname;
@@ -109,7 +93,7 @@ void PlayerCtrl::PressSitReserved() {
         Alert(QStringLiteral("자리비움 중에는 이동 할 수 없습니다."));
         return;
     }
-    if (SeatLinks::Instance().addChipsPending()) {
+    if (AddChips::IsIng()) {
         Alert(QStringLiteral("머니추가 중에는 자리이동 불가."));
         return;
     }
@@ -133,7 +117,7 @@ void PlayerCtrl::PressSitReserved() {
                                writePackets.WRITE_PT_HM_REQ_SIT_RESERVE(std::int16_t(mySlot), std::int16_t(seat))));
     FrameClock::Instance().Start(&guardOwner_, SitGuard());
     qCInfo(lcSeat).noquote() << "PressSitReserved 내슬롯:" << mySlot << " 자리번호:" << seat << " 인덱스:" << index;
-    SeatLinks::Instance().seatMoveReserved();
+    AddChips::SetReserved();
 }
 
 Routine PlayerCtrl::SitGuard() {
@@ -183,7 +167,7 @@ void PlayerCtrl::Update(double dt) {
                                    std::int16_t(gameSlot->slot), std::int16_t(1))));
         exitMark->setVisible(false);
     }
-    if (SeatLinks::Instance().chatOn() && !chatStr.isEmpty()) {
+    if (ChatCtrl::chat && !chatStr.isEmpty()) {
         chatTimer += dt;
         if (chatTimer >= kChatSeconds) {
             chatStr.clear();

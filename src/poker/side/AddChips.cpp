@@ -1,8 +1,8 @@
 #include "poker/side/AddChips.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "poker/TableChannel.h"
-#include "poker/seat/SeatLinks.h"
 #include "protocol/Protocol.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
@@ -20,14 +20,10 @@ void Alert(const QString& text) {
 void AddChips::Start() {
     // A new table screen starts with no request outstanding.
     enableWork = false;
-    // The seats ask through their links before a seat move.
-    SeatLinks::Instance().addChipsPending = [] { return IsIng(); };
-    SeatLinks::Instance().seatMoveReserved = [] { SetReserved(); };
 }
 
 void AddChips::SetPanel(bool shown) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(shown);
+    if (QQuickItem* p = FirstChild(this)) p->setVisible(shown);
 }
 
 void AddChips::SetOpen(bool v) {

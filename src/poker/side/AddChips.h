@@ -7,7 +7,7 @@
 // `from`, `to` and `value`; `vText` the lower and the upper limit texts.
 #pragma once
 
-#include "poker/menu/MenuLinks.h"
+#include "poker/menu/MenuRoles.h"
 #include "poker/side/AddChipsRules.h"
 #include "protocol/ReadJSONPackets.h"
 #include "protocol/WriteJSONPackets.h"

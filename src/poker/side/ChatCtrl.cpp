@@ -2,7 +2,6 @@
 
 #include "engine/Input.h"
 #include "poker/TableChannel.h"
-#include "poker/seat/SeatLinks.h"
 #include "poker/side/ChatBox.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/ShellHooks.h"
@@ -20,8 +19,6 @@ bool ChatCtrl::IsBrowser() {
 }
 
 void ChatCtrl::Awake() {
-    // The seats' chat balloons follow the switch.
-    SeatLinks::Instance().chatOn = [] { return chat; };
     root = Child(u"ChatRoot");
     if (root) root->setVisible(false);
     if (chatButtonText) SetText(chatButtonText, chat ? QStringLiteral("채팅끄기") : QStringLiteral("채팅켜기"));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "poker/dealer/DealerRoles.h"
 #include "poker/side/ChatBox.h"
 #include "protocol/WriteJSONPackets.h"
 
@@ -15,7 +16,7 @@ namespace cardroom {
 
 class GameSlot;
 
-class ChatCtrl : public cardroom::Component {
+class ChatCtrl : public cardroom::Component, public DealerChat {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* chatButton MEMBER chatButton)
@@ -42,13 +43,13 @@ public:
     void Update(double dt) override;
 
     // Binds the line, and its quick phrases, to channel `index`.
-    void Create(int index);
+    void Create(int index) override;
     Q_INVOKABLE void PressSend();
     Q_INVOKABLE void PressSendGL();
     Q_INVOKABLE void InputValueChanged();
     Q_INVOKABLE void PressChatEnable();
 
-    bool ChatOn() const { return chat; }
+    bool ChatOn() const override { return chat; }
 
 signals:
     void chatChanged();

@@ -1,5 +1,6 @@
 #include "poker/timer/BaTimer.h"
 
+#include "engine/ItemPath.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/packs/AudioSource.h"
 #include "shell/packs/ClipPlayer.h"
@@ -36,8 +37,7 @@ void BaTimer::SetBarImg(const QStringList& entries) {
 void BaTimer::Awake() {
     setRotation(0);
     bar[0] = qobject_cast<QQuickItem*>(FindByName(this, u"Bar1"));
-    if (auto* holder = qobject_cast<QQuickItem*>(FindByName(this, u"Bar2")); holder && !holder->childItems().isEmpty())
-        bar[1] = holder->childItems().first();
+    if (QQuickItem* inner = FirstChild(qobject_cast<QQuickItem*>(FindByName(this, u"Bar2")))) bar[1] = inner;
     for (auto& b : bar)
         if (b) b->setVisible(false);
     ShowText(false);

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/records/Fields.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/screen/AutoCanvasSetting.h"
@@ -17,7 +18,6 @@
 
 #include <QHostAddress>
 #include <QUrl>
-#include <cmath>
 #include <utility>
 
 namespace cardroom {
@@ -44,19 +44,10 @@ void Alert(const QString& str) {
         qCWarning(lcStartup).noquote() << "no alert box for:" << str;
 }
 
-// Field `n` (from 1) of a comma-separated reply, if there is one.
-std::optional<QString> ReplyField(const QStringList& fields, int n) {
-    if (n < 1 || n > fields.size()) return std::nullopt;
-    return fields[n - 1];
-}
-
-// The required version in field 1 of the version page, if it gave one.
+// The required version in the first field of the version page, if it gave one.
 std::optional<double> VersionOf(const HttpReply& reply) {
     if (!reply.Ok()) return std::nullopt;
-    bool number = false;
-    const double value = ReplyField(reply.body.split(QLatin1Char(',')), 1).value_or(QString()).toDouble(&number);
-    if (!number || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return Fields(reply.body, QLatin1Char(',')).Amount(0);
 }
 
 }  // namespace
@@ -233,9 +224,9 @@ Routine Intro::ReadRequestServer() {
     if (!links.Ok()) {
         Alert(links.error);
     } else {
-        const QStringList fields = links.body.split(QLatin1Char(','));
-        const auto desktop = ReplyField(fields, 3);
-        const auto mobile = ReplyField(fields, 4);
+        const Fields fields(links.body, QLatin1Char(','));
+        const auto desktop = fields.Text(2);
+        const auto mobile = fields.Text(3);
         if (desktop && mobile) Services().setDownloadLinks(*desktop, *mobile);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Cipher.h"
 #include "platform/Device.h"
+#include "shell/records/Fields.h"
 
 #include <QUrl>
 
@@ -37,16 +38,17 @@ QString URLParameters::PASSWORD;
 QPointer<URLParameters> URLParameters::m_Instance;
 
 std::optional<LaunchLogin> LaunchLogin::FromSubWindowArgument(const QString& argument) {
-    const QStringList fields = argument.split(QLatin1Char('^'));
-    if (fields.size() < 4 || fields[1] != QLatin1String("subwindow")) return std::nullopt;
-    return LaunchLogin{fields[2], fields[3]};
+    const Fields fields(argument, QLatin1Char('^'));
+    if (fields.Count() < 4 || fields.Text(1) != QLatin1String("subwindow")) return std::nullopt;
+    return LaunchLogin{*fields.Text(2), *fields.Text(3)};
 }
 
 std::optional<LaunchLogin> LaunchLogin::FromLaunchParameter(const QString& encrypted) {
     const std::optional<QString> plain = URLParameters::AESDecrypt128(encrypted);
-    if (!plain || !plain->contains(QLatin1Char('^'))) return std::nullopt;
-    const QStringList fields = plain->split(QLatin1Char('^'));
-    return LaunchLogin{fields[0], fields[1]};
+    if (!plain) return std::nullopt;
+    const Fields fields(*plain, QLatin1Char('^'));
+    if (fields.Count() < 2) return std::nullopt;
+    return LaunchLogin{*fields.Text(0), *fields.Text(1)};
 }
 
 QString LaunchLogin::LaunchParameterOf(const QString& search) {
@@ -151,23 +153,24 @@ void URLParameters::Request() {
 void URLParameters::ParseParams(QString text, QChar lead, Params& into) {
     while (text.startsWith(lead)) text.remove(0, 1);
     for (const QString& piece : text.split(QLatin1Char('&'))) {
-        const QStringList pair = piece.split(QLatin1Char('='));
-        if (pair.size() == 2) into.insert(pair[0], pair[1]);
+        const Fields pair(piece, QLatin1Char('='));
+        if (pair.Count() == 2) into.insert(*pair.Text(0), *pair.Text(1));
     }
 }
 
 void URLParameters::SetAddressComponents(const QString& aData) {
-    const QStringList parts = aData.split(QLatin1Char('|'));
-    if (parts.size() < kAddressParts) return;
+    const Fields parts(aData, QLatin1Char('|'));
+    if (parts.Count() < kAddressParts) return;
+    const auto part = [&parts](int i) { return parts.Text(i).value_or(QString()); };
     m_RawData = aData;
-    m_Href = parts[0];
-    m_Hash = parts[1];
-    m_Host = parts[2];
-    m_Hostname = parts[3];
-    m_Pathname = parts[4];
-    m_Port = parts[5];
-    m_Protocol = parts[6];
-    m_Search = parts[7];
+    m_Href = part(0);
+    m_Hash = part(1);
+    m_Host = part(2);
+    m_Hostname = part(3);
+    m_Pathname = part(4);
+    m_Port = part(5);
+    m_Protocol = part(6);
+    m_Search = part(7);
     ParseParams(m_Search, QLatin1Char('?'), m_SearchParams);
     ParseParams(m_Hash, QLatin1Char('#'), m_HashParams);
     m_HaveInformation = true;
@@ -184,17 +187,13 @@ void URLParameters::SetAddressComponents(const QString& aData) {
 double IDictionaryExtension::GetDouble(const URLParameters::Params& aDict, const QString& aKey, double aDefault) {
     const auto it = aDict.find(aKey);
     if (it == aDict.end()) return aDefault;
-    bool ok = false;
-    const double v = it->toDouble(&ok);
-    return ok ? v : aDefault;
+    return ReadAmount(*it).value_or(aDefault);
 }
 
 int IDictionaryExtension::GetInt(const URLParameters::Params& aDict, const QString& aKey, int aDefault) {
     const auto it = aDict.find(aKey);
     if (it == aDict.end()) return aDefault;
-    bool ok = false;
-    const int v = it->toInt(&ok);
-    return ok ? v : aDefault;
+    return ReadWhole(*it).value_or(aDefault);
 }
 
 }  // namespace cardroom

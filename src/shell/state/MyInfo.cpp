@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "platform/Settings.h"
+#include "shell/records/Fields.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -16,14 +17,12 @@ namespace {
 
 // Reads `n` decimal ints from `text` split at `sep`; nothing when any is missing or not a number.
 std::optional<std::vector<int>> ReadInts(const QString& text, QChar sep, int n) {
-    const QStringList parts = text.split(sep);
-    if (parts.size() < n) return std::nullopt;
+    const Fields parts(text, sep);
     std::vector<int> out;
     for (int i = 0; i < n; ++i) {
-        bool ok = false;
-        const int v = parts[i].trimmed().toInt(&ok);
-        if (!ok) return std::nullopt;
-        out.push_back(v);
+        const std::optional<int> v = parts.Int(i);
+        if (!v) return std::nullopt;
+        out.push_back(*v);
     }
     return out;
 }

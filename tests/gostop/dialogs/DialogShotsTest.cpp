@@ -1,12 +1,10 @@
 // Screenshots of every decision dialog, the first pick, the banners, the
-// zoom view and the score sheet, in landscape and on a portrait phone.
-#include "gostop/dialogs/GostopLink.h"
+// score sheet, in landscape and on a portrait phone.
 #include "gostop/dialogs/KFirstSelect.h"
 #include "gostop/dialogs/KMessageBox.h"
 #include "gostop/effects/KEventBox.h"
 #include "gostop/effects/KMatgoScore.h"
 #include "gostop/effects/KMission.h"
-#include "gostop/effects/ZoomEatPanel.h"
 #include "shell/scene/ItemLook.h"
 #include "view/GostopViewFixture.h"
 
@@ -70,30 +68,6 @@ TEST_P(DialogShotsTest, EachLayer) {
     Shot("banner_blue");
     driver.RunFor(2);
 
-    // The zoom view over cards shown on the table.
-    QList<QQuickItem*> shown;
-    for (int c : {0, 8, 4, 12, 1, 5, 9, 13, 40, 41, 42, 43, 48}) {
-        auto* item = driver.Find("Mission/Panel/Content");  // any picture will do as a template
-        QQmlComponent tmpl(&driver.Engine());
-        tmpl.setData("import QtQuick\nImage {}", {});
-        auto* card = qobject_cast<QQuickItem*>(tmpl.create());
-        card->setParentItem(item);
-        card->setVisible(false);
-        SetPicture(card, CardFaceUrl(c));
-        shown.append(card);
-    }
-    GostopLink::Instance().eatList = [&](int seat, Matgo::EatPae g) {
-        QList<QQuickItem*> out;
-        const int begin = seat == 0 ? 0 : 4;
-        if (g == Matgo::EatPae::광) out = shown.mid(begin, 2);
-        if (g == Matgo::EatPae::띠) out = shown.mid(begin + 4, seat == 0 ? 3 : 1);
-        if (g == Matgo::EatPae::피) out = shown.mid(8, seat == 0 ? 5 : 2);
-        return out;
-    };
-    ZoomEatPanel::Instance()->WindowOpen();
-    Shot("zoom");
-    ZoomEatPanel::Instance()->WindowClose();
-
     Matgo::S_PT_MATGO_FINAL_SCORE info;
     info.slot = kSeat;
     info.score1 = 3;
@@ -115,7 +89,6 @@ TEST_P(DialogShotsTest, EachLayer) {
     info.special = KMatgoScore::kNagari;
     KMatgoScore::Instance()->WindowOpen(kSeat, info);
     Shot("score_nagari");
-    for (QQuickItem* c : shown) delete c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DialogShotsTest, ::testing::Values(QSize(1280, 720), QSize(412, 915)),

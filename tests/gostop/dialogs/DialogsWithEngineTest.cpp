@@ -3,11 +3,11 @@
 // score sheet closed the same way: every question gets exactly one answer,
 // the engine reads it, and the games run to their end.
 #include "engine/Random.h"
-#include "gostop/dialogs/GostopLink.h"
 #include "gostop/dialogs/KMessageBox.h"
 #include "gostop/effects/KEventBox.h"
 #include "gostop/effects/KMatgoScore.h"
 #include "gostop/engine/KMatgoServer.h"
+#include "poker/TableChannel.h"
 #include "protocol/JsonObject.h"
 #include "protocol/KMatgoReadProtocols.h"
 #include "protocol/KMatgoWriteProtocols.h"
@@ -40,7 +40,7 @@ TEST_F(DialogsWithEngineTest, EveryQuestionOfWholeGamesIsAnsweredOnceByClickOrCl
     std::mt19937 choose{4};
     Matgo::KMatgoServer engine;
     engine.SetDirectGame(true);
-    GostopLink::Instance().send = [&](const QString& text) {
+    TableChannel::Instance().send = [&](int, const QString& text) {
         sent.append(text);
         engine.WriteAll(text.toStdString());
     };

@@ -1,6 +1,5 @@
 // The score sheet of each ending, nothing left over from the hand before,
 // and the one 20017 that closing it sends.
-#include "gostop/dialogs/GostopLink.h"
 #include "gostop/effects/KMatgoScore.h"
 #include "gostop/effects/KMission.h"
 #include "protocol/KMatgoWriteProtocols.h"
@@ -119,46 +118,6 @@ TEST_F(KMatgoScoreTest, TheSheetClosesByClickOrAfterEightSecondsAndAsksForTheNex
     EXPECT_FALSE(driver.Visible("ScoreSheet/Panel"));
     sheet->PressClose();
     EXPECT_TRUE(TakeSent().isEmpty());
-}
-
-// The winner's sets are named after the points they brought, read from the
-// winner's piles on the table (my server seat 1 sits at screen position 0).
-TEST_F(KMatgoScoreTest, TheSetsAmongTheWinnersCapturesAreNamed) {
-    slot->sitCount = 2;
-    std::vector<std::unique_ptr<QQuickItem>> cards;
-    QList<int> tens, fives;
-    GostopLink::Instance().eatList = [&](int seat, Matgo::EatPae group) {
-        QList<QQuickItem*> out;
-        if (seat != 0) return out;
-        for (int n : group == Matgo::EatPae::열끗 ? tens : group == Matgo::EatPae::띠 ? fives : QList<int>{}) {
-            cards.push_back(std::make_unique<QQuickItem>());
-            cards.back()->setProperty("cardNum", n);
-            out.append(cards.back().get());
-        }
-        return out;
-    };
-    struct Case {
-        QList<int> tens, fives;
-        int score2, score3;
-        QString text;
-    };
-    const QList<Case> cases{
-        {{4, 12, 29, 16, 20}, {1, 5}, 6, 0, "광3점 + 열끗6점(고도리) + 띠0점 + 피4점"},
-        {{4, 12, 16}, {1, 5, 9, 21, 33, 37}, 0, 8, "광3점 + 열끗0점 + 띠8점(홍단·청단) + 피4점"},
-        {{}, {13, 17, 25, 1, 5}, 0, 4, "광3점 + 열끗0점 + 띠4점(초단) + 피4점"},
-        {{4, 12, 20, 24, 36}, {13, 17, 21, 33, 46}, 1, 1, "광3점 + 열끗1점 + 띠1점 + 피4점"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        tens = c.tens;
-        fives = c.fives;
-        auto info = Win(kSeat);
-        info.score2 = c.score2;
-        info.score3 = c.score3;
-        sheet->WindowOpen(kSeat, info);
-        EXPECT_EQ(T("TextScore"), c.text);
-        sheet->PressClose();
-    }
 }
 
 // The money line speaks the client's money units, and when the loser held

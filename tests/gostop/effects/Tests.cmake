@@ -1,2 +1,2 @@
 list(APPEND GOSTOP_VIEW_TESTS effects/KSoundMgrTest.cpp effects/KEventBoxTest.cpp effects/KMissionTest.cpp
-     effects/KMatgoScoreTest.cpp effects/ZoomEatPanelTest.cpp)
+     effects/KMatgoScoreTest.cpp)

@@ -5,6 +5,7 @@
 #include "engine/ItemPath.h"
 #include "engine/Random.h"
 #include "gostop/log/KMatgoDebug.h"
+#include "gostop/log/KMatgoDebugList.h"
 #include "gostop/log/KMatgoTransformCards.h"
 #include "gostop/table/KMatgoHost.h"
 #include "shell/packs/ResourcePackManager.h"
@@ -183,6 +184,28 @@ TEST_F(GameLogTest, TheViewerStepsRoundAndDrawsWhatItCanRead) {
     ASSERT_TRUE(d->Click("ButtonNext"));
     EXPECT_EQ(log->offset, 0) << "on from the last shows the first";
     EXPECT_EQ(d->Text("TextFrame"), "1 / 2");
+}
+
+// The list reply closes each game's record with "#" and gives its id and
+// time at "^": a record without both, or an id that is blank, shows no row,
+// nor does the piece after the last "#".
+TEST_F(GameLogTest, TheListShowsEachClosedRecordWithAnIdAndATime) {
+    d = std::make_unique<SceneDriver>();
+    ASSERT_TRUE(d->LoadSource("import QtQuick\nimport Cardroom.Gostop\nItem { KMatgoDebugListPanel {} }\n"));
+    d->Step(2);
+    auto* list = Component::FindFirst<KMatgoDebugList>();
+    ASSERT_TRUE(list && list->objList.size() >= 3 && !list->childItems().isEmpty());
+    list->childItems().first()->setVisible(true);  // the window, open without asking the server
+    list->ShowList(" A1 ^ 2027-01-04 10:00 #B2#  ^2027-01-04 11:00#C3^2027-01-04 12:00^x#D4^2027-01-04 13:00");
+    const auto row = [&](int i) { return list->objList[i].data(); };
+    const auto date = [&](int i) { return FindByName(row(i), u"DateText")->property("text").toString(); };
+    EXPECT_TRUE(row(0)->isVisible());
+    EXPECT_EQ(row(0)->objectName(), "A1");
+    EXPECT_EQ(date(0), "2027-01-04 10:00");
+    EXPECT_TRUE(row(1)->isVisible());
+    EXPECT_EQ(row(1)->objectName(), "C3") << "a field past the time is passed over";
+    EXPECT_EQ(date(1), "2027-01-04 12:00");
+    EXPECT_FALSE(row(2)->isVisible()) << "the unclosed D4 shows no row";
 }
 
 // Each deal opens the log of a new game: what the games before it recorded

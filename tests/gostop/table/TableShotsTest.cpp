@@ -1,10 +1,12 @@
 // The table at each size the client offers, through a whole direct game:
 // at the deal, late in the game and at the score sheet nothing the player
-// must read lies under something else. Each stage leaves a screenshot.
+// must read lies under something else. Each stage, and the zoom view late in
+// the game, leaves a screenshot.
 #include "TableFixture.h"
 
 #include "engine/Random.h"
 #include "gostop/effects/KMatgoScore.h"
+#include "gostop/effects/ZoomEatPanel.h"
 #include "gostop/table/KMatgoHost.h"
 
 #include <QQuickWindow>
@@ -108,6 +110,11 @@ TEST_P(TableShotsTest, DealLateGameAndScoreSheetLeaveNothingCovered) {
                 lateShot = true;
                 d->Screenshot(QStringLiteral("gostop_shot_late_") + tag);
                 ExpectNothingCovered("late");
+                // The zoom view over the piles captured so far.
+                ZoomEatPanel::Instance()->WindowOpen();
+                d->Step(2);
+                d->Screenshot(QStringLiteral("gostop_shot_zoom_") + tag);
+                ZoomEatPanel::Instance()->WindowClose();
             }
             ASSERT_TRUE(d->Click(path));
         }

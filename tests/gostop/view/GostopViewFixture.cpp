@@ -1,7 +1,7 @@
 #include "view/GostopViewFixture.h"
 
 #include "engine/Random.h"
-#include "gostop/dialogs/GostopLink.h"
+#include "poker/TableChannel.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
@@ -23,13 +23,16 @@ void GostopViewTest::SetUp() {
     Random::Instance().Seed(1);
     slot = std::make_unique<GameSlot>();
     slot->slot = kSeat;
-    auto& link = GostopLink::Instance();
-    link.send = [this](const QString& text) { sent.append(text); };
-    link.gameSlot = [this] { return slot.get(); };
+    // No table in the scene: the views send on channel 0 and read its table state.
+    auto& channel = TableChannel::Instance();
+    channel.send = [this](int index, const QString& text) {
+        if (index == 0) sent.append(text);
+    };
+    channel.gameSlot = [this](int index) { return index == 0 ? slot.get() : nullptr; };
 }
 
 void GostopViewTest::TearDown() {
-    GostopLink::Reset();
+    TableChannel::Reset();
     ClipPlayer::SetCurrent(nullptr);
     ResourcePackManager::Instance().Clear();
 }

@@ -1,5 +1,5 @@
 // What the Go-Stop screen tests share: the sample table scene, a clip
-// player that records what it plays, and the table link with its sent
+// player that records what it plays, and a fake channel 0 with its sent
 // texts and a table state of its own.
 #pragma once
 

@@ -187,8 +187,12 @@ TEST_F(StandinLoginTest, ARefusedAndAGoodLoginByClicksOverTheGameChannel) {
     d.Key(Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return !scenes.isEmpty(); }));
     EXPECT_EQ(scenes, (QList<std::pair<int, bool>>{{1, true}}));
-    const auto texts = standin.Texts("main");
-    ASSERT_GE(texts.size(), 3u);
+    // The notice request follows the login on the wire: wait until it is there.
+    std::vector<std::string> texts;
+    ASSERT_TRUE(WaitFor([&] {
+        texts = standin.Texts("main");
+        return texts.size() >= 3u;
+    }));
     EXPECT_EQ(texts[0], WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "0^False", "wrong+1", 0, "127.0.0.1"));
     EXPECT_EQ(texts[1], WriteJSONPackets{}.WRITE_PT_USER_LOGIN_REQ("tester", "0^False", "test1234", 0, "127.0.0.1"));
     EXPECT_EQ(texts[2], WriteJSONPackets{}.WRITE_PT_NOTICE_MSG_REQ(0));

@@ -110,7 +110,12 @@ protected:
         ASSERT_TRUE(Pump([&] { return d.Text("Money") != "0"; }));
     }
 
-    bool Pump(const std::function<bool()>& done, int ms = 8000) { return test::Pump(d, done, ms); }
+    // Frames of wall time: the client's connect limits (the tournament channel's
+    // reconnect gives up after a few seconds) count the seconds the stand-in
+    // takes, not turns of this loop, which a busy machine slows unevenly.
+    bool Pump(const std::function<bool()>& done, int ms = 8000) {
+        return test::Pump(d, done, ms, test::Pace::WallClock);
+    }
     // The last packet `id` handed out on `channel`.
     QJsonObject Got(int id, int channel) const { return packets->Newest(id, channel); }
     // The packets `id` the stand-in got on `channel` ("main" or "tourna").

@@ -76,15 +76,15 @@ public:
 class FakeSeat : public BettingSeat {
 public:
     QQuickItem* SeatItem() override { return item; }
-    BaTimer* GetTimer() override { return timer; }
+    BaTimer* GetTimer() const override { return timer; }
     bool GetDie() const override { return die; }
     QString GetCardNum2String() const override { return cards; }
-    LnPreFoldButton* GetPreFoldButton() override { return preFold; }
-    BettingAway* GetAwayCtrl() override { return &away; }
+    LnPreFoldButton* GetPreFoldButton() const override { return preFold; }
+    BettingAway* GetAwayCtrl() const override { return &away; }
     QPointer<QQuickItem> item;
     QPointer<BaTimer> timer;
     QPointer<LnPreFoldButton> preFold;
-    FakeAway away;
+    mutable FakeAway away;
     bool die = false;
     QString cards;
 };
@@ -588,23 +588,11 @@ TEST_F(BettingPanelTest, TheProfileChoosesTheLayoutWhenTheSceneSetsNone) {
     EXPECT_FALSE(Item("Bar"));
 }
 
-// The seat view's own away switch behind the menu's seam.
-class SeatAway : public BettingAway {
-public:
-    explicit SeatAway(LnAway* a) : away(a) {}
-    void Create(int index) override { away->Create(index); }
-    void GameReset() override { away->GameReset(); }
-    void AddCount() override { away->AddCount(); }
-    bool IsOn() const override { return away->IsOn(); }
-    bool IsAwayOut() const override { return away->IsAwayOut(); }
-    void OnAway() override { away->OnAway(); }
-    LnAway* away;
-};
-
+// A seat whose away switch is the seat view's own.
 class SeatView : public FakeSeat {
 public:
-    BettingAway* GetAwayCtrl() override { return &*real; }
-    std::optional<SeatAway> real;
+    BettingAway* GetAwayCtrl() const override { return real; }
+    QPointer<LnAway> real;
 };
 
 // The seat view's away switch and the pre-fold switch as the seat places it.
@@ -633,7 +621,7 @@ TEST_F(BettingPanelTest, TheSeatViewsAwayAndPreFoldSwitchesDriveTheMenu) {
     SeatView view;
     view.item = d.Find("Seat");
     view.preFold = qobject_cast<LnPreFoldButton*>(d.Find("PreFold"));
-    view.real.emplace(away);
+    view.real = away;
     panel->Create(0, &view);
     panel->SetPreFold(true);
     EXPECT_TRUE(d.Visible("PreFoldToggle"));

@@ -3,6 +3,7 @@
 #include "engine/FrameClock.h"
 #include "engine/Random.h"
 #include "poker/chips/BaChipPack.h"
+#include "poker/seat/LnAway.h"
 #include "poker/timer/BaTimer.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/packs/ResourcePackManager.h"
@@ -117,7 +118,7 @@ void FakeSeat::SetTraceCards(const QList<int>& card) {
     Log("SetTraceCards " + codes.join(u','));
 }
 
-void FakeBetting::Create(int index, DealerSeat* player) {
+void FakeBetting::Create(int index, BettingSeat* player) {
     auto* seat = dynamic_cast<FakeSeat*>(player);
     CallLog::Calls().append(QStringLiteral("menu Create %1 %2").arg(index).arg(seat ? seat->objectName() : "none"));
 }
@@ -148,7 +149,7 @@ void DealerTest::SetUp() {
     MyInfo::envInfo().tableColor = 0;
     ProjectInfo::Instance().connectWhere = ConnectWhere::LocalServer;
     DealerCtrl::quitApplication = [this] { ++quits; };
-    DealerCtrl::awayOn = [] { return false; };
+    LnAway::ON = false;
     auto& sounds = ResourcePackManager::Instance().AddResourcePack("Sounds");
     for (const char* clip : {"cardshuffle", "carddeal", "turn", "win", "chip2", "flipcard", "turncard", "rivercard"})
         sounds.AddSound({clip, QUrl(QStringLiteral("file:///sounds/%1.wav").arg(clip))});
@@ -160,7 +161,7 @@ void DealerTest::SetUp() {
 void DealerTest::TearDown() {
     d.reset();
     DealerCtrl::quitApplication = nullptr;
-    DealerCtrl::awayOn = nullptr;
+    LnAway::ON = false;
     PokerTest::TearDown();
 }
 

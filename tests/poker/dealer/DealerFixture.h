@@ -6,6 +6,7 @@
 #pragma once
 
 #include "PokerFixture.h"
+#include "poker/betting/BettingSeat.h"
 #include "poker/cards/SeatCards.h"
 #include "poker/dealer/DealerCtrl.h"
 #include "poker/dealer/GameCtrl.h"
@@ -22,7 +23,7 @@ struct CallLog {
     static QStringList& Calls();
 };
 
-class FakeSeat : public BasePlayer, public DealerSeat {
+class FakeSeat : public BasePlayer, public DealerSeat, public BettingSeat {
     Q_OBJECT
 public:
     using BasePlayer::BasePlayer;
@@ -53,6 +54,11 @@ public:
     bool IsWin() const override { return win; }
     BaTimer* GetTimer() const override;
     bool GetDie() const override { return cards.die; }
+    // BettingSeat: the menu takes the player's seat as it is; no switches.
+    QQuickItem* SeatItem() override { return this; }
+    QString GetCardNum2String() const override { return cards.GetCardNum2String(); }
+    LnPreFoldButton* GetPreFoldButton() const override { return nullptr; }
+    BettingAway* GetAwayCtrl() const override { return nullptr; }
     void SitVisible(bool v) override { Log(QStringLiteral("SitVisible %1").arg(v)); }
     void SitReserved(const QString& n) override { Log("SitReserved " + n); }
     void ResetSitReserved() override { Log("ResetSitReserved"); }
@@ -69,7 +75,9 @@ public:
     void SetWinner() override { Log("SetWinner"); }
     void EarnMoneyOutput() override { Log(QStringLiteral("EarnMoneyOutput %1").arg(earn)); }
     void StartFxEffect(int what, const QString& userid, double money) override;
-    void SetRoundEvent(int pan, int money) override { Log(QStringLiteral("SetRoundEvent %1 %2").arg(pan).arg(money)); }
+    void SetRoundEvent(int pan, double money) override {
+        Log(QStringLiteral("SetRoundEvent %1 %2").arg(pan).arg(qint64(money)));
+    }
     void SetCardNum(int off, int cn) override { cards.SetCardNum(off, cn); }
     void ReadCards() override { Log("ReadCards"); }
     void CardOpen() override;
@@ -100,7 +108,7 @@ private:
 class FakeBetting : public QObject, public DealerBetting {
     Q_OBJECT
 public:
-    void Create(int index, DealerSeat* player) override;
+    void Create(int index, BettingSeat* player) override;
     void SetPreFold(bool v) override { preFold = v; }
     void CardOpenButton() override { CallLog::Calls().append("menu CardOpenButton"); }
     void UpdateBlind(int sb) override { CallLog::Calls().append(QStringLiteral("menu UpdateBlind %1").arg(sb)); }

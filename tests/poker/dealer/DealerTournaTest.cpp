@@ -19,6 +19,20 @@ TEST_F(DealerTournaTest, ABlindRiseGoesToTheMenuAndTheBanner) {
     EXPECT_EQ(Calls("overlay"), (QStringList{"BlindUp", "TournaWaitOpen"})) << "flag 2 does nothing";
 }
 
+// The scene may take a piece away before the dealer: the dealer then passes
+// it over rather than call into a destroyed object.
+TEST_F(DealerTournaTest, APieceTheSceneDestroyedIsPassedOver) {
+    Open({9, 3, HoldemType::Normal, true});
+    delete overlay.data();
+    delete betting.data();
+    Packet(R"({"protocol":982,"sb":400})");
+    Packet(w.WRITE_PT_HM_TOUR_ERROR(3));
+    EXPECT_TRUE(Calls("menu").isEmpty());
+    EXPECT_TRUE(Calls("overlay").isEmpty());
+    EXPECT_FALSE(dealer->blindUp);
+    EXPECT_FALSE(dealer->betCtrl);
+}
+
 TEST_F(DealerTournaTest, ARejoinAsksForTheTableAgain) {
     Open({9, 3, HoldemType::Normal, true});
     sent.clear();

@@ -377,8 +377,9 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
     static const QList<int> kTable{58, 25, 45, 511, 601, 214, 634, 620, 18, 19, 65, 642};
     // The next hand may be dealt before the exit is pressed: each deal says the
     // away state again, and a hand the player is dealt into after the exit is
-    // folded for it with the exit said once more. Those depend on timing and
-    // are checked for their kind only.
+    // played out by its time-outs (a check when nothing is owed, else a fold)
+    // with the exit said once more. Those depend on timing and are checked for
+    // their kind only.
     QStringList sent;
     QList<QJsonObject> later;
     bool exited = false;
@@ -400,7 +401,9 @@ TEST_F(PokerWindowTest, ACashHandFromTheBuyInToTheShowdownAndBackToTheLobby) {
     for (const QJsonObject& o : later) {
         const int id = o["protocol"].toInt();
         const bool exitFold = id == 601 && o["race_attrib"].toInt() == 7;
-        EXPECT_TRUE(id == 634 || exitFold || (id == 214 && o["exit"].toInt() == 1))
+        const bool freeCheck =
+            id == 601 && o["race_attrib"].toInt() == 0 && o["bet_money"].toInt() == 0 && o["call_money"].toInt() == 0;
+        EXPECT_TRUE(id == 634 || exitFold || freeCheck || (id == 214 && o["exit"].toInt() == 1))
             << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
     }
     d.Screenshot("poker_window_cash_lobby");

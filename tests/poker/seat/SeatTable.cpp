@@ -7,7 +7,6 @@
 #include "poker/chips/LnPlayerChipCtrl.h"
 #include "poker/chips/PlayerChipRoot.h"
 #include "poker/seat/LnAway.h"
-#include "poker/seat/SeatLinks.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/state/MyInfo.h"
@@ -66,7 +65,6 @@ void SeatTableTest::SetUp() {
     MyInfo::envInfo().cardBackDeck = 0;
     ProjectInfo::Instance().orientation = Orientation::Landscape;
     ProjectInfo::Instance().codeName.clear();
-    SeatLinks::Reset();
     LnAway::ON = false;
     auto& sounds = ResourcePackManager::Instance().AddResourcePack("Sounds");
     for (const char* clip : {"chip2", "paper", "allin_back", "mm_check", "mm_call", "mm_raise", "mm_fold", "mm_allin",
@@ -77,7 +75,6 @@ void SeatTableTest::SetUp() {
 void SeatTableTest::TearDown() {
     seats.clear();
     d.reset();
-    SeatLinks::Reset();
     LnAway::ON = false;
     PokerTest::TearDown();
 }

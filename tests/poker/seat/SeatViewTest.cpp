@@ -1,7 +1,8 @@
 #include "SeatTable.h"
 #include "poker/cards/LnCardCtrl.h"
 #include "poker/seat/LnAway.h"
-#include "poker/seat/SeatLinks.h"
+#include "poker/side/AddChips.h"
+#include "poker/side/ChatCtrl.h"
 #include "shell/log/WWWLocated.h"
 #include "shell/packs/AvatarSex.h"
 #include "shell/scene/GAlertBox.h"
@@ -95,14 +96,14 @@ TEST_F(SeatViewTest, TheReserveButtonOfAnEmptySeat) {
 TEST_F(SeatViewTest, PressingAnEmptySeatAsksForItOnceInTwoSeconds) {
     Load();
     Slot().ready = true;
-    int moves = 0;
-    SeatLinks::Instance().seatMoveReserved = [&] { ++moves; };
     for (PlayerCtrl* s : seats) s->ResetSitReserved();
     ASSERT_TRUE(d->Click("Table/I7/ReservedButton/1/Button"));
+    EXPECT_TRUE(AddChips::sitReserved) << "the add-chips window learns of the move";
+    AddChips::sitReserved = false;
     ASSERT_TRUE(d->Click("Table/I7/ReservedButton/1/Button"));
     // Screen seat 6 of a player at server seat 4 is server seat 6.
     EXPECT_EQ(SentOf(620), QStringList{R"({"protocol":620,"my_slot":4,"sit_index":6})"});
-    EXPECT_EQ(moves, 1);
+    EXPECT_FALSE(AddChips::sitReserved) << "the refused second press reserves nothing";
     Seat(6)->GameReset(true);
     d->RunFor(2.1);
     EXPECT_FALSE(Seat(6)->sitting) << "the guard ends after 2 s, a hand reset between or not";
@@ -129,10 +130,10 @@ TEST_F(SeatViewTest, ASeatMoveIsRefusedWhileAwayOrAddingChips) {
         QString message;
     } cases[] = {
         {[] { LnAway::ON = true; }, "자리비움 중에는 이동 할 수 없습니다."},
-        {[] { SeatLinks::Instance().addChipsPending = [] { return true; }; }, "머니추가 중에는 자리이동 불가."},
+        {[] { AddChips::enableWork = true; }, "머니추가 중에는 자리이동 불가."},
     };
     for (const Case& c : cases) {
-        SeatLinks::Reset();
+        AddChips::enableWork = false;
         LnAway::ON = false;
         c.arrange();
         ASSERT_TRUE(d->Click("Table/I2/ReservedButton/1/Button"));
@@ -141,7 +142,7 @@ TEST_F(SeatViewTest, ASeatMoveIsRefusedWhileAwayOrAddingChips) {
         alert->PressClose();
     }
     // Not in the hand, or at a tournament: nothing at all.
-    SeatLinks::Reset();
+    AddChips::enableWork = false;
     LnAway::ON = false;
     Slot().ready = false;
     Seat(1)->PressSitReserved();
@@ -185,12 +186,11 @@ TEST_F(SeatViewTest, AChatBalloonGoesFiveSecondsAfterItCameWhileChatIsOn) {
     d->RunFor(0.3);
     EXPECT_FALSE(Shown(2, "Malpoong"));
 
-    bool chat = false;
-    SeatLinks::Instance().chatOn = [&] { return chat; };
+    ChatCtrl::chat = false;
     s.SetChatText("또 만나요");
     d->RunFor(6);
     EXPECT_TRUE(Shown(2, "Malpoong")) << "with chat off the balloon's clock stands still";
-    chat = true;
+    ChatCtrl::chat = true;
     d->RunFor(5.1);
     EXPECT_FALSE(Shown(2, "Malpoong"));
 }

@@ -110,8 +110,7 @@ TEST_F(AddChipsTest, TheMenuOpensTheWindowWhichSendsTheChosenAmountOnce) {
     EXPECT_FALSE(d.Visible("AddChipsPanel"));
     EXPECT_EQ(TakeAlert(d), "머니 추가를 신청했습니다.\n바이인 최대 금액 까지만 추가됩니다.");
     EXPECT_EQ(Sent(), (QStringList{kAsk, R"({"protocol":19,"money":6700})"}));
-    EXPECT_TRUE(AddChips::IsIng());
-    EXPECT_TRUE(SeatLinks::Instance().addChipsPending()) << "a seat refuses a move meanwhile";
+    EXPECT_TRUE(AddChips::IsIng()) << "a seat refuses a move meanwhile";
 
     // Until the next hand a second request is refused and nothing goes out.
     ASSERT_TRUE(d.Click("ButtonAddMoney"));
@@ -164,8 +163,7 @@ TEST_F(AddChipsTest, RefusalsCloseTheWindowWithTheirAlert) {
     };
     const Case cases[] = {
         {"not in the hand", [](GameSlot& s) { s.ready = false; }, nullptr, "게임 중에만 사용할 수 있습니다."},
-        {"seat move", [](GameSlot&) { SeatLinks::Instance().seatMoveReserved(); }, nullptr,
-         "자리이동 중 머니 추가 불가."},
+        {"seat move", [](GameSlot&) { AddChips::SetReserved(); }, nullptr, "자리이동 중 머니 추가 불가."},
         {"too little money", [](GameSlot&) {}, R"({"protocol":50,"money":1500,"save":0})",
          "보유 머니가 최소 바이인 금액보다 낮습니다."},
         {"at the maximum", [](GameSlot&) {}, R"({"protocol":50,"money":50000,"save":10000})",

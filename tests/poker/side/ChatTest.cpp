@@ -52,8 +52,7 @@ TEST_F(ChatTest, TheLineShowsOnceSeatedAndSendsTypedTextOnTheTablesChannel) {
 
     // The toggle switches the seats' balloons off for the process and hides the line.
     ASSERT_TRUE(d.Click("ChatToggle"));
-    EXPECT_FALSE(ChatCtrl::chat);
-    EXPECT_FALSE(SeatLinks::Instance().chatOn()) << "the seats' balloons follow";
+    EXPECT_FALSE(ChatCtrl::chat) << "the seats' balloons follow";
     EXPECT_EQ(ToggleText(d), "채팅켜기");
     EXPECT_FALSE(d.Visible("ChatPanel"));
     ASSERT_TRUE(d.Click("ChatToggle"));

@@ -1,13 +1,16 @@
-// What the dealer needs of the table pieces it drives but does not build: a
-// seat view, the betting menu, the tournament overlay, the chat line and the
-// operator's removal dialog. Those components implement these (or the table
-// start-up wraps them); a piece that the scene lacks is skipped.
+// The roles the table's pieces play for the dealer, which drives them but
+// does not build them: each seat view (PlayerCtrl), the betting menu
+// (BettingPanel), the tournament overlay (LnBlindUp), the chat line (ChatCtrl)
+// and the operator's removal dialog (OutUserDlg) implements its role itself;
+// tests put recording fakes in their place. A piece the scene lacks is skipped.
 #pragma once
 
 #include "engine/Routine.h"
 #include "poker/cards/DealSeat.h"
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QQmlComponent;
@@ -15,6 +18,8 @@ class QQmlComponent;
 namespace cardroom {
 
 class BaTimer;
+class BasePlayer;
+class BettingSeat;
 class GameSlot;
 
 // A seat view, addressed by screen position. The operations are the seat's
@@ -58,7 +63,7 @@ public:
     virtual void SetWinner() = 0;
     virtual void EarnMoneyOutput() = 0;
     virtual void StartFxEffect(int what, const QString& userid, double money) = 0;
-    virtual void SetRoundEvent(int pan, int money) = 0;
+    virtual void SetRoundEvent(int pan, double money) = 0;
 
     virtual void SetCardNum(int off, int cn) = 0;
     virtual void ReadCards() = 0;
@@ -72,7 +77,8 @@ public:
 class DealerBetting {
 public:
     virtual ~DealerBetting() = default;
-    virtual void Create(int index, DealerSeat* player) = 0;
+    // Binds the menu to channel `index` and the player's own seat.
+    virtual void Create(int index, BettingSeat* player) = 0;
     virtual void SetPreFold(bool v) = 0;
     virtual void CardOpenButton() = 0;
     virtual void UpdateBlind(int sb) = 0;
@@ -112,7 +118,23 @@ public:
 class DealerOperatorTools {
 public:
     virtual ~DealerOperatorTools() = default;
-    virtual void Create(int index) = 0;
+    virtual void Create(const QList<BasePlayer*>& players, int index) = 0;
+};
+
+// A piece held in one of its roles, read as null once the piece's scene
+// object is gone (every piece is a QObject; the scene may destroy it first).
+template <class Role>
+class TablePiece {
+public:
+    TablePiece() = default;
+    TablePiece(Role* role) : role_(role), object_(dynamic_cast<QObject*>(role)) {}
+    Role* get() const { return object_ ? role_ : nullptr; }
+    Role* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    Role* role_ = nullptr;
+    QPointer<QObject> object_;
 };
 
 }  // namespace cardroom

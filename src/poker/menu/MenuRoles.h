@@ -5,6 +5,10 @@
 
 namespace cardroom {
 
+// Re-buy-ins a tournament player may take: the menu offers one while fewer
+// are used, and the offer shows how many remain.
+inline constexpr int kMaxReBuyIns = 3;
+
 class TableOverlay {
 public:
     virtual ~TableOverlay() = default;
