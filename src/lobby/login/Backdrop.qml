@@ -13,9 +13,13 @@ Item {
         anchors.fill: parent
         color: Theme.background
     }
+    // Decoded off the main thread, and only once the screen has its size:
+    // a picture chosen before that would be the wrong one, decoded in vain.
     Image {
         anchors.fill: parent
-        source: backdrop.width > backdrop.height ? backdrop.wide : backdrop.upright
+        asynchronous: true
+        source: backdrop.width <= 0 || backdrop.height <= 0 ? "" : backdrop.width > backdrop.height ? backdrop.wide
+                                                                                                     : backdrop.upright
         sourceSize.width: backdrop.width > backdrop.height ? 1920 : 1080
         fillMode: Image.PreserveAspectCrop
         smooth: true
