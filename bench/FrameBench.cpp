@@ -15,8 +15,8 @@
 //                                 stepped clock: live objects and memory after warm-up and at the end
 //   frame_bench lobby-rest        signed in against the stand-in: CPU use of the lobby
 //                                 with its notice ticker running
-//   frame_bench lobby-table       signed in against the stand-in: the longest frame of the
-//                                 change from the lobby to a cash table and back
+//   frame_bench lobby-table       against the stand-in: the longest frame of the change from
+//                                 the start screen to the lobby, the lobby to a cash table and back
 //   frame_bench lobby-trips [N]   N trips (100) between the lobby and a cash table on the
 //                                 stepped clock: live objects and memory after warm-up and at the end
 #include "BenchFrames.h"
@@ -151,7 +151,8 @@ public:
                dealer->IsLoadDone() && !p_.Visible(QStringLiteral("Cover")) && slot && slot->slot >= 0;
     }
 
-    bool SignIn() {
+    // `pressed` runs once the login button is pressed.
+    bool SignIn(const std::function<void()>& pressed = {}) {
         if (!p_.Until([&] { return p_.Visible(QStringLiteral("LoginButton")) && !p_.Visible(QStringLiteral("Cover")); },
                       20000))
             return Fail("no login window");
@@ -159,6 +160,7 @@ public:
             !p_.Fill(QStringLiteral("PassField"), QStringLiteral("test1234")) ||
             !p_.Click(QStringLiteral("LoginButton")))
             return false;
+        if (pressed) pressed();
         return p_.Until([&] { return InLobby(); }, 20000) || Fail("not signed in");
     }
 
@@ -319,7 +321,18 @@ int main(int argc, char** argv) {
 
     if (lobby) {
         Lobby room(player);
-        if (!room.SignIn()) return 1;
+        // lobby-table times the start screen's change to the lobby as well,
+        // from the login's press until the lobby has stood for 2.5 s.
+        const bool changes = mode == QLatin1String("lobby-table");
+        if (!room.SignIn([&] {
+                if (changes) rec.Begin();
+            }))
+            return 1;
+        if (changes) {
+            RunFor(2500);
+            rec.End();
+            rec.Report("start screen to the lobby", 100);
+        }
         player.Pass(2);
         if (mode == QLatin1String("lobby-rest")) {
             // Signed in, the lobby as it stands: the notice ticker runs.
