@@ -111,7 +111,9 @@ WindowTournaRight {
         x: Theme.borderWidth
         y: top.y + top.height + Theme.spacing
         width: parent.width - 2 * Theme.borderWidth
-        height: parent.height - y - Theme.spacing
+        // Whole rows: a row cut at its foot would show its commas as points.
+        readonly property int rowHeight: blindHead.visible ? 30 : 34
+        height: Math.max(rowHeight, Math.floor((parent.height - y - Theme.spacing) / rowHeight) * rowHeight)
         contentWidth: width
         contentHeight: rows.height
         Column {
