@@ -3,7 +3,7 @@
 #include "devtools/loadtest/TournaCtrlMain.h"
 #include "lobby/tourna/TournaRecords.h"
 #include "platform/Http.h"
-#include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
@@ -39,7 +39,7 @@ constexpr int kReadyTable = 10;
 
 // Built outside the routine: g++ 12 cannot expand QStringLiteral inside a coroutine.
 Pending<HttpReply> RegisterRequest(int seq, const QString& id, const QString& nick) {
-    return Http::Instance().Get(WWWLocated::MakeURL(QStringLiteral("TournaRegister.aspx")),
+    return Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("TournaRegister.aspx")),
                                 {{QStringLiteral("seq"), QString::number(seq)},
                                  {QStringLiteral("user_id"), id},
                                  {QStringLiteral("user_name"), nick}});

@@ -4,6 +4,7 @@
 #include "lobby/tourna/TournaRecords.h"
 #include "platform/Http.h"
 #include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/net/WebSocketClient.h"
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
@@ -22,7 +23,7 @@ namespace {
 
 // Built outside the routine: g++ 12 cannot expand QStringLiteral inside a coroutine.
 Pending<HttpReply> ListRequest() {
-    return Http::Instance().Get(WWWLocated::MakeURL(QStringLiteral("TournaReadList.aspx")),
+    return Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("TournaReadList.aspx")),
                                 {{QStringLiteral("user_name"), BotUserId(TournaCtrlMain::settings.idPrefix, 1)},
                                  {QStringLiteral("lang"), QStringLiteral("ko")}});
 }

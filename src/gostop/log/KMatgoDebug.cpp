@@ -2,7 +2,7 @@
 
 #include "gostop/log/KMatgoTransformCards.h"
 #include "platform/Http.h"
-#include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/records/Fields.h"
 #include "shell/scene/GAlertBox.h"
@@ -202,7 +202,7 @@ Routine KMatgoDebug::IUpload() {
     const HttpFields form = {{QStringLiteral("userid"), gameID},
                              {QStringLiteral("type"), QStringLiteral("write")},
                              {QStringLiteral("gamelog"), SaveFrames()}};
-    const HttpReply r = co_await Http::Instance().PostForm(WWWLocated::MakeURL(kPage), form);
+    const HttpReply r = co_await Http::Instance().PostForm(Channels::Instance().makeURL(kPage), form);
     SetPress(false);
     if (!r.Ok()) {
         qCDebug(lcGameLog).noquote() << "GameLogs write:" << r.error;
@@ -213,7 +213,7 @@ Routine KMatgoDebug::IUpload() {
 
 Routine KMatgoDebug::IDownload(QString id) {
     const HttpFields form = {{QStringLiteral("userid"), id}, {QStringLiteral("type"), QStringLiteral("read")}};
-    const HttpReply r = co_await Http::Instance().PostForm(WWWLocated::MakeURL(kPage), form);
+    const HttpReply r = co_await Http::Instance().PostForm(Channels::Instance().makeURL(kPage), form);
     if (!r.Ok()) {
         qCDebug(lcGameLog).noquote() << "GameLogs read:" << r.error;
         co_return;

@@ -2,7 +2,7 @@
 
 #include "gostop/log/KMatgoDebug.h"
 #include "platform/Http.h"
-#include "shell/log/WWWLocated.h"
+#include "shell/net/Channels.h"
 #include "shell/records/Fields.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/scene/SceneMgr.h"
@@ -90,7 +90,7 @@ void KMatgoDebugList::ShowList(const QString& reply) {
 }
 
 Routine KMatgoDebugList::IReadList() {
-    const HttpReply r = co_await Http::Instance().Get(WWWLocated::MakeURL(QStringLiteral("GameLogList.aspx")));
+    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("GameLogList.aspx")));
     if (!r.Ok()) co_return;
     ShowList(r.body);
 }

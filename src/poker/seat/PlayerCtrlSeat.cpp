@@ -4,7 +4,6 @@
 #include "poker/seat/PlayerCtrl.h"
 #include "poker/side/AddChips.h"
 #include "poker/side/ChatCtrl.h"
-#include "shell/log/WWWLocated.h"
 #include "shell/net/Channels.h"
 #include "shell/packs/AvatarSex.h"
 #include "shell/scene/GAlertBox.h"
@@ -145,8 +144,10 @@ void PlayerCtrl::SetChatText(const QString& str) {
 
 void PlayerCtrl::PressHistory() {
     const QByteArray name = QUrl::toPercentEncoding(GetUserName());
-    const QUrl url = QUrl::fromEncoded(
-        WWWLocated::MakeURL(QStringLiteral("UserHistory.aspx?user_name=") + QString::fromLatin1(name)).toUtf8());
+    const QUrl url =
+        QUrl::fromEncoded(Channels::Instance()
+                              .makeURL(QStringLiteral("UserHistory.aspx?user_name=") + QString::fromLatin1(name))
+                              .toUtf8());
     if (ShellHooks::Instance().openUrl) ShellHooks::Instance().openUrl(url);
 }
 
