@@ -351,14 +351,18 @@ PlayerCtrl {
             }
         }
 
-        // The action balloon over the avatar. Wide, the player's own stands
-        // over its bets to the right, where it leaves the board and the pot
-        // in sight; it gives way to the betting menu while that is up.
+        // The action balloon over the avatar. The player's own leaves the
+        // board and the pot in sight: wide, it stands over its bets to the
+        // right; upright, under the name box and the hand name, its point
+        // turned up to the seat. It gives way to the betting menu while that
+        // is up.
         Image {
             objectName: "Bet"
             readonly property bool overBets: seat.own && seat.handBeside && seat.betAtChips
+            readonly property bool underBox: seat.own && !seat.handBeside
             x: overBets ? seat.betAt.x - width / 2 - 8 : -width / 2
-            y: overBets ? seat.betAt.y - 56 - height : seat.balloonBottom - height
+            y: overBets ? seat.betAt.y - 56 - height : underBox ? seat.boxTop + 72 : seat.balloonBottom - height
+            mirrorVertically: underBox
             opacity: seat.own && seat.menuOpen ? 0 : 1
             z: 4
             width: 116
@@ -368,7 +372,8 @@ PlayerCtrl {
             SeatText {
                 objectName: "1"
                 x: 6
-                y: 3
+                // Below the point when the balloon is turned.
+                y: parent.mirrorVertically ? 11 : 3
                 width: parent.width - 12
                 height: 16
                 font.family: Theme.fontFamilyBold
@@ -378,7 +383,7 @@ PlayerCtrl {
             SeatText {
                 objectName: "2"
                 x: 6
-                y: 18
+                y: parent.mirrorVertically ? 26 : 18
                 width: parent.width - 12
                 height: 17
                 color: "#fff3c4"

@@ -328,17 +328,14 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         SCOPED_TRACE(shot.toStdString());
         Open(c.seats, c.kind, c.size);
         ASSERT_EQ(game->SeatCount(), c.seats);
-        // Wide, the player's own call shows too (upright its balloon still
-        // stands over the pot).
-        const bool wide = c.size.width() > c.size.height();
-        PlayToTheTurn(c.seats, omaha ? 4 : 2, wide);
+        PlayToTheTurn(c.seats, omaha ? 4 : 2, true);
         auto* mine = qobject_cast<PlayerCtrl*>(game->SeatItem(Slot().mainSlot));
         ASSERT_TRUE(mine);
         EXPECT_EQ(mine->GetUserName(), MyInfo::Instance().userNick);
         EXPECT_TRUE(mine->cards.open) << "the own hand lies face up";
         auto* balloon = mine->findChild<QQuickItem*>("Bet");
         ASSERT_TRUE(balloon);
-        EXPECT_EQ(balloon->isVisible() && balloon->opacity() > 0, wide) << "the player's own call";
+        EXPECT_TRUE(balloon->isVisible() && balloon->opacity() > 0) << "the player's own call shows";
         EXPECT_EQ(dealer->PotText(), MyInfo::GetMoneyString(double(float(98765432100.0)))) << "the wire carries floats";
         EXPECT_EQ(BoardCards().size(), 4);
         ExpectApart(c.seats, shot.toStdString() + " at the turn");
