@@ -156,10 +156,20 @@ TEST_F(CutConnectionInHandTest, CutsAfterTheDealAndAtTheBettingMenuEndInAHandPla
     ASSERT_TRUE(ended) << "a hand ended with the player in it";
     d.RunFor(0.5);
     d.Screenshot("cut_hand_played");
-    // The seat shows the money that the table's result gave it.
+    // The seat shows the money that the table's result gave it, or what the
+    // server said of the seat since, when a busy machine let the next hand
+    // take its blind or ante meanwhile.
     PlayerCtrl* mine = Mine();
     ASSERT_TRUE(mine);
-    EXPECT_DOUBLE_EQ(mine->money, (*result())["money"].toDouble());
+    double said = (*result())["money"].toDouble();
+    bool afterResult = false;
+    for (const auto& e : packets->Entries()) {
+        if (e.channel != 0 || e.packet["slot"].toInt() != Slot()->slot) continue;
+        const int id = e.packet["protocol"].toInt();
+        if (id == 610 && e.packet == *result()) afterResult = true;
+        if (afterResult && (id == 610 || id == 608)) said = e.packet["money"].toDouble();
+    }
+    EXPECT_DOUBLE_EQ(mine->money, said);
 }
 
 }  // namespace

@@ -2,27 +2,26 @@
 // current scene (the last one made), or nullptr once it is gone.
 #pragma once
 
-#include <QPointer>
-
 namespace cardroom {
 
-// A Go-Stop piece derives from its Component first and from this second, so
-// its QObject is whole when this registers it.
+// A Go-Stop piece derives from this publicly. The piece is registered as
+// this base while it is being made (it is not yet a T then) and is handed out
+// as a T only once made; it is let go as soon as its destruction begins.
 template <class T>
 class SceneCurrent {
 public:
-    static T* Instance() { return current_.data(); }
+    static T* Instance() { return current_ ? static_cast<T*>(current_) : nullptr; }
 
 protected:
-    SceneCurrent() { current_ = static_cast<T*>(this); }
+    SceneCurrent() { current_ = this; }
     ~SceneCurrent() {
-        if (current_.data() == static_cast<T*>(this)) current_ = nullptr;
+        if (current_ == this) current_ = nullptr;
     }
     SceneCurrent(const SceneCurrent&) = delete;
     SceneCurrent& operator=(const SceneCurrent&) = delete;
 
 private:
-    static inline QPointer<T> current_;
+    static inline SceneCurrent* current_ = nullptr;
 };
 
 }  // namespace cardroom
