@@ -119,14 +119,8 @@ Routine GiftToDlg::GoGiftLog() {
     const HttpFields rFields = {{"userid", MyInfo::Instance().userID}, {"username", MyInfo::Instance().userNick}};
     const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kPage), rFields);
     if (!r.Ok()) co_return;
-    for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
-        QQuickItem* row = delList.Add(this, itemPref, root);
-        if (!row) continue;
-        if (SetData(row, record))
-            row->setVisible(true);
-        else
-            delList.RemoveLast();
-    }
+    delList.AddRecords(this, itemPref, root, ClosedRecords(r.body, QLatin1Char('#')),
+                       [this](QQuickItem* row, const QString& record) { return SetData(row, record); });
 }
 
 }  // namespace cardroom

@@ -31,14 +31,8 @@ Routine MyReceiptDlg::GoReceiptLog() {
     const HttpReply r =
         co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("MyReceiptLogs.aspx")), rFields);
     if (!r.Ok()) co_return;
-    for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
-        QQuickItem* row = delList.Add(this, itemPref, root);
-        if (!row) continue;
-        if (SetData(row, record))
-            row->setVisible(true);
-        else
-            delList.RemoveLast();
-    }
+    delList.AddRecords(this, itemPref, root, ClosedRecords(r.body, QLatin1Char('#')),
+                       [this](QQuickItem* row, const QString& record) { return SetData(row, record); });
 }
 
 }  // namespace cardroom

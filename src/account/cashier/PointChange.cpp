@@ -130,13 +130,10 @@ Routine PointChange::GoPointLog() {
         co_return;
     }
     qCInfo(lcAccount).noquote() << "conversion log:" << r.body;
-    for (const QString& record : ClosedRecords(r.body, QLatin1Char('#'))) {
-        QQuickItem* row = delList.Add(this, itemPref, root);
-        if (row && !SetData(row, record)) {
-            qCInfo(lcAccount) << "conversion log: an unreadable record skipped";
-            delList.RemoveLast();
-        }
-    }
+    const int skipped =
+        delList.AddRecords(this, itemPref, root, ClosedRecords(r.body, QLatin1Char('#')),
+                           [this](QQuickItem* row, const QString& record) { return SetData(row, record); });
+    if (skipped > 0) qCInfo(lcAccount) << "conversion log: unreadable records skipped:" << skipped;
     press = false;
 }
 

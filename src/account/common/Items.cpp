@@ -47,6 +47,22 @@ QQuickItem* RowList::Add(Component* owner, QQmlComponent* tmpl, QQuickItem* root
     return row;
 }
 
+int RowList::AddRecords(Component* owner, QQmlComponent* tmpl, QQuickItem* root, const QStringList& records,
+                        const std::function<bool(QQuickItem* row, const QString& record)>& read) {
+    int skipped = 0;
+    for (const QString& record : records) {
+        QQuickItem* row = Add(owner, tmpl, root);
+        if (!row) continue;
+        if (read(row, record)) {
+            row->setVisible(true);
+        } else {
+            RemoveLast();
+            ++skipped;
+        }
+    }
+    return skipped;
+}
+
 void RowList::SetCell(QQuickItem* row, const QString& name, const QString& text) {
     if (!row) return;
     SetItemText(qobject_cast<QQuickItem*>(FindByName(row, name)), text);

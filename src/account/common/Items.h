@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace cardroom {
@@ -33,6 +34,10 @@ public:
     QQuickItem* Add(Component* owner, QQmlComponent* tmpl, QQuickItem* root);
     // Destroys the row made last (one whose record could not be read).
     void RemoveLast();
+    // A row from `tmpl` for each record that `read` can put into it; a row
+    // whose record it cannot read is destroyed again. The records skipped.
+    int AddRecords(Component* owner, QQmlComponent* tmpl, QQuickItem* root, const QStringList& records,
+                   const std::function<bool(QQuickItem* row, const QString& record)>& read);
     int Count() const { return int(rows_.size()); }
     QQuickItem* At(int i) const { return i >= 0 && i < rows_.size() ? rows_[i].data() : nullptr; }
     // Sets the text of the row's child named `name`, when it has one.
