@@ -106,14 +106,12 @@ void LobbyLogin::LoginToTournament() {
 void LobbyLogin::PressLogin() {
     if (press) return;
     SetPress(true);
-    const QString id = Text(idField);
-    const QString pass = Text(passField);
-    if (auto error = LoginFieldError(id, pass)) {
-        Alert(*error);
+    const auto fields = TakeLoginFields(idField, passField);
+    if (!fields) {
         SetPress(false);
         return;
     }
-    Settings::Instance().SetString(ProjectInfo::Instance().GetPrefKey(QStringLiteral("login")), id);
+    const auto& [id, pass] = *fields;
     const QString platform = ShellHooks::Instance().platform();
     const std::int16_t flag = platform == QLatin1String("browser") ? 3 : platform == QLatin1String("android") ? 1 : 0;
     MyInfo& me = MyInfo::Instance();
@@ -131,6 +129,17 @@ void LobbyLogin::PressRegister() {
 
 void LobbyLogin::PressExit() {
     Channels::Instance().quit();
+}
+
+std::optional<std::pair<QString, QString>> TakeLoginFields(const QQuickItem* idField, const QQuickItem* passField) {
+    const QString id = Text(idField);
+    const QString pass = Text(passField);
+    if (auto error = LoginFieldError(id, pass)) {
+        Alert(*error);
+        return std::nullopt;
+    }
+    Settings::Instance().SetString(ProjectInfo::Instance().GetPrefKey(QStringLiteral("login")), id);
+    return std::pair{id, pass};
 }
 
 bool TextFieldHasKeys(const QQuickItem* window) {

@@ -176,10 +176,8 @@ Routine WindowRegisterUser::RegisterSimpleUser(QString id, QString nick, QString
     const QString answer = reply.body.trimmed();
     if (!reply.Ok())
         Alert(QString::fromUtf8("회원가입에 실패했습니다.다시 작성해주세요."));
-    else if (answer == QLatin1String("3"))
-        Alert(QString::fromUtf8("추천인을 찾을수 없습니다."));
-    else if (answer == QLatin1String("4"))
-        Alert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+    else if (const auto refusal = QuickSignUpRefusal(answer))
+        Alert(*refusal);
     else if (answer == QLatin1String("1") && registerDoneCall)
         registerDoneCall(id.toLower(), nick.toLower(), pass);
 }

@@ -126,29 +126,12 @@ void RoomListWindow::CheckMoneyAndAsk() {
 
 void RoomListWindow::OnPreJoin(const S_PT_PRE_ROOM_JOIN_CHECK_RESULT& p) {
     qCInfo(lcRooms).noquote() << QStringLiteral("PRE_ROOM_CHECK:%1,%2").arg(p.roomindex).arg(p.result);
-    auto refuse = [this](const char* text) {
-        Alert(QString::fromUtf8(text));
+    if (p.result == 1) {
+        if (WindowBuyin* buyin = Component::FindFirst<WindowBuyin>()) buyin->WindowOpen(index);
+        WindowClose();
+    } else if (const char* refusal = PreJoinRefusal(p.result, PreJoinAsker::List)) {
+        Alert(QString::fromUtf8(refusal));
         press = false;
-    };
-    switch (p.result) {
-        case 1:
-            if (WindowBuyin* buyin = Component::FindFirst<WindowBuyin>()) buyin->WindowOpen(index);
-            WindowClose();
-            break;
-        case 0:
-            refuse("이 방은 이미 게임중입니다.");
-            break;
-        case -1:
-            refuse("잘못된 명령입니다.");
-            break;
-        case -3:
-            refuse("이미 바이인 중입니다.");
-            break;
-        case -4:
-            refuse("같은 아이피는 입장불가 합니다.");
-            break;
-        default:
-            break;
     }
 }
 
