@@ -5,6 +5,7 @@
 #include "account/common/Records.h"
 #include "account/shop/AdsManager.h"
 #include "account/shop/StoreIAPManager.h"
+#include "engine/ItemPath.h"
 #include "platform/Cipher.h"
 #include "platform/Http.h"
 #include "shell/net/Channels.h"
@@ -35,8 +36,7 @@ Pending<HttpReply> AskFreeCounter(const char* action) {
 }  // namespace
 
 QQuickItem* ShopDlg::Panel() const {
-    const auto kids = childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
+    return FirstChild(this);
 }
 
 void ShopDlg::Awake() {

@@ -1,6 +1,7 @@
 #include "lobby/login/LobbyLogin.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/WindowRegisterUser.h"
@@ -77,8 +78,7 @@ void LobbyLogin::WindowOpen() {
     }
     const QString key = project.GetPrefKey(QStringLiteral("login"));
     if (Settings::Instance().Has(key)) SetText(idField, Settings::Instance().GetString(key));
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(true);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(true);
     if (loginPanel) loginPanel->setVisible(false);
     if (LobbyGlobalWindow* handler = LobbyGlobalWindow::Live()) {
         QPointer<LobbyLogin> self = this;

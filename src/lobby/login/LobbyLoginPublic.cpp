@@ -1,6 +1,7 @@
 #include "lobby/login/LobbyLoginPublic.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LobbyLogin.h"
 #include "lobby/login/LoginRules.h"
@@ -93,8 +94,7 @@ void LobbyLoginPublic::WindowOpen() {
             if (self) self->LoginDone(chanel, result);
         };
     }
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(true);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(true);
     if (useTestify)
         StartRoutine(CheckTestify(true));
     else

@@ -1,5 +1,6 @@
 #include "lobby/login/WindowRegisterUser.h"
 
+#include "engine/ItemPath.h"
 #include "platform/Http.h"
 #include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
@@ -50,8 +51,7 @@ void WindowRegisterUser::Awake() {
 }
 
 void WindowRegisterUser::ShowForm(bool on) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(on);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(on);
 }
 
 void WindowRegisterUser::SetPress(bool on) {
@@ -61,8 +61,8 @@ void WindowRegisterUser::SetPress(bool on) {
 }
 
 bool WindowRegisterUser::IsOpen() const {
-    const auto kids = childItems();
-    return !kids.isEmpty() && kids.first()->isVisible();
+    const QQuickItem* panel = FirstChild(this);
+    return panel && panel->isVisible();
 }
 
 void WindowRegisterUser::WindowOpen() {

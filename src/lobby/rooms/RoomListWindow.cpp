@@ -1,5 +1,6 @@
 #include "lobby/rooms/RoomListWindow.h"
 
+#include "engine/ItemPath.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "shell/net/Channels.h"
@@ -16,7 +17,7 @@ namespace cardroom {
 void RoomListWindow::WindowOpen(int off) {
     index = off;
     gameSlot = Channels::Instance().gameSlot(index);
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(true);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(true);
     if (gameSlot) {
         gameSlot->slot = -1;
         gameSlot->preSlot = -1;
@@ -33,7 +34,7 @@ void RoomListWindow::WindowOpen(int off) {
 }
 
 void RoomListWindow::WindowClose() {
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(false);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(false);
     OnClose();
     const bool was = open;
     open = false;

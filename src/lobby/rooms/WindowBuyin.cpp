@@ -1,5 +1,6 @@
 #include "lobby/rooms/WindowBuyin.h"
 
+#include "engine/ItemPath.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/RoomRecord.h"
 #include "shell/net/Channels.h"
@@ -59,7 +60,7 @@ void WindowBuyin::WindowOpen(int off) {
     if (!gameSlot) return;
     press = false;
     step = 0;
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(true);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(true);
 
     const double lo = gameSlot->minValue;
     const double hi = std::min<double>(gameSlot->money, gameSlot->maxValue);
@@ -139,7 +140,7 @@ void WindowBuyin::DirectEnter(int roomnum) {
 }
 
 void WindowBuyin::PressClose() {
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(false);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(false);
     press = false;
     done = false;
     const bool was = open;
