@@ -105,12 +105,9 @@ void LobbyLogin::LoginToTournament() {
 
 void LobbyLogin::PressLogin() {
     if (press) return;
-    SetPress(true);
     const auto fields = TakeLoginFields(idField, passField);
-    if (!fields) {
-        SetPress(false);
-        return;
-    }
+    if (!fields) return;
+    SetPress(true);
     const auto& [id, pass] = *fields;
     const QString platform = ShellHooks::Instance().platform();
     const std::int16_t flag = platform == QLatin1String("browser") ? 3 : platform == QLatin1String("android") ? 1 : 0;

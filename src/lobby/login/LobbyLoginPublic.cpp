@@ -188,12 +188,9 @@ void LobbyLoginPublic::SendLogin(const QString& id, const QString& pass) {
 
 void LobbyLoginPublic::PressLogin() {
     if (press) return;
-    SetPress(true);
     const auto fields = TakeLoginFields(idField, passField);
-    if (!fields) {
-        SetPress(false);
-        return;
-    }
+    if (!fields) return;
+    SetPress(true);
     const auto& [id, pass] = *fields;
     MyInfo& me = MyInfo::Instance();
     me.userID = id;
