@@ -11,9 +11,14 @@ KMission {
     objectName: "Mission"
 
     readonly property bool portrait: height > width
-    // The widest the panel may be: upright, the room beside the upper hand.
+    // The widest the panel may be: upright, the room beside the upper hand;
+    // wide, the room beside the score sheet.
     property real maxPanelWidth: width
-    readonly property real cardWidth: Math.min(portrait ? 40 : 44, (width - 4 * Theme.padding) / 8,
+    // The table's scale: wide, the panel grows and shrinks with the table.
+    property real unit: 1
+    // The right end of the table, which the panel keeps to.
+    property real rightEdge: width
+    readonly property real cardWidth: Math.min((portrait ? 40 : 44) * unit, (width - 4 * Theme.padding) / 8,
                                                (maxPanelWidth - 2 * Theme.spacing - Math.max(Theme.spacing, 9)) / 4)
     readonly property real panelHeight: panel.height
 
@@ -27,7 +32,7 @@ KMission {
     Rectangle {
         id: panel
         objectName: "Panel"
-        x: mission.width - width - Theme.padding
+        x: mission.rightEdge - width - Theme.padding
         y: mission.playY
         width: Math.max(content.width, cards.width) + 2 * Theme.spacing
         height: cards.y + cards.height + Theme.spacing

@@ -25,7 +25,7 @@ KPlayerCtrl {
     // wide, the lower one keeps left of its own 피 rows.
     readonly property point handAt: portrait ? (upper ? Qt.point(352, 160) : Qt.point(360, 1060)) : (upper ? Qt.point(600, 122) : Qt.point(585, 636))
     readonly property real pileY: portrait ? (upper ? 310 : 880) : (upper ? 100 : 560)
-    readonly property var pileX: portrait ? [40, 125, 255] : [935, 1012, 1138]
+    readonly property var pileX: portrait ? [40, 125, 255] : [935, 1030, 1160]
     // The three 피 rows. Upright, the mission panel holds the upper right and
     // the developer buttons the left under the upper seat: its first row goes
     // right of its 띠, the others below, above the floor.
