@@ -604,10 +604,17 @@ KPlayerCtrl {
         }
     }
 
+    // The gukjin move button. The own seat's stands where the captured-cards
+    // button stands, which gives way to it while it shows (beside the box it
+    // lay on that button wide and outside the window upright); the other
+    // seat's beside its box.
+    readonly property bool gukjinShown: gukjinMove.visible
     Item {
+        id: gukjinMove
         objectName: "ButtonGukjinMove"
-        x: seat.infoBox.x + seat.infoBox.width + 8
-        y: seat.upper ? seat.infoBox.y + seat.infoBox.height - height : seat.infoBox.y
+        x: seat.upper ? seat.infoBox.x + seat.infoBox.width + 8 : seat.portrait ? 720 - 3 * Theme.padding - width : 262
+        y: seat.upper ? seat.infoBox.y + seat.infoBox.height - height
+                      : seat.portrait ? 1280 - 3 * Theme.padding - height : 580 - height
         width: gukjinOpen.width
         height: gukjinOpen.height
         visible: false
@@ -617,10 +624,15 @@ KPlayerCtrl {
             text: "국진 옮기기"
             onClicked: seat.PressGukjinPanelOpen()
         }
+        // Upright, the own seat's choices open to the left and upward, inside the window.
         Column {
             objectName: "Panel"
-            anchors.left: gukjinOpen.right
+            readonly property bool inward: seat.portrait && !seat.upper
+            anchors.left: inward ? undefined : gukjinOpen.right
+            anchors.right: inward ? gukjinOpen.left : undefined
+            anchors.bottom: inward ? gukjinOpen.bottom : undefined
             anchors.leftMargin: Theme.spacing
+            anchors.rightMargin: Theme.spacing
             spacing: Theme.spacing
             visible: false
             Button {
