@@ -609,6 +609,7 @@ KPlayerCtrl {
     // lay on that button wide and outside the window upright); the other
     // seat's beside its box.
     readonly property bool gukjinShown: gukjinMove.visible
+    readonly property real tableScale: parent ? parent.scale : 1
     Item {
         id: gukjinMove
         objectName: "ButtonGukjinMove"
@@ -617,6 +618,10 @@ KPlayerCtrl {
                       : seat.portrait ? 1280 - 3 * Theme.padding - height : 580 - height
         width: gukjinOpen.width
         height: gukjinOpen.height
+        // The own button keeps the size of the captured-cards button on a
+        // table drawn small, growing from its corner at the table's edge.
+        scale: seat.upper ? 1 : Math.max(1, 1 / seat.tableScale)
+        transformOrigin: seat.portrait ? Item.BottomRight : Item.BottomLeft
         visible: false
         Button {
             id: gukjinOpen
