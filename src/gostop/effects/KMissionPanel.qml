@@ -43,20 +43,23 @@ KMission {
 
         SpriteArray { packName: "Mission"; folder: "Mission" }
 
+        // The picture, and the multiplier beside it rather than on its words.
         Image {
             id: content
             objectName: "Content"
             x: Theme.spacing
             y: Theme.spacing
-            width: mission.cardWidth * 4 + Theme.spacing
-            height: width / 2
+            width: mission.cardWidth * 4 + 9 - mul.width - Theme.spacing / 2
+            height: (mission.cardWidth * 4 + Theme.spacing) / 2
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
         Text {
+            id: mul
             objectName: "TextMul"
-            anchors.right: content.right
-            anchors.bottom: content.bottom
+            anchors.left: content.right
+            anchors.leftMargin: Theme.spacing / 2
+            anchors.verticalCenter: content.verticalCenter
             color: Theme.money
             style: Text.Outline
             styleColor: "#000000"

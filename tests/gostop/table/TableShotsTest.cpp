@@ -145,6 +145,8 @@ protected:
         ExpectApart(menu, hands + piles + labels + infos, "the menu strip");
         if (QQuickItem* mission = Shown("GostopTable/Mission/Panel")) {
             ExpectApart({mission}, hands + piles + labels + infos + menu, "the mission box");
+            ExpectApart({d->Find("GostopTable/Mission/Panel/Content")}, {d->Find("GostopTable/Mission/Panel/TextMul")},
+                        "the mission's picture and its multiplier");
             ExpectInWindow({mission}, "the mission box");
         }
         QQuickItem* zoom = d->Find("ZoomOpen");
