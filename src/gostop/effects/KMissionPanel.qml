@@ -64,7 +64,7 @@ KMission {
             style: Text.Outline
             styleColor: "#000000"
             font.family: Theme.fontFamilyBold
-            font.pixelSize: Theme.fontLarge
+            font.pixelSize: Theme.fontLarge * Math.max(1, mission.unit)
             font.bold: true
             textFormat: Text.PlainText
         }
