@@ -177,7 +177,8 @@ void WindowSitAndGo::FadeOut() {
         gameSlot->sitAndGo = 1;
         gameSlot->holdemType = HoldemType::Normal;
     }
-    if (SceneMgr* mgr = SceneMgr::Instance) StartRoutine(mgr->ChangeScene(SceneMgr::kTable, true));
+    // The change unloads the lobby and this window with it: it runs on the scene manager.
+    Channels::Instance().changeScene(SceneMgr::kTable, true);
 }
 
 }  // namespace cardroom
