@@ -34,7 +34,7 @@ KMission {
         objectName: "Panel"
         x: mission.rightEdge - width - Theme.padding
         y: mission.playY
-        width: Math.max(content.width, cards.width) + 2 * Theme.spacing
+        width: Math.max(mission.cardWidth * 4 + 9, cards.width) + 2 * Theme.spacing
         height: cards.y + cards.height + Theme.spacing
         radius: Theme.radius
         color: "#cc142320"
@@ -49,10 +49,16 @@ KMission {
             objectName: "Content"
             x: Theme.spacing
             y: Theme.spacing
-            width: mission.cardWidth * 4 + 9 - mul.width - Theme.spacing / 2
+            width: mission.cardWidth * 4 + 9 - mulRoom.advanceWidth - Theme.spacing / 2
             height: (mission.cardWidth * 4 + Theme.spacing) / 2
             fillMode: Image.PreserveAspectFit
             smooth: true
+        }
+        // The room kept for the multiplier, so that the panel's width stays.
+        TextMetrics {
+            id: mulRoom
+            font: mul.font
+            text: "X 10"
         }
         Text {
             id: mul
