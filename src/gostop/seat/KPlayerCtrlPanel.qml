@@ -64,6 +64,9 @@ KPlayerCtrl {
         id: pileLabel
         // Larger on an upright table, which a phone draws at about half size.
         property bool big: false
+        // A wide table drawn small shows the count alone, larger: the kind's
+        // word would be too small to read, and the pile tells it.
+        property bool compact: false
         // Read once the label lies on its card (a pile's title is fixed).
         property string kind: ""
         function readKind() {
@@ -73,38 +76,44 @@ KPlayerCtrl {
                           : pile.parent && pile.parent.title !== undefined ? pile.parent.title : ""
             return title === "K" ? "광" : title === "T" ? "열끗" : title === "F" ? "띠" : title === "P" ? "피" : ""
         }
-        // The seat the pile belongs to tells whether the table stands upright.
-        function readBig() {
+        // The seat the pile belongs to tells whether the table stands upright
+        // and whether it is drawn small.
+        function seatOf() {
             for (let p = parent; p; p = p.parent)
                 if (p.portrait !== undefined)
-                    return p.portrait
-            return false
+                    return p
+            return null
+        }
+        function readLook() {
+            const s = seatOf()
+            big = s ? s.portrait === true : false
+            compact = s ? s.smallWide === true : false
         }
         onParentChanged: {
             kind = readKind()
-            big = readBig()
+            readLook()
         }
         onVisibleChanged: if (visible) {
             kind = readKind()
-            big = readBig()
+            readLook()
         }
         Component.onCompleted: {
             kind = readKind()
-            big = readBig()
+            readLook()
         }
-        width: kindText.implicitWidth + count.implicitWidth + (big ? 20 : 14)
-        height: big ? 30 : 20
+        width: (compact ? 0 : kindText.implicitWidth + 3) + count.implicitWidth + (big ? 17 : 11)
+        height: big ? 30 : compact ? 26 : 20
         radius: height / 2
         // A light plate: the pi value's red tag reads on it as well as the count.
         color: "#f6f1e2"
         border.color: "#7a5618"
         ColorLabel {
             id: count
-            x: kindText.x + kindText.implicitWidth + 3
+            x: compact ? kindText.x : kindText.x + kindText.implicitWidth + 3
             anchors.verticalCenter: parent.verticalCenter
             color: "#1b1405"
             font.family: Theme.fontFamilyBold
-            font.pixelSize: pileLabel.big ? 22 : 14
+            font.pixelSize: pileLabel.big ? 22 : pileLabel.compact ? 20 : 14
             font.bold: true
         }
         Text {
@@ -112,6 +121,7 @@ KPlayerCtrl {
             x: pileLabel.big ? 9 : 6
             anchors.verticalCenter: parent.verticalCenter
             text: pileLabel.kind
+            visible: !pileLabel.compact
             color: "#2d6a46"
             font.family: Theme.fontFamilyBold
             font.pixelSize: pileLabel.big ? 17 : 11
@@ -610,6 +620,8 @@ KPlayerCtrl {
     // seat's beside its box.
     readonly property bool gukjinShown: gukjinMove.visible
     readonly property real tableScale: parent ? parent.scale : 1
+    // A wide table drawn at under four fifths of its size (900 × 504).
+    readonly property bool smallWide: !portrait && tableScale < 0.8
     Item {
         id: gukjinMove
         objectName: "ButtonGukjinMove"
