@@ -109,7 +109,7 @@ KPlayerCtrl {
         border.color: "#7a5618"
         ColorLabel {
             id: count
-            x: compact ? kindText.x : kindText.x + kindText.implicitWidth + 3
+            x: pileLabel.compact ? kindText.x : kindText.x + kindText.implicitWidth + 3
             anchors.verticalCenter: parent.verticalCenter
             color: "#1b1405"
             font.family: Theme.fontFamilyBold
