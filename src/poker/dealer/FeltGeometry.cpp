@@ -58,8 +58,8 @@ std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot, C
     across = across.lengthSquared() > 1e-8f ? across.normalized() : QVector3D(1, 0, 0);
     up = up.lengthSquared() > 1e-8f ? up.normalized() : QVector3D(0, 0, 1);
     if (look.leftward) across = -across;
-    const float spacing = look.chipWidth + kStackRoom;
-    const bool square = look.chipWidth > kStackSpread;
+    const float spacing = std::max(kStackSpread, look.chipWidth + kStackRoom);
+    const bool square = look.square;
     if (square && look.backDown) up = -up;
     std::array<QVector3D, kStacks> out;
     for (int k = 0; k < kStacks; ++k) {

@@ -46,21 +46,22 @@ struct ClusterLook {
     // seat on the right of the table keeps its second bet towards the middle,
     // away from its own marks).
     bool leftward = false;
-    // The width a chip is drawn at, in world units; 0 for chips that fit the
-    // spread.
+    // The width a chip is drawn at, in world units.
     float chipWidth = 0;
-    // A square cluster's back row lies down the screen (a seat below the
-    // middle keeps its later bets away from the board), else up it.
+    // Four stacks in a square and the fifth on top, for a seat with no room
+    // for three side by side.
+    bool square = false;
+    // A square's back row lies down the screen (a seat below the middle
+    // keeps its later bets away from the board), else up it.
     bool backDown = false;
 };
 
 // The world anchors of a seat's five stacks round the felt point under the
 // screen point `spot`, laid square to the screen, so that a layout can keep
-// the small patch clear of the board and the names. Chips that fit the
-// spread lie as a row of three, the first in the middle and one each side,
-// and two behind; chips drawn wider (upright) lie as a square of four spaced
-// at their width, the fifth on top, so that three stacks side by side do not
-// reach a neighbour's name.
+// the small patch clear of the board and the names: a row of three, the
+// first in the middle and one each side, and two behind; or a square spaced
+// at the chips' drawn width, so that stacks of chips drawn large (upright)
+// neither land on each other nor reach a neighbour's name.
 std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot, ClusterLook look = {});
 
 }  // namespace felt

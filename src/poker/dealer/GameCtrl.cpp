@@ -187,7 +187,8 @@ void GameCtrl::PlaceChips() {
         felt::ClusterLook look;
         look.leftward = at.x() > middle.x() + 1;
         look.backDown = at.y() > middle.y() + 1;
-        look.chipWidth = felt::kChipWidth;
+        look.chipWidth = felt::kChipWidth * LnPlayerChipCtrl::DrawnScale();
+        look.square = place->property("squareBets").toBool();
         // A place may name where its bets lie, in fractions of its layout.
         const QPointF named = place->property("chipAt").toPointF();
         QQuickItem* layout = place->parentItem();

@@ -24,10 +24,10 @@ Item {
             // above or below it, and the player's own lie left of the avatar,
             // clear of the hand and the balloon above it.
             if (seats === 6)
-                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.18, 0.43], [0.13, 0.62, 0.28, 0.59, 3], [0.50, 0.68, 0.335, 0.684, 1],
-                        [0.87, 0.62, 0.72, 0.59, 3], [0.84, 0.27, 0.82, 0.43]]
+                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.17, 0.448], [0.13, 0.62, 0.28, 0.59, 3], [0.50, 0.68, 0.335, 0.684, 1],
+                        [0.87, 0.62, 0.80, 0.497, 3], [0.84, 0.27, 0.83, 0.448]]
             return [[0.33, 0.125, 0.415, 0.30, 2], [0.12, 0.265, 0.34, 0.34, 1], [0.12, 0.43, 0.299, 0.434, 2], [0.115, 0.595, 0.34, 0.62, 2], [0.50, 0.69, 0.32, 0.69, 1],
-                    [0.885, 0.595, 0.66, 0.62, 2], [0.88, 0.43, 0.701, 0.434, 2], [0.88, 0.265, 0.66, 0.34, 1],
+                    [0.885, 0.595, 0.695, 0.616, 3], [0.88, 0.43, 0.701, 0.434, 2], [0.88, 0.265, 0.66, 0.34, 1],
                     [0.67, 0.125, 0.585, 0.30, 2]]
         }
         // Wide, the bets lie beside the board and the pot's row above it, the
@@ -48,6 +48,9 @@ Item {
     // The seats that show it under their hand name: their bets lie level
     // with the avatar, where the pot they win comes to rest.
     readonly property var handBelow: portrait && seats === 6 ? [2, 4] : []
+    // The seats whose bets lie in a square: upright, chips are drawn larger
+    // and three stacks side by side would reach a neighbour or the pot.
+    readonly property var squareBets: !portrait ? [] : seats === 6 ? [3, 4] : seats === 9 ? [4] : []
 
     Repeater {
         model: layout.points.length
@@ -64,6 +67,7 @@ Item {
             readonly property int betLook: layout.points[index].length > 4 ? layout.points[index][4] : 0
             readonly property bool handOutward: layout.handOutward.indexOf(index) >= 0
             readonly property bool handBelow: layout.handBelow.indexOf(index) >= 0
+            readonly property bool squareBets: layout.squareBets.indexOf(index) >= 0
             x: layout.points[index][0] * layout.width
             y: layout.points[index][1] * layout.height
         }
