@@ -4,6 +4,7 @@
 #include "platform/Loopback.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/ResourcePackManager.h"
+#include "shell/scene/FadePanel.h"
 #include "shell/scene/SceneMgr.h"
 #include "support/RealTime.h"
 #include "support/SceneDriver.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QQmlIncubationController>
+#include <QSet>
 #include <QWebSocketServer>
 
 namespace cardroom {
@@ -215,6 +218,108 @@ TEST_F(SceneMgrTest, KeptObjectsSurviveLoadsOnceAndTemplatesDoNotPileUp) {
     EXPECT_EQ(fx->objects.size(), 1);
     EXPECT_TRUE(fx->GetByHandelObject(0));
     EXPECT_EQ(ResourcePackManager::Instance().GetByName("Felt")->GetCountSprite(), 2);
+}
+
+// Whether a live component of the fade panel's type goes by `name`: a held
+// component is not yet among the live ones.
+bool Awake(const QString& name) {
+    for (FadePanel* p : Component::FindAll<FadePanel>())
+        if (p->objectName() == name) return true;
+    return false;
+}
+
+TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesHiddenAndWakesOnceWhole) {
+    const auto write = [&](const char* name, const QByteArray& qml) {
+        QFile f(QDir(AssetDir()).filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(qml);
+        return QUrl::fromLocalFile(f.fileName()).toString();
+    };
+    const QString urlA = write("A.qml", "import QtQuick\nItem { objectName: \"SceneA\" }\n");
+    // Enough objects that a millisecond a frame cannot build them in one.
+    const QString urlB = write("B.qml", R"(
+        import QtQuick
+        import Cardroom.Shell
+        Item {
+            objectName: "SceneB"
+            Repeater { model: 3000; Rectangle { width: index % 7; height: width + 1 } }
+            FadePanel { objectName: "ScreenPanel" }
+        })");
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(QStringLiteral(R"(
+        import QtQuick
+        import Cardroom.Shell
+        SceneMgr {
+            useLoadedScenes: true
+            firstScene: 0
+            sceneUrls: ["%1", "%2"]
+            buildMsPerFrame: 1
+            buildAtOnceWhenStepped: false
+            fadePanel: fade
+            FadePanel { id: fade; Rectangle { objectName: "Cover"; visible: false; property int buildFrame } }
+        })")
+                                 .arg(urlA, urlB)
+                                 .toUtf8()));
+    auto* mgr = SceneMgr::Instance.data();
+    ASSERT_TRUE(d.RunUntil([&] { return mgr->CurrentScene() == 0; }));
+    // The engine's own controller, which the build stands in for.
+    QQmlIncubationController own;
+    QQmlIncubationController* before = d.Engine().incubationController();
+    d.Engine().setIncubationController(&own);
+    struct Restore {
+        QQmlEngine& e;
+        QQmlIncubationController* c;
+        ~Restore() { e.setIncubationController(c); }
+    } restore{d.Engine(), before};
+    auto screenB = [&] { return mgr->findChild<QQuickItem*>("SceneB"); };
+
+    mgr->StartRoutine(mgr->ChangeScene(1, true));
+    ASSERT_TRUE(d.RunUntil([&] { return mgr->Building(); }, 2));
+    EXPECT_TRUE(d.Find("Cover")->isVisible());
+    int frames = 0;
+    QSet<int> marks;
+    std::unique_ptr<QObject> dialog;
+    bool stoodIn = false;
+    for (; mgr->Building() && frames < 5000; ++frames) {
+        if (QQuickItem* b = screenB()) {
+            ASSERT_FALSE(b->isVisible()) << "half built, shown at frame " << frames;
+        }
+        ASSERT_FALSE(Awake("ScreenPanel")) << "woken before the screen was whole, frame " << frames;
+        stoodIn |= d.Engine().incubationController() != &own;
+        marks.insert(d.Find("Cover")->property("buildFrame").toInt());
+        if (frames == 1) {
+            // Made meanwhile by other code: it wakes at once.
+            QQmlComponent c(&d.Engine());
+            c.setData("import Cardroom.Shell\nFadePanel { objectName: \"Dialog\" }", {});
+            dialog.reset(c.create());
+            EXPECT_TRUE(Awake("Dialog"));
+        }
+        d.Step();
+    }
+    EXPECT_GT(frames, 3) << "built in one go";
+    EXPECT_TRUE(stoodIn) << "the manager's controller ran the build";
+    EXPECT_EQ(marks.size(), frames) << "the cover's mark steps on every frame of the build";
+    EXPECT_EQ(d.Find("Cover")->property("buildFrame").toInt(), 0);
+    ASSERT_EQ(mgr->CurrentScene(), 1);
+    ASSERT_TRUE(screenB() && screenB()->isVisible());
+    EXPECT_TRUE(Awake("ScreenPanel"));
+    EXPECT_GE(screenB()->childItems().size(), 3000);
+    EXPECT_EQ(d.Engine().incubationController(), &own);
+
+    // A build given up for a later change is deleted half made, its components never woken.
+    mgr->StartRoutine(mgr->ChangeScene(0, false));
+    ASSERT_TRUE(d.RunUntil([&] { return mgr->CurrentScene() == 0 && !mgr->Building(); }));
+    mgr->StartRoutine(mgr->ChangeScene(1, false));
+    ASSERT_TRUE(d.RunUntil([&] { return screenB() != nullptr; }));
+    QPointer<QQuickItem> half = screenB();
+    d.Step(2);
+    ASSERT_TRUE(mgr->Building());
+    mgr->StartRoutine(mgr->ChangeScene(0, false));
+    ASSERT_TRUE(d.RunUntil([&] { return mgr->CurrentScene() == 0 && !mgr->Building(); }));
+    d.Step();
+    EXPECT_FALSE(half);
+    EXPECT_FALSE(Awake("ScreenPanel"));
+    EXPECT_EQ(d.Engine().incubationController(), &own);
 }
 
 }  // namespace
