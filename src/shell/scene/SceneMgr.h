@@ -5,7 +5,7 @@
 // one, and only objects kept by DontDestroy survive the change.
 //
 // A loaded screen is built over several frames in real time, a few
-// milliseconds a frame, hidden under the cover; its components wake together
+// milliseconds a frame, under the cover and not drawn; its components wake together
 // once it is whole, in a frame of their own, and only then is it shown.
 #pragma once
 

@@ -19,7 +19,14 @@
 namespace cardroom {
 namespace {
 
-using SceneMgrTest = test::ShellTest;
+class SceneMgrTest : public test::ShellTest {
+protected:
+    // The pictures the lobby fills its packs with.
+    void MakeLobbyPacks() {
+        for (const char* pack : {"Avata", "Flag", "Felt", "Cards1", "Cards2", "Cards3", "Cards4", "CardBack"})
+            MakePack(pack, {"a", "b"});
+    }
+};
 
 constexpr const char* kPlacedRoots = R"(
     import QtQuick
@@ -75,43 +82,62 @@ TEST_F(SceneMgrTest, PlacedRootsSwitchOnlyOnceTheChangeIsStartedAndAfterTheFade)
     EXPECT_FALSE(d.Find("Cover")->isVisible());
 }
 
-TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
-    // The start screen reads its pages and connects its channel: loopback
-    // servers answer both, so no alert or error panel comes over the screens.
-    test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
-    // Every page answers "0.5": a version the start can read, and no count
-    // of new messages for the lobby.
-    pages.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n0.5";
-    QWebSocketServer game(QStringLiteral("game"), QWebSocketServer::NonSecureMode);
-    ASSERT_TRUE(game.listen(QHostAddress::LocalHost, 0));
-    const std::string gameAddress = "ws://127.0.0.1:" + std::to_string(game.serverPort());
-    RunProfile::Set(*Profile::Parse(
-        R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"(", "localServerURL": ")" + gameAddress + R"("})",
-        nullptr));
-    // The connect sequence reads its address from the profile as main() gives it.
-    WebSocketClientMgr::FindProfile = [gameAddress] {
-        ServerProfile s;
-        s.localServerURL = QString::fromStdString(gameAddress);
-        s.connection = ConnectWhere::LocalServer;
-        return s;
-    };
+// The client's own window (Main.qml) against loopback servers: the start
+// screen reads its pages and connects its channel, so no alert or error panel
+// comes over the screens. Every page answers "0.5": a version the start can
+// read, and no count of new messages for the lobby. The connection is the
+// local server's, so the lobby shows its developers' buttons.
+class ClientWindow {
+public:
+    ClientWindow() : game_(QStringLiteral("game"), QWebSocketServer::NonSecureMode) {
+        pages_.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n0.5";
+        listening_ = game_.listen(QHostAddress::LocalHost, 0);
+        const std::string gameAddress = "ws://127.0.0.1:" + std::to_string(game_.serverPort());
+        RunProfile::Set(*Profile::Parse(
+            R"({"testWWWRoot": ")" + pages_.Url().toStdString() + R"(", "localServerURL": ")" + gameAddress + R"("})",
+            nullptr));
+        // The connect sequence reads its address from the profile as main() gives it.
+        WebSocketClientMgr::FindProfile = [gameAddress] {
+            ServerProfile s;
+            s.localServerURL = QString::fromStdString(gameAddress);
+            s.connection = ConnectWhere::LocalServer;
+            return s;
+        };
+    }
+
+    // Loads the window and waits for the start screen's login.
+    void Open() {
+        ASSERT_TRUE(listening_);
+        ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
+        ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));
+        // The pages and the socket answer in real time: the start's connect
+        // limit counts real seconds here, so a busy machine cannot outrun it.
+        ASSERT_TRUE(test::Pump(
+            d, [&] { return d.Visible("IdField") && !d.Visible("Cover"); }, 30000, test::Pace::WallClock))
+            << "the start screen read its pages, connected and opened the login";
+    }
+
+private:
+    test::RawHttpServer pages_{test::RawHttpServer::Mode::Answer};
+    QWebSocketServer game_;
+    bool listening_ = false;
     struct Restore {
         ~Restore() {
             RunProfile::Set(Profile::Defaults());
             WebSocketClientMgr::FindProfile = nullptr;
         }
-    } restore;
-    // The pictures the lobby fills its packs with.
-    for (const char* pack : {"Avata", "Flag", "Felt", "Cards1", "Cards2", "Cards3", "Cards4", "CardBack"})
-        MakePack(pack, {"a", "b"});
+    } restore_;
+
+public:
+    // Declared last: the window closes before the servers and the profile it uses go.
     test::SceneDriver d;
-    ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
-    ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));
-    // The pages and the socket answer in real time: the start's connect
-    // limit counts real seconds here, so a busy machine cannot outrun it.
-    ASSERT_TRUE(test::Pump(
-        d, [&] { return d.Visible("IdField") && !d.Visible("Cover"); }, 30000, test::Pace::WallClock))
-        << "the start screen read its pages, connected and opened the login";
+};
+
+TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
+    MakeLobbyPacks();
+    ClientWindow client;
+    ASSERT_NO_FATAL_FAILURE(client.Open());
+    test::SceneDriver& d = client.d;
     EXPECT_FALSE(d.Visible("AlertBox/Panel"));
     d.Screenshot("screen_start");
 
@@ -154,6 +180,60 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     for (const QString& w : d.TakeWarnings())
         EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing") || w.contains("Avatar list missing"))
             << w.toStdString();
+}
+
+// Every named item of a screen with whether it is shown, in the order of the
+// object tree.
+QStringList Shown(const QQuickItem* screen) {
+    QStringList shown;
+    for (const QQuickItem* item : screen->findChildren<QQuickItem*>())
+        if (!item->objectName().isEmpty())
+            shown << item->objectName() + (item->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+    return shown;
+}
+
+TEST_F(SceneMgrTest, TheLobbyBuiltOverFramesShowsWhatTheLobbyBuiltAtOnceShows) {
+    MakeLobbyPacks();
+    ClientWindow client;
+    ASSERT_NO_FATAL_FAILURE(client.Open());
+    test::SceneDriver& d = client.d;
+    SceneMgr* mgr = SceneMgr::Instance.data();
+    ASSERT_TRUE(mgr);
+    // What each lobby shows the moment it is put on the screen, before any
+    // answer of the servers can change it.
+    QStringList shown;
+    QObject::connect(mgr, &SceneMgr::currentSceneChanged, mgr, [&] {
+        if (mgr->CurrentScene() == SceneMgr::kLobby) shown = Shown(d.Find("LobbyScreen"));
+    });
+    const auto load = [&](bool overFrames) {
+        mgr->buildAtOnceWhenStepped = !overFrames;
+        // A millisecond a frame: the lobby takes many frames to build.
+        mgr->buildMsPerFrame = overFrames ? 1 : 4;
+        shown.clear();
+        int frames = 0;
+        mgr->StartRoutine(mgr->ChangeScene(SceneMgr::kLobby, true));
+        const bool loaded = d.RunUntil([&] {
+            frames += mgr->Building();
+            return !shown.isEmpty();
+        });
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(frames > 2, overFrames) << "built in " << frames << " frames";
+        d.RunFor(1.1);
+        EXPECT_FALSE(d.Visible("Cover"));
+        EXPECT_TRUE(d.Visible("GostopLogButton")) << (overFrames ? "over frames" : "at once");
+        return shown;
+    };
+    const QStringList atOnce = load(false);
+    const QStringList overFrames = load(true);
+    d.Screenshot("screen_lobby_built_over_frames");
+    // This test's asset folder has no backdrop pictures.
+    for (const QString& w : d.TakeWarnings()) EXPECT_TRUE(w.contains("Cannot open")) << w.toStdString();
+    ASSERT_GT(atOnce.size(), 100);
+    EXPECT_TRUE(atOnce.contains("GostopLogButton shown"));
+    EXPECT_TRUE(atOnce.contains("BarButtons shown"));
+    ASSERT_EQ(atOnce.size(), overFrames.size());
+    for (qsizetype i = 0; i < atOnce.size(); ++i)
+        EXPECT_EQ(overFrames[i], atOnce[i]) << "item " << i << " of the lobby";
 }
 
 TEST_F(SceneMgrTest, KeptObjectsSurviveLoadsOnceAndTemplatesDoNotPileUp) {
@@ -228,7 +308,7 @@ bool Awake(const QString& name) {
     return false;
 }
 
-TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesHiddenAndWakesOnceWhole) {
+TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesUndrawnAndWakesOnceWhole) {
     const auto write = [&](const char* name, const QByteArray& qml) {
         QFile f(QDir(AssetDir()).filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -282,7 +362,7 @@ TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesHiddenAndWak
     bool stoodIn = false;
     for (; mgr->Building() && frames < 5000; ++frames) {
         if (QQuickItem* b = screenB()) {
-            ASSERT_FALSE(b->isVisible()) << "half built, shown at frame " << frames;
+            ASSERT_EQ(b->opacity(), 0) << "half built, drawn at frame " << frames;
         }
         ASSERT_FALSE(Awake("ScreenPanel")) << "woken before the screen was whole, frame " << frames;
         stoodIn |= d.Engine().incubationController() != &own;
@@ -302,6 +382,7 @@ TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesHiddenAndWak
     EXPECT_EQ(d.Find("Cover")->property("buildFrame").toInt(), 0);
     ASSERT_EQ(mgr->CurrentScene(), 1);
     ASSERT_TRUE(screenB() && screenB()->isVisible());
+    EXPECT_EQ(screenB()->opacity(), 1);
     EXPECT_TRUE(Awake("ScreenPanel"));
     EXPECT_GE(screenB()->childItems().size(), 3000);
     EXPECT_EQ(d.Engine().incubationController(), &own);
