@@ -66,8 +66,8 @@ Routine SceneMgr::ChangeScene(int off, bool fade) {
 
 namespace {
 
-// The arriving screen: its root is placed, not drawn, under the host as soon
-// as it exists, so that a build given up is deleted with it.
+// The arriving screen: its root is given to the host as soon as it exists,
+// so that a build given up is deleted with it.
 class ScreenIncubator : public QQmlIncubator {
 public:
     ScreenIncubator(IncubationMode mode, std::function<void(QObject*)> placed)
@@ -118,7 +118,6 @@ Routine SceneMgr::LoadScene(int off) {
     QQuickItem* host = sceneHost ? sceneHost.data() : this;
     auto context = std::make_unique<QQmlContext>(engine->rootContext());
     QPointer<QQuickItem> root;
-    qreal rootOpacity = 1;
     bool notItem = false;
     ScreenIncubator incubator(overFrames ? QQmlIncubator::Asynchronous : QQmlIncubator::Synchronous, [&](QObject* o) {
         root = qobject_cast<QQuickItem*>(o);
@@ -127,14 +126,13 @@ Routine SceneMgr::LoadScene(int off) {
             return;
         }
         QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
-        // Not drawn until whole, but shown: hiding it would make every item
-        // of it count as hidden while its bindings are first evaluated, and
-        // a binding on what is shown (a row shown while any of its children
-        // is) would settle on hidden and stay there once the screen shows.
-        rootOpacity = root->opacity();
-        root->setOpacity(0);
+        // Owned by the host from the start, but out of the window until
+        // whole: its items are neither drawn nor laid out half bound (a
+        // button whose width binding is not yet on grows with its own
+        // implicit width, polish after polish), and they count as shown, as
+        // they will be, while their bindings are first evaluated (hidden, a
+        // row shown while any of its children is would settle on hidden).
         root->setParent(host);
-        root->setParentItem(host);
         root->setSize(host->size());
     });
 
@@ -195,7 +193,7 @@ Routine SceneMgr::LoadScene(int off) {
     build.done = true;
     connect(host, &QQuickItem::widthChanged, root, [r = root.data(), host] { r->setWidth(host->width()); });
     connect(host, &QQuickItem::heightChanged, root, [r = root.data(), host] { r->setHeight(host->height()); });
-    root->setOpacity(rootOpacity);
+    root->setParentItem(host);
     Component::EndHold(context.get(), true);
     loaded_ = root;
     loadedContext_ = std::move(context);

@@ -133,6 +133,21 @@ public:
     test::SceneDriver d;
 };
 
+TEST_F(SceneMgrTest, AChangeBegunWhileTheCoverFadesOutKeepsTheCover) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(kPlacedRoots));
+    auto* mgr = qobject_cast<SceneMgr*>(d.Root());
+    // A screen fades the cover out as it starts, and its first step is a
+    // change (the direct game's start screen): the change's cover stays.
+    mgr->FadeOut();
+    d.RunFor(0.2);
+    mgr->StartRoutine(mgr->ChangeScene(2, true));
+    d.RunFor(1.1);
+    EXPECT_TRUE(d.Find("S2")->isVisible());
+    EXPECT_TRUE(d.Find("Cover")->isVisible());
+    EXPECT_GT(d.Find("Cover")->opacity(), 0.9);
+}
+
 TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     MakeLobbyPacks();
     ClientWindow client;
@@ -223,8 +238,9 @@ TEST_F(SceneMgrTest, TheLobbyBuiltOverFramesShowsWhatTheLobbyBuiltAtOnceShows) {
         EXPECT_TRUE(d.Visible("GostopLogButton")) << (overFrames ? "over frames" : "at once");
         return shown;
     };
-    const QStringList atOnce = load(false);
+    // From the start screen, as after a login, then again from the lobby.
     const QStringList overFrames = load(true);
+    const QStringList atOnce = load(false);
     d.Screenshot("screen_lobby_built_over_frames");
     // This test's asset folder has no backdrop pictures.
     for (const QString& w : d.TakeWarnings()) EXPECT_TRUE(w.contains("Cannot open")) << w.toStdString();
@@ -308,7 +324,7 @@ bool Awake(const QString& name) {
     return false;
 }
 
-TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesUndrawnAndWakesOnceWhole) {
+TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesOutOfTheWindowAndWakesOnceWhole) {
     const auto write = [&](const char* name, const QByteArray& qml) {
         QFile f(QDir(AssetDir()).filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -362,7 +378,8 @@ TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesUndrawnAndWa
     bool stoodIn = false;
     for (; mgr->Building() && frames < 5000; ++frames) {
         if (QQuickItem* b = screenB()) {
-            ASSERT_EQ(b->opacity(), 0) << "half built, drawn at frame " << frames;
+            // Neither drawn nor laid out until whole.
+            ASSERT_FALSE(b->window()) << "half built, in the window at frame " << frames;
         }
         ASSERT_FALSE(Awake("ScreenPanel")) << "woken before the screen was whole, frame " << frames;
         stoodIn |= d.Engine().incubationController() != &own;
@@ -382,7 +399,7 @@ TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesUndrawnAndWa
     EXPECT_EQ(d.Find("Cover")->property("buildFrame").toInt(), 0);
     ASSERT_EQ(mgr->CurrentScene(), 1);
     ASSERT_TRUE(screenB() && screenB()->isVisible());
-    EXPECT_EQ(screenB()->opacity(), 1);
+    EXPECT_EQ(screenB()->window(), d.Window());
     EXPECT_TRUE(Awake("ScreenPanel"));
     EXPECT_GE(screenB()->childItems().size(), 3000);
     EXPECT_EQ(d.Engine().incubationController(), &own);
