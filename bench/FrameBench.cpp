@@ -186,7 +186,9 @@ public:
             const RoomBoard* board = holdem->Board(int(holdem->rows.indexOf(row)));
             if (!row->isVisible() || !enter || !enter->isVisible() || !board || board->GetGameType() != 0) continue;
             if (!p_.ClickItem(enter, "a room's entry")) return false;
-            p_.Until([&] { return BuyinOpen() || AlertShown(); }, 15000);
+            // A press that brought nothing (the list re-laid under it, now and
+            // then in a long run) goes on to the next row.
+            if (!p_.Until([&] { return BuyinOpen() || AlertShown(); }, 15000)) continue;
             if (BuyinOpen()) break;
             if (!p_.Click(QStringLiteral("AlertOk"))) return false;
             p_.Pass(0.1);
