@@ -8,6 +8,7 @@
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/ItemLook.h"
 #include "standin/StandinProcess.h"
+#include "support/RealTime.h"
 #include "support/SceneDriver.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,13 @@ using standin::StandinProcess;
 using Json = nlohmann::ordered_json;
 
 const QUrl kScreen(QStringLiteral("qrc:/Cardroom/Devtools/loadtest/LoadTest.qml"));
+
+// Waits while bots connect, one a second, each socket given a time limit in
+// frames before its login goes out: frames of wall time make that limit the
+// real seconds the stand-in takes to answer, however fast the loop turns.
+bool WhileBotsConnect(test::SceneDriver& d, const std::function<bool()>& done) {
+    return test::Pump(d, done, 30000, test::Pace::WallClock);
+}
 
 TEST(LoadTestRules, TurnAnswers) {
     struct Case {
@@ -134,7 +142,7 @@ protected:
     void SignIn(int count) {
         d.Find(QStringLiteral("UserCount"))->setProperty("text", QString::number(count));
         ASSERT_TRUE(d.Click(QStringLiteral("AllConnect")));
-        ASSERT_TRUE(d.WaitReal([&] { return Alert() == QStringLiteral("커넥션완료"); }, 10000));
+        ASSERT_TRUE(WhileBotsConnect(d, [&] { return Alert() == QStringLiteral("커넥션완료"); }));
         ASSERT_TRUE(d.WaitReal(
             [&] {
                 for (TournaCtrl* b : Bots())
@@ -226,7 +234,7 @@ TEST_F(LoadTestScreenTest, TwelveBotsConnectInOrderAndSignIn) {
     ASSERT_TRUE(d.Click(QStringLiteral("AllConnect")));
     ASSERT_EQ(screen->BotCount(), 14);
     EXPECT_EQ(Bots()[12]->userID, QStringLiteral("bot13"));
-    ASSERT_TRUE(d.WaitReal([&] { return Bots()[13]->Caption() == TournaCtrl::kApply; }, 10000));
+    ASSERT_TRUE(WhileBotsConnect(d, [&] { return Bots()[13]->Caption() == TournaCtrl::kApply; }));
     EXPECT_EQ(Sent(0, 11).size(), 1u);
 }
 
@@ -234,7 +242,7 @@ TEST_F(LoadTestScreenTest, RefusedLoginShowsTheBotAndLeavesItToPressAgain) {
     TournaCtrlMain::settings.password = QStringLiteral("wrong");
     d.Find(QStringLiteral("UserCount"))->setProperty("text", QStringLiteral("1"));
     ASSERT_TRUE(d.Click(QStringLiteral("AllConnect")));
-    ASSERT_TRUE(d.WaitReal([&] { return Alert() == QStringLiteral("로그인실패:bot01"); }));
+    ASSERT_TRUE(WhileBotsConnect(d, [&] { return Alert() == QStringLiteral("로그인실패:bot01"); }));
     EXPECT_EQ(Bots()[0]->Caption(), TournaCtrl::kLogin);
     EXPECT_EQ(RowPart(0, QStringLiteral("Text1"))->property("text").toString(), QString());
     CloseAlert();
@@ -503,7 +511,7 @@ TEST(LoadTestTournament, EightBotsPlayTheTournamentToItsEnd) {
     // The default count: eight bots sign in and apply while applications are open.
     ASSERT_TRUE(d.Click(QStringLiteral("AllConnect")));
     ASSERT_EQ(screen->BotCount(), 8);
-    ASSERT_TRUE(d.WaitReal([&] { return all(TournaCtrl::kApply); }, 10000));
+    ASSERT_TRUE(WhileBotsConnect(d, [&] { return all(TournaCtrl::kApply); }));
     closeAlert();
     for (int n = 0; n < 8; ++n) press(n);
     ASSERT_TRUE(d.WaitReal([&] { return all(TournaCtrl::kEnter); }, 10000));

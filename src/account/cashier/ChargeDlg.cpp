@@ -62,6 +62,15 @@ void ChargeDlg::PressCharge() {
     StartRoutine(GoCharge());
 }
 
+Routine ReadCashierNotice(int div, QPointer<QQuickItem> label) {
+    const HttpFields fields = {{"div", QString::number(div)}};
+    const HttpReply notice = co_await Http::Instance().PostForm(Channels::Instance().makeURL(kNoticePage), fields);
+    if (notice.Ok())
+        SetItemText(label, notice.body);
+    else
+        Alert(notice.error);
+}
+
 Routine ChargeDlg::ReadChargeInfo() {
     const AccountSettings& s = AccountSettings::Instance();
     const HttpFields infoFields = {
@@ -79,13 +88,7 @@ Routine ChargeDlg::ReadChargeInfo() {
     } else {
         SetItemText(depositInput, info.body);
     }
-    const HttpFields noticeFields = {{"div", QStringLiteral("1")}};
-    const HttpReply notice =
-        co_await Http::Instance().PostForm(Channels::Instance().makeURL(kNoticePage), noticeFields);
-    if (notice.Ok())
-        SetItemText(chargeMsg, notice.body);
-    else
-        Alert(notice.error);
+    co_await ReadCashierNotice(1, chargeMsg);
 }
 
 Routine ChargeDlg::GoCharge() {

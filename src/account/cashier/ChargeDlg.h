@@ -47,5 +47,8 @@ private:
 // `step`, written back as grouped digits; -1 for `step` empties to 0. An
 // unreadable or overflowing amount is left as it is.
 void AddToAmountField(QQuickItem* field, std::optional<int> step, bool clear);
+// The operator's notice over the deposit (`div` 1) or the withdrawal (2)
+// form, read from "CHMsg.aspx" into `label`; a failed read is an alert.
+Routine ReadCashierNotice(int div, QPointer<QQuickItem> label);
 
 }  // namespace cardroom

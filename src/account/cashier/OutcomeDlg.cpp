@@ -17,7 +17,6 @@ namespace cardroom {
 namespace {
 
 const QString kPage = QStringLiteral("OutcomPage.aspx");
-const QString kNoticePage = QStringLiteral("CHMsg.aspx");
 const QString kMaintenance = QStringLiteral("<23시 30분 ~ 00시 30분> 금융공동망 점검 시간으로 환전이 불가합니다.");
 
 // The page's reply codes. Any other negative number is a refusal too.
@@ -122,13 +121,7 @@ Routine OutcomeDlg::ReadOutcome() {
         for (int i = 0; i < 4; ++i)
             if (const auto t = f.Text(i)) SetItemText(inputs[i], *t);
     }
-    const HttpFields noticeFields = {{"div", QStringLiteral("2")}};
-    const HttpReply notice =
-        co_await Http::Instance().PostForm(Channels::Instance().makeURL(kNoticePage), noticeFields);
-    if (notice.Ok())
-        SetItemText(outcomeMsg, notice.body);
-    else
-        Alert(notice.error);
+    co_await ReadCashierNotice(2, outcomeMsg);
 }
 
 Routine OutcomeDlg::GoOutcome() {

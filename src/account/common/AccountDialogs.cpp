@@ -34,48 +34,53 @@ bool OpenBoards(bool events) {
     }
     return any;
 }
-}  // namespace
 
-bool OpenAccountDialog(int dialogSelect, GameSlot* gameSlot) {
-    switch (AccountDialog(dialogSelect)) {
-        case AccountDialog::Charge:
+// False when the screen has no such dialog.
+bool OpenAccountDialog(LobbyMain::DialogSelect dialogSelect, GameSlot* gameSlot) {
+    using Select = LobbyMain::DialogSelect;
+    switch (dialogSelect) {
+        case Select::Charge:
             return OpenFirst<ChargeDlg>();
-        case AccountDialog::Outcome:
+        case Select::Outcome:
             return OpenFirst<OutcomeDlg>();
-        case AccountDialog::PointChange:
+        case Select::PointChange:
             return OpenFirst<PointChange>();
-        case AccountDialog::GiftTo:
+        case Select::GiftTo:
             if (GiftToDlg* gift = Component::FindFirst<GiftToDlg>()) {
                 gift->WindowOpen(gameSlot);
                 return true;
             }
             return false;
-        case AccountDialog::QnA:
+        case Select::QnA:
             return OpenFirst<QnAListDlg>();
-        case AccountDialog::HallOfFame:
+        case Select::HallOfFame:
             return OpenFirst<HallOfFameDlg>();
-        case AccountDialog::Notice:
+        case Select::Notice:
             return OpenBoards(false);
-        case AccountDialog::MyMessage:
+        case Select::MyMessage:
             return OpenFirst<MyMessageDlg>();
-        case AccountDialog::Events:
+        case Select::Events:
             return OpenBoards(true);
-        case AccountDialog::MyChildren:
+        case Select::MyChildren:
             return OpenFirst<MyChildrenDlg>();
-        case AccountDialog::GameLog:
+        case Select::GameLog:
             return OpenFirst<GameLogDlg>();
-        case AccountDialog::Shop:
+        case Select::Shop:
             return OpenFirst<ShopDlg>();
-        case AccountDialog::Receipt:
+        case Select::Receipt:
             return OpenFirst<MyReceiptDlg>();
+        case Select::None:
+        case Select::Setup:
+        case Select::Banner:
+            break;  // the lobby's own windows
     }
     return false;
 }
 
+}  // namespace
+
 void InstallAccountDialogs() {
-    LobbyMain::dialogOpener = [](LobbyMain::DialogSelect dlg, GameSlot* gameSlot) {
-        return OpenAccountDialog(int(dlg), gameSlot);
-    };
+    LobbyMain::dialogOpener = OpenAccountDialog;
 }
 
 }  // namespace cardroom

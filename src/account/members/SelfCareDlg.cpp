@@ -1,5 +1,6 @@
 #include "account/members/SelfCareDlg.h"
 
+#include "engine/ItemPath.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -13,8 +14,7 @@ void CheckOnly(const QList<QQuickItem*>& toggles, int index) {
 }  // namespace
 
 QQuickItem* SelfCareDlg::Panel() const {
-    const auto kids = childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
+    return FirstChild(this);
 }
 
 void SelfCareDlg::WindowOpen() {

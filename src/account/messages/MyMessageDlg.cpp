@@ -70,14 +70,9 @@ Routine MyMessageDlg::ReadPage() {
         co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("NoteList.aspx")), query);
     if (!r.Ok()) co_return;
     qCDebug(lcAccount) << "message list reply" << r.body;
-    objList.HideAll();
-    int off = 0;
-    for (const QString& record : BoardRecords(r.body)) {
-        if (off >= objList.Count()) break;
-        const Fields f = BoardFields(record);
-        if (f.Count() < 5) continue;
-        SetData(off++, *f.Text(1), *f.Text(0), *f.Text(2), *f.Text(3), *f.Text(4));
-    }
+    objList.FillRecords(r.body, 5, [this](int off, const Fields& f) {
+        SetData(off, *f.Text(1), *f.Text(0), *f.Text(2), *f.Text(3), *f.Text(4));
+    });
 }
 
 Routine MyMessageDlg::ReadQnAView(QString idx) {

@@ -38,6 +38,18 @@ void RowPool::HideAll() {
         if (row) row->setVisible(false);
 }
 
+void RowPool::FillRecords(const QString& reply, int minFields,
+                          const std::function<void(int off, const Fields& f)>& fill) {
+    HideAll();
+    int off = 0;
+    for (const QString& record : BoardRecords(reply)) {
+        if (off >= Count()) break;
+        const Fields f = BoardFields(record);
+        if (f.Count() < minFields) continue;
+        fill(off++, f);
+    }
+}
+
 void RowPool::Fill(QQuickItem* row, const QString& id, const QString& title) {
     if (!row) return;
     row->setObjectName(id);

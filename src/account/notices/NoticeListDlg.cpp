@@ -43,14 +43,8 @@ Routine NoticeListDlg::ReadPage() {
     const HttpReply r = co_await Http::Instance().Get(url, query);
     if (!r.Ok()) co_return;
     qCDebug(lcAccount) << "notice list reply" << r.body;
-    objList.HideAll();
-    int off = 0;
-    for (const QString& record : BoardRecords(r.body)) {
-        if (off >= objList.Count()) break;
-        const Fields f = BoardFields(record);
-        if (f.Count() < 3) continue;
-        SetData(off++, *f.Text(1), *f.Text(0), *f.Text(2));
-    }
+    objList.FillRecords(r.body, 3,
+                        [this](int off, const Fields& f) { SetData(off, *f.Text(1), *f.Text(0), *f.Text(2)); });
 }
 
 Routine NoticeListDlg::ReadQnAView(QString idx) {

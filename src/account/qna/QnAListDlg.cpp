@@ -78,14 +78,8 @@ Routine QnAListDlg::ReadPage() {
         co_await Http::Instance().Get(Channels::Instance().makeURL(QStringLiteral("QnAList.aspx")), query);
     if (!r.Ok()) co_return;
     qCDebug(lcAccount) << "question list reply" << r.body;
-    objList.HideAll();
-    int off = 0;
-    for (const QString& record : BoardRecords(r.body)) {
-        if (off >= objList.Count()) break;
-        const Fields f = BoardFields(record);
-        if (f.Count() < 4) continue;
-        SetData(off++, *f.Text(1), *f.Text(0), *f.Text(2), *f.Text(3));
-    }
+    objList.FillRecords(
+        r.body, 4, [this](int off, const Fields& f) { SetData(off, *f.Text(1), *f.Text(0), *f.Text(2), *f.Text(3)); });
 }
 
 Routine QnAListDlg::ReadQnAView(QString idx) {

@@ -5,6 +5,7 @@
 #include "account/common/Records.h"
 #include "account/shop/AdsManager.h"
 #include "account/shop/StoreIAPManager.h"
+#include "engine/ItemPath.h"
 #include "platform/Cipher.h"
 #include "platform/Http.h"
 #include "shell/net/Channels.h"
@@ -24,11 +25,18 @@ constexpr int kShownReply = 60;
 QString Counter(const QString& used) {
     return QStringLiteral("%1/%2").arg(used).arg(ShopDlg::kFreeLimit);
 }
+
+// The free-coin counter page, asked to "get" the count or "add" one use.
+Pending<HttpReply> AskFreeCounter(const char* action) {
+    const HttpFields query = {{"id", MyInfo::Instance().userID.toLower()}, {"action", QString::fromLatin1(action)}};
+    const QString page = Channels::Instance().makeURL(kFreePage);
+    qCInfo(lcAccount).noquote() << "free coins:" << Http::BuildUrl(page, query).toString();
+    return Http::Instance().Get(page, query);
+}
 }  // namespace
 
 QQuickItem* ShopDlg::Panel() const {
-    const auto kids = childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
+    return FirstChild(this);
 }
 
 void ShopDlg::Awake() {
@@ -113,19 +121,13 @@ bool ShopDlg::CompletedBuyGold(const QString& pid, const QString& ptoken, const 
 }
 
 Routine ShopDlg::ReadFreeCounter() {
-    const HttpFields query = {{"id", MyInfo::Instance().userID.toLower()}, {"action", QStringLiteral("get")}};
-    qCInfo(lcAccount).noquote() << "free coins:"
-                                << Http::BuildUrl(Channels::Instance().makeURL(kFreePage), query).toString();
-    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kFreePage), query);
+    const HttpReply r = co_await AskFreeCounter("get");
     if (!r.Ok()) co_return;
     if (const auto used = ReadWhole(r.body.trimmed())) SetItemText(abandonAdsText, Counter(QString::number(*used)));
 }
 
 Routine ShopDlg::FreeChargeDone() {
-    const HttpFields query = {{"id", MyInfo::Instance().userID.toLower()}, {"action", QStringLiteral("add")}};
-    qCInfo(lcAccount).noquote() << "free coins:"
-                                << Http::BuildUrl(Channels::Instance().makeURL(kFreePage), query).toString();
-    const HttpReply r = co_await Http::Instance().Get(Channels::Instance().makeURL(kFreePage), query);
+    const HttpReply r = co_await AskFreeCounter("add");
     if (!r.Ok()) co_return;
     if (r.body.trimmed() == QLatin1String("-1")) {
         Alert(QStringLiteral("이미 다 사용했습니다."));

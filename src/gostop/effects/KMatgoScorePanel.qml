@@ -14,6 +14,8 @@ KMatgoScore {
     z: 60
     // The top of the sheet's card, for the mission result to keep above it.
     readonly property real cardTop: card.y
+    readonly property real cardWidth: card.width
+    readonly property bool open: sheet.visible
 
     Item {
         id: sheet
@@ -35,6 +37,7 @@ KMatgoScore {
 
         Rectangle {
             id: card
+            objectName: "Card"
             width: sheet.panelWidth
             height: body.height + 2 * Theme.padding
             x: Math.round((sheet.width - width) / 2)

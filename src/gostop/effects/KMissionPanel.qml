@@ -11,9 +11,14 @@ KMission {
     objectName: "Mission"
 
     readonly property bool portrait: height > width
-    // The widest the panel may be: upright, the room beside the upper hand.
+    // The widest the panel may be: upright, the room beside the upper hand;
+    // wide, the room beside the score sheet.
     property real maxPanelWidth: width
-    readonly property real cardWidth: Math.min(portrait ? 40 : 44, (width - 4 * Theme.padding) / 8,
+    // The table's scale: wide, the panel grows and shrinks with the table.
+    property real unit: 1
+    // The right end of the table, which the panel keeps to.
+    property real rightEdge: width
+    readonly property real cardWidth: Math.min((portrait ? 40 : 44) * unit, (width - 4 * Theme.padding) / 8,
                                                (maxPanelWidth - 2 * Theme.spacing - Math.max(Theme.spacing, 9)) / 4)
     readonly property real panelHeight: panel.height
 
@@ -27,9 +32,9 @@ KMission {
     Rectangle {
         id: panel
         objectName: "Panel"
-        x: mission.width - width - Theme.padding
+        x: mission.rightEdge - width - Theme.padding
         y: mission.playY
-        width: Math.max(content.width, cards.width) + 2 * Theme.spacing
+        width: Math.max(mission.cardWidth * 4 + 9, cards.width) + 2 * Theme.spacing
         height: cards.y + cards.height + Theme.spacing
         radius: Theme.radius
         color: "#cc142320"
@@ -38,25 +43,34 @@ KMission {
 
         SpriteArray { packName: "Mission"; folder: "Mission" }
 
+        // The picture, and the multiplier beside it rather than on its words.
         Image {
             id: content
             objectName: "Content"
             x: Theme.spacing
             y: Theme.spacing
-            width: mission.cardWidth * 4 + Theme.spacing
-            height: width / 2
+            width: mission.cardWidth * 4 + 9 - mulRoom.advanceWidth - Theme.spacing / 2
+            height: (mission.cardWidth * 4 + Theme.spacing) / 2
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
+        // The room kept for the multiplier, so that the panel's width stays.
+        TextMetrics {
+            id: mulRoom
+            font: mul.font
+            text: "X 10"
+        }
         Text {
+            id: mul
             objectName: "TextMul"
-            anchors.right: content.right
-            anchors.bottom: content.bottom
+            anchors.left: content.right
+            anchors.leftMargin: Theme.spacing / 2
+            anchors.verticalCenter: content.verticalCenter
             color: Theme.money
             style: Text.Outline
             styleColor: "#000000"
             font.family: Theme.fontFamilyBold
-            font.pixelSize: Theme.fontLarge
+            font.pixelSize: Theme.fontLarge * Math.max(1, mission.unit)
             font.bold: true
             textFormat: Text.PlainText
         }

@@ -10,6 +10,8 @@ ZoomEatPanel {
     objectName: "ZoomEat"
 
     readonly property real cardWidth: 44
+    // Set while something covers the table, as the score sheet does.
+    property bool buttonHidden: false
 
     anchors.fill: parent
     zoomButton: zoomButton
@@ -101,7 +103,7 @@ ZoomEatPanel {
                 : zoom.originY + (zoom.unitsHigh - 3 * Theme.padding) * zoom.unit - height
         text: "먹은 패 보기"
         // Over the open view it would cover the player's own piles.
-        visible: !zoomPanel.visible
+        visible: !zoomPanel.visible && !zoom.buttonHidden
         onClicked: zoom.WindowOpen()
     }
 }

@@ -223,16 +223,14 @@ KTableCtrl {
         width: table.portrait ? 720 : 1280
         height: table.portrait ? 1280 : 720
         anchors.centerIn: parent
-        // Upright, the menu strip (taller on a narrow screen, with the room's
-        // caption under its buttons) must clear the upper seat box, which
-        // starts 72 units down: the table shrinks and moves down as needed.
-        readonly property real upperSeatTop: 72
-        scale: table.portrait ? Math.min(table.width / width, table.height / height,
-                                         (table.height - menuBar.height) / (height - upperSeatTop))
-                              : Math.min(table.width / width, table.height / height)
-        anchors.verticalCenterOffset: table.portrait
-                                      ? Math.max(0, menuBar.height - upperSeatTop * scale - (table.height - height * scale) / 2)
-                                      : 0
+        // The menu strip (taller on a narrow upright screen, with the room's
+        // caption under its buttons) must clear the table's top: upright the
+        // upper seat box, 72 units down; wide the upper seat's pile counts,
+        // 54 units down. The table shrinks and moves down as needed.
+        readonly property real upperSeatTop: table.portrait ? 72 : 54
+        scale: Math.min(table.width / width, table.height / height,
+                        (table.height - menuBar.height) / (height - upperSeatTop))
+        anchors.verticalCenterOffset: Math.max(0, menuBar.height - upperSeatTop * scale - (table.height - height * scale) / 2)
         cardPref: cardTemplate
         effects: [hitFx, bombFx, sparkleFx, unusedFx, sideFx, floorEventFx, streakFx]
 
@@ -346,6 +344,7 @@ KTableCtrl {
         }
 
         KPlayerCtrlPanel {
+            id: seat0
             objectName: "Seat0"
             index: 0
             portrait: table.portrait
@@ -399,16 +398,26 @@ KTableCtrl {
     // The feedback and decision layers over the table.
     KSoundMgrPanel {}
     // Upright, the mission stands right of the upper hand, whose last card
-    // ends 500 units in, and shows its result above the score sheet.
+    // ends 500 units in, and shows its result above the score sheet. Wide, it
+    // keeps to the table's units at the right edge, between the seats' piles,
+    // and its result beside the sheet.
     KMissionPanel {
         id: missionPanel
-        maxPanelWidth: table.portrait ? table.width - Theme.padding - Theme.spacing
-                                        - ((table.width - layout.width * layout.scale) / 2 + 500 * layout.scale)
-                                      : table.width
-        resultY: table.portrait ? Math.min(300, scoreSheet.cardTop - missionPanel.panelHeight - Theme.spacing) : 300
+        readonly property real layoutLeft: (table.width - layout.width * layout.scale) / 2
+        readonly property real layoutTop: (table.height - layout.height * layout.scale) / 2
+                                          + layout.anchors.verticalCenterOffset
+        unit: table.portrait ? 1 : layout.scale
+        rightEdge: table.portrait ? table.width : layoutLeft + layout.width * layout.scale
+        maxPanelWidth: table.portrait ? table.width - Theme.padding - Theme.spacing - (layoutLeft + 500 * layout.scale)
+                                      : rightEdge - Theme.padding - (table.width + scoreSheet.cardWidth) / 2 - Theme.spacing
+        playY: table.portrait ? 76 : layoutTop + 232 * layout.scale
+        resultY: table.portrait ? Math.min(300, scoreSheet.cardTop - missionPanel.panelHeight - Theme.spacing)
+                                : layoutTop + 300 * layout.scale
     }
     KEventBoxPanel {}
-    ZoomEatPanelView { layoutItem: layout }
+    // The zoom button stands over the table, which the score sheet covers;
+    // the own gukjin move button takes its place while it shows.
+    ZoomEatPanelView { layoutItem: layout; buttonHidden: scoreSheet.open || seat0.gukjinShown }
     KFirstSelectPanel {}
     KMatgoScorePanel { id: scoreSheet }
     KMessageBoxPanel {}

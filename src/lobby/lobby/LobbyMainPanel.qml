@@ -276,7 +276,7 @@ LobbyMain {
             WindowBannerPanel {
                 id: banner
                 width: parent.width
-                height: Math.min(parent.height, pictureWidth / 3.2)
+                height: Math.min(parent.height, pictureWidth / 3.2 + dotStrip)
                 anchors.verticalCenter: parent.verticalCenter
             }
             WindowHoldemPanel {

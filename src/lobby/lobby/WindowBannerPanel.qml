@@ -4,13 +4,15 @@ import Cardroom.Lobby
 
 // The banner carousel: the resting picture, the strip of two pictures used
 // during a slide, the three download slots, the dots and the two buttons.
-// On a narrow screen the buttons stand in gutters beside the picture, so
-// they never cover its text.
+// On a narrow screen the buttons stand in gutters beside the picture and the
+// dots in a strip under it, so they never cover its text.
 WindowBanner {
     id: banner
     objectName: "WindowBanner"
     readonly property real gutter: width < 1000 ? Theme.touchTarget + 2 * Theme.spacing : 0
     readonly property real pictureWidth: width - 2 * gutter
+    readonly property real dotStrip: gutter > 0 ? 10 + 2 * Theme.spacing : 0
+    readonly property real pictureHeight: height - dotStrip
     backImg: back
     windowSize: pictureWidth
     bannerURL: "banner/"
@@ -30,17 +32,18 @@ WindowBanner {
         anchors.margins: Theme.borderWidth
         anchors.leftMargin: banner.gutter + Theme.borderWidth
         anchors.rightMargin: banner.gutter + Theme.borderWidth
+        anchors.bottomMargin: banner.dotStrip + Theme.borderWidth
         fillMode: Image.PreserveAspectCrop
     }
     Item {
         objectName: "BannerAni"
         width: 2 * banner.pictureWidth
-        height: banner.height
+        height: banner.pictureHeight
         visible: false
         // The slide moves x from 0; the strip starts after the left gutter.
         transform: Translate { x: banner.gutter }
-        Image { objectName: "1"; x: 0; width: banner.pictureWidth; height: banner.height; fillMode: Image.PreserveAspectCrop }
-        Image { objectName: "2"; x: banner.pictureWidth; width: banner.pictureWidth; height: banner.height; fillMode: Image.PreserveAspectCrop }
+        Image { objectName: "1"; x: 0; width: banner.pictureWidth; height: banner.pictureHeight; fillMode: Image.PreserveAspectCrop }
+        Image { objectName: "2"; x: banner.pictureWidth; width: banner.pictureWidth; height: banner.pictureHeight; fillMode: Image.PreserveAspectCrop }
     }
     // The gutters hide the strip's ends during a slide.
     Rectangle {
@@ -73,7 +76,7 @@ WindowBanner {
         readonly property int current: banner.current
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.padding
+        anchors.bottomMargin: banner.dotStrip > 0 ? Theme.spacing : Theme.padding
         spacing: Theme.padding
         BannerDot { objectName: "Dot0"; current: parent.current === 0 }
         BannerDot { objectName: "Dot1"; current: parent.current === 1 }
@@ -83,7 +86,7 @@ WindowBanner {
         objectName: "BannerPrev"
         anchors.left: parent.left
         anchors.leftMargin: Theme.spacing
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: back.verticalCenter
         width: Theme.touchTarget
         text: "‹"
         onClicked: banner.PressNext(0)
@@ -92,7 +95,7 @@ WindowBanner {
         objectName: "BannerNext"
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacing
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: back.verticalCenter
         width: Theme.touchTarget
         text: "›"
         onClicked: banner.PressNext(1)

@@ -1,5 +1,6 @@
 #include "lobby/lobby/WindowPopupImg.h"
 
+#include "engine/ItemPath.h"
 #include "engine/Random.h"
 #include "lobby/lobby/WindowBanner.h"
 #include "platform/Http.h"
@@ -50,12 +51,12 @@ Routine WindowPopupImg::Load() {
     const QUrl picture = KeepPicture(image.image);
     if (picture.isEmpty()) co_return;
     if (self->backImg) SetPicture(self->backImg, picture);
-    if (QQuickItem* panel = self->childItems().value(0)) panel->setVisible(true);
+    if (QQuickItem* panel = FirstChild(self)) panel->setVisible(true);
 }
 
 void WindowPopupImg::PressClose() {
     opened = true;
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(false);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(false);
     if (notOpen && notOpen->property("checked").toBool())
         Settings::Instance().SetString(StoredKey(), WallClock::Now().toString(Qt::ISODate));
 }

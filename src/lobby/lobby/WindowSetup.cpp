@@ -1,5 +1,6 @@
 #include "lobby/lobby/WindowSetup.h"
 
+#include "engine/ItemPath.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "shell/net/Channels.h"
 #include "shell/packs/ResourcePackManager.h"
@@ -15,7 +16,7 @@ namespace {
 void Mark(const QList<QQuickItem*>& options, int selected) {
     for (int i = 0; i < options.size(); ++i) {
         QQuickItem* mark = DirectChild(options[i], QStringLiteral("Mark"));
-        if (!mark) mark = options[i]->childItems().value(0);
+        if (!mark) mark = FirstChild(options[i]);
         if (mark) mark->setVisible(i == selected);
     }
 }

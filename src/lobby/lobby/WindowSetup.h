@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ItemPath.h"
 // moc cannot read the packet rows; it needs nothing from them.
 #ifndef Q_MOC_RUN
 #include "protocol/protocol.h"
@@ -67,7 +68,7 @@ public:
     void SetFlags();
 
 private:
-    QQuickItem* Panel() const { return childItems().value(0); }
+    QQuickItem* Panel() const { return FirstChild(this); }
     QList<QQuickItem*> Options(QQuickItem* row) const;
     void ShowOptionPictures();
     void WireRow(QQuickItem* row, void (WindowSetup::*press)(int));

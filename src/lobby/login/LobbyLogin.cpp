@@ -1,6 +1,7 @@
 #include "lobby/login/LobbyLogin.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LoginRules.h"
 #include "lobby/login/WindowRegisterUser.h"
@@ -77,8 +78,7 @@ void LobbyLogin::WindowOpen() {
     }
     const QString key = project.GetPrefKey(QStringLiteral("login"));
     if (Settings::Instance().Has(key)) SetText(idField, Settings::Instance().GetString(key));
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(true);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(true);
     if (loginPanel) loginPanel->setVisible(false);
     if (LobbyGlobalWindow* handler = LobbyGlobalWindow::Live()) {
         QPointer<LobbyLogin> self = this;
@@ -105,15 +105,10 @@ void LobbyLogin::LoginToTournament() {
 
 void LobbyLogin::PressLogin() {
     if (press) return;
+    const auto fields = TakeLoginFields(idField, passField);
+    if (!fields) return;
     SetPress(true);
-    const QString id = Text(idField);
-    const QString pass = Text(passField);
-    if (auto error = LoginFieldError(id, pass)) {
-        Alert(*error);
-        SetPress(false);
-        return;
-    }
-    Settings::Instance().SetString(ProjectInfo::Instance().GetPrefKey(QStringLiteral("login")), id);
+    const auto& [id, pass] = *fields;
     const QString platform = ShellHooks::Instance().platform();
     const std::int16_t flag = platform == QLatin1String("browser") ? 3 : platform == QLatin1String("android") ? 1 : 0;
     MyInfo& me = MyInfo::Instance();
@@ -131,6 +126,17 @@ void LobbyLogin::PressRegister() {
 
 void LobbyLogin::PressExit() {
     Channels::Instance().quit();
+}
+
+std::optional<std::pair<QString, QString>> TakeLoginFields(const QQuickItem* idField, const QQuickItem* passField) {
+    const QString id = Text(idField);
+    const QString pass = Text(passField);
+    if (auto error = LoginFieldError(id, pass)) {
+        Alert(*error);
+        return std::nullopt;
+    }
+    Settings::Instance().SetString(ProjectInfo::Instance().GetPrefKey(QStringLiteral("login")), id);
+    return std::pair{id, pass};
 }
 
 bool TextFieldHasKeys(const QQuickItem* window) {

@@ -13,6 +13,8 @@
 #endif
 
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace cardroom {
 
@@ -74,6 +76,10 @@ private:
 // Sends the sign-in by nick on the tournament channel when that channel is
 // set and connected; both login windows use it after a good main login.
 void SignInTournamentChanel(const WriteJSONPackets& writer);
+// The id and password typed into the two fields once they pass the field
+// rules, with the id stored for the next start; otherwise the rule's alert
+// and nullopt. Both login windows begin their login with it.
+std::optional<std::pair<QString, QString>> TakeLoginFields(const QQuickItem* idField, const QQuickItem* passField);
 // "0^True" in the public edition, "0^False" otherwise.
 QString EditionNick();
 // The window of `item` has its keys in a text field.

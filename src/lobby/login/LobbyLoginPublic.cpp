@@ -1,6 +1,7 @@
 #include "lobby/login/LobbyLoginPublic.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "lobby/login/LobbyGlobalWindow.h"
 #include "lobby/login/LobbyLogin.h"
 #include "lobby/login/LoginRules.h"
@@ -93,8 +94,7 @@ void LobbyLoginPublic::WindowOpen() {
             if (self) self->LoginDone(chanel, result);
         };
     }
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(true);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(true);
     if (useTestify)
         StartRoutine(CheckTestify(true));
     else
@@ -188,15 +188,10 @@ void LobbyLoginPublic::SendLogin(const QString& id, const QString& pass) {
 
 void LobbyLoginPublic::PressLogin() {
     if (press) return;
+    const auto fields = TakeLoginFields(idField, passField);
+    if (!fields) return;
     SetPress(true);
-    const QString id = Text(idField);
-    const QString pass = Text(passField);
-    if (auto error = LoginFieldError(id, pass)) {
-        Alert(*error);
-        SetPress(false);
-        return;
-    }
-    Settings::Instance().SetString(ProjectInfo::Instance().GetPrefKey(QString::fromUtf8("login")), id);
+    const auto& [id, pass] = *fields;
     MyInfo& me = MyInfo::Instance();
     me.userID = id;
     me.password = pass;
@@ -278,10 +273,8 @@ Routine LobbyLoginPublic::CheckAccount() {
     const QString answer = reg.body.trimmed();
     if (!reg.Ok())
         Alert(QString::fromUtf8("회원가입에 실패했습니다."));
-    else if (answer == QLatin1String("3"))
-        Alert(QString::fromUtf8("추천인을 찾을수 없습니다."));
-    else if (answer == QLatin1String("4"))
-        Alert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+    else if (const auto refusal = QuickSignUpRefusal(answer))
+        Alert(*refusal);
     else if (answer == QLatin1String("1"))
         SendLogin(id, pass);
     SetPress2(false);

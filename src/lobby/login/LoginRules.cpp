@@ -154,4 +154,10 @@ HttpFields AutoRegisterQuery(const QString& id, const QString& nick, const QStri
             {"deposit", "11"},    {"codestr", referralCode}, {"platform", "1"}, {"action", "3"}};
 }
 
+std::optional<QString> QuickSignUpRefusal(const QString& answer) {
+    if (answer == QLatin1String("3")) return QString::fromUtf8("추천인을 찾을수 없습니다.");
+    if (answer == QLatin1String("4")) return QString::fromUtf8("중복된 아이디 닉네임입니다.");
+    return std::nullopt;
+}
+
 }  // namespace cardroom

@@ -49,6 +49,10 @@ std::optional<QString> RegisterNickError(const QString& nick);
 // duplicate check has answered that the names are free.
 std::optional<QString> RegisterFormError(const RegisterFields& f, const RegisterSwitches& s, bool duplicated);
 
+// The refusal that the simple and the game-service sign-up pages answer with
+// ("3" no such referrer, "4" the names are taken); nullopt for any other answer.
+std::optional<QString> QuickSignUpRefusal(const QString& answer);
+
 // The queries of "Registeruser.aspx", in the page's order of keys. Http
 // percent-encodes every value, passwords included, so each reaches the page
 // exactly as typed.

@@ -1,5 +1,6 @@
 #include "lobby/login/ServiceInfo.h"
 
+#include "engine/ItemPath.h"
 #include "lobby/login/LobbyLogin.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -29,8 +30,7 @@ void ServiceInfo::Awake() {
 }
 
 void ServiceInfo::ShowPanel(bool on) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(on);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(on);
 }
 
 void ServiceInfo::Finish(int n) {
@@ -40,8 +40,8 @@ void ServiceInfo::Finish(int n) {
 }
 
 bool ServiceInfo::IsOpen() const {
-    const auto kids = childItems();
-    return !kids.isEmpty() && kids.first()->isVisible();
+    const QQuickItem* panel = FirstChild(this);
+    return panel && panel->isVisible();
 }
 
 bool ServiceInfo::Accepted() const {

@@ -1,5 +1,6 @@
 #include "lobby/login/WindowRegisterUser.h"
 
+#include "engine/ItemPath.h"
 #include "platform/Http.h"
 #include "shell/net/Channels.h"
 #include "shell/scene/GAlertBox.h"
@@ -50,8 +51,7 @@ void WindowRegisterUser::Awake() {
 }
 
 void WindowRegisterUser::ShowForm(bool on) {
-    const auto kids = childItems();
-    if (!kids.isEmpty()) kids.first()->setVisible(on);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(on);
 }
 
 void WindowRegisterUser::SetPress(bool on) {
@@ -61,8 +61,8 @@ void WindowRegisterUser::SetPress(bool on) {
 }
 
 bool WindowRegisterUser::IsOpen() const {
-    const auto kids = childItems();
-    return !kids.isEmpty() && kids.first()->isVisible();
+    const QQuickItem* panel = FirstChild(this);
+    return panel && panel->isVisible();
 }
 
 void WindowRegisterUser::WindowOpen() {
@@ -176,10 +176,8 @@ Routine WindowRegisterUser::RegisterSimpleUser(QString id, QString nick, QString
     const QString answer = reply.body.trimmed();
     if (!reply.Ok())
         Alert(QString::fromUtf8("회원가입에 실패했습니다.다시 작성해주세요."));
-    else if (answer == QLatin1String("3"))
-        Alert(QString::fromUtf8("추천인을 찾을수 없습니다."));
-    else if (answer == QLatin1String("4"))
-        Alert(QString::fromUtf8("중복된 아이디 닉네임입니다."));
+    else if (const auto refusal = QuickSignUpRefusal(answer))
+        Alert(*refusal);
     else if (answer == QLatin1String("1") && registerDoneCall)
         registerDoneCall(id.toLower(), nick.toLower(), pass);
 }

@@ -1,5 +1,6 @@
 #include "lobby/login/WindowTopMsg.h"
 
+#include "engine/ItemPath.h"
 #include "shell/packs/AssetDir.h"
 #include "shell/packs/ClipPlayer.h"
 #include "shell/scene/ItemLook.h"
@@ -19,8 +20,7 @@ void WindowTopMsg::SetAudioClip(const QString& entry) {
 }
 
 QQuickItem* WindowTopMsg::Panel() const {
-    const auto kids = childItems();
-    return kids.isEmpty() ? nullptr : kids.first();
+    return FirstChild(this);
 }
 
 void WindowTopMsg::Awake() {

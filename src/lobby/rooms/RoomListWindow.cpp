@@ -1,5 +1,6 @@
 #include "lobby/rooms/RoomListWindow.h"
 
+#include "engine/ItemPath.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/WindowBuyin.h"
 #include "shell/net/Channels.h"
@@ -16,7 +17,7 @@ namespace cardroom {
 void RoomListWindow::WindowOpen(int off) {
     index = off;
     gameSlot = Channels::Instance().gameSlot(index);
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(true);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(true);
     if (gameSlot) {
         gameSlot->slot = -1;
         gameSlot->preSlot = -1;
@@ -33,7 +34,7 @@ void RoomListWindow::WindowOpen(int off) {
 }
 
 void RoomListWindow::WindowClose() {
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(false);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(false);
     OnClose();
     const bool was = open;
     open = false;
@@ -126,29 +127,12 @@ void RoomListWindow::CheckMoneyAndAsk() {
 
 void RoomListWindow::OnPreJoin(const S_PT_PRE_ROOM_JOIN_CHECK_RESULT& p) {
     qCInfo(lcRooms).noquote() << QStringLiteral("PRE_ROOM_CHECK:%1,%2").arg(p.roomindex).arg(p.result);
-    auto refuse = [this](const char* text) {
-        Alert(QString::fromUtf8(text));
+    if (p.result == 1) {
+        if (WindowBuyin* buyin = Component::FindFirst<WindowBuyin>()) buyin->WindowOpen(index);
+        WindowClose();
+    } else if (const char* refusal = PreJoinRefusal(p.result, PreJoinAsker::List)) {
+        Alert(QString::fromUtf8(refusal));
         press = false;
-    };
-    switch (p.result) {
-        case 1:
-            if (WindowBuyin* buyin = Component::FindFirst<WindowBuyin>()) buyin->WindowOpen(index);
-            WindowClose();
-            break;
-        case 0:
-            refuse("이 방은 이미 게임중입니다.");
-            break;
-        case -1:
-            refuse("잘못된 명령입니다.");
-            break;
-        case -3:
-            refuse("이미 바이인 중입니다.");
-            break;
-        case -4:
-            refuse("같은 아이피는 입장불가 합니다.");
-            break;
-        default:
-            break;
     }
 }
 

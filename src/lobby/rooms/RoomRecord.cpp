@@ -83,4 +83,19 @@ int BuyinWheelStep(int value, int notches, int minimum, int maximum, int sBlind)
     return int(std::clamp<long long>(next, minimum, std::max(minimum, maximum)));
 }
 
+const char* PreJoinRefusal(int result, PreJoinAsker asker) {
+    switch (result) {
+        case 0:
+            return "이 방은 이미 게임중입니다.";
+        case -1:
+            return "잘못된 명령입니다.";
+        case -3:
+            return asker == PreJoinAsker::List ? "이미 바이인 중입니다." : "입장금액이 부족합니다.";
+        case -4:
+            return "같은 아이피는 입장불가 합니다.";
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace cardroom

@@ -75,4 +75,11 @@ int BuyinStake(int value, int minimum, int maximum, int sBlind);
 // One wheel notch (up > 0, down < 0) from `value`, kept within the range.
 int BuyinWheelStep(int value, int notches, int minimum, int maximum, int sBlind);
 
+// Who asked the pre-join check (59): a room list or the buy-in window. They
+// read the refusal -3 differently.
+enum class PreJoinAsker { List, Buyin };
+// The alert of a refused pre-join check by its result; nullptr for 1 (the
+// room may be joined) and for results that show nothing.
+const char* PreJoinRefusal(int result, PreJoinAsker asker);
+
 }  // namespace cardroom

@@ -1,5 +1,6 @@
 #include "lobby/rooms/WindowBuyin.h"
 
+#include "engine/ItemPath.h"
 #include "lobby/lobby/LobbyPacket.h"
 #include "lobby/rooms/RoomRecord.h"
 #include "shell/net/Channels.h"
@@ -59,7 +60,7 @@ void WindowBuyin::WindowOpen(int off) {
     if (!gameSlot) return;
     press = false;
     step = 0;
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(true);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(true);
 
     const double lo = gameSlot->minValue;
     const double hi = std::min<double>(gameSlot->money, gameSlot->maxValue);
@@ -139,7 +140,7 @@ void WindowBuyin::DirectEnter(int roomnum) {
 }
 
 void WindowBuyin::PressClose() {
-    if (QQuickItem* panel = childItems().value(0)) panel->setVisible(false);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(false);
     press = false;
     done = false;
     const bool was = open;
@@ -187,31 +188,14 @@ void WindowBuyin::OnPreJoin(const S_PT_PRE_ROOM_JOIN_CHECK_RESULT& p) {
         press = false;
         return;
     }
-    auto refuse = [this](const char* text) {
-        Alert(QString::fromUtf8(text));
+    if (p.result == 1) {
+        gameSlot->enterMoney = enterMoney;
+        qCInfo(lcRooms).noquote() << QStringLiteral("EnterMoney:%1").arg(enterMoney);
+        step = 3;
+        Send(writePackets.WRITE_PT_REQ_ROOM_JOIN(0, p.roomindex, 0, "", double(enterMoney)));
+    } else if (const char* refusal = PreJoinRefusal(p.result, PreJoinAsker::Buyin)) {
+        Alert(QString::fromUtf8(refusal));
         press = false;
-    };
-    switch (p.result) {
-        case 1:
-            gameSlot->enterMoney = enterMoney;
-            qCInfo(lcRooms).noquote() << QStringLiteral("EnterMoney:%1").arg(enterMoney);
-            step = 3;
-            Send(writePackets.WRITE_PT_REQ_ROOM_JOIN(0, p.roomindex, 0, "", double(enterMoney)));
-            break;
-        case 0:
-            refuse("이 방은 이미 게임중입니다.");
-            break;
-        case -1:
-            refuse("잘못된 명령입니다.");
-            break;
-        case -3:
-            refuse("입장금액이 부족합니다.");
-            break;
-        case -4:
-            refuse("같은 아이피는 입장불가 합니다.");
-            break;
-        default:
-            break;
     }
 }
 

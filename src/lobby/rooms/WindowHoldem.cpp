@@ -1,5 +1,6 @@
 #include "lobby/rooms/WindowHoldem.h"
 
+#include "engine/ItemPath.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 #include "shell/windows/PanelTween.h"
@@ -14,7 +15,7 @@ void WindowHoldem::Awake() {
 }
 
 void WindowHoldem::OnOpen() {
-    if (PanelTween* tween = PanelTween::Of(childItems().value(0))) tween->On();
+    if (PanelTween* tween = PanelTween::Of(FirstChild(this))) tween->On();
 }
 
 RoomOrderKey WindowHoldem::FillRow(int r, const QString& piece) {

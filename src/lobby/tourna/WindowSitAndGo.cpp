@@ -1,6 +1,7 @@
 #include "lobby/tourna/WindowSitAndGo.h"
 
 #include "engine/Input.h"
+#include "engine/ItemPath.h"
 #include "lobby/tourna/TournaRecords.h"
 #include "protocol/protocol.h"
 #include "shell/net/Channels.h"
@@ -14,8 +15,7 @@ namespace cardroom {
 
 void WindowSitAndGo::WindowOpen(int off) {
     gameSlot = Channels::Instance().gameSlot(off);
-    if (!childItems().isEmpty()) {
-        QQuickItem* panel = childItems().first();
+    if (QQuickItem* panel = FirstChild(this)) {
         panel->setVisible(true);
         if (PanelTween* tween = PanelTween::Of(panel)) tween->On();
     }
@@ -26,7 +26,7 @@ void WindowSitAndGo::WindowOpen(int off) {
 }
 
 void WindowSitAndGo::WindowClose() {
-    if (!childItems().isEmpty()) childItems().first()->setVisible(false);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(false);
     open = false;
     emit openChanged();
     if (windowCloseCallback) windowCloseCallback();
@@ -177,7 +177,8 @@ void WindowSitAndGo::FadeOut() {
         gameSlot->sitAndGo = 1;
         gameSlot->holdemType = HoldemType::Normal;
     }
-    if (SceneMgr* mgr = SceneMgr::Instance) StartRoutine(mgr->ChangeScene(SceneMgr::kTable, true));
+    // The change unloads the lobby and this window with it: it runs on the scene manager.
+    Channels::Instance().changeScene(SceneMgr::kTable, true);
 }
 
 }  // namespace cardroom

@@ -1,5 +1,6 @@
 #include "lobby/tourna/WindowTournament.h"
 
+#include "engine/ItemPath.h"
 #include "lobby/tourna/WindowTournaRight.h"
 #include "platform/Http.h"
 #include "shell/net/Channels.h"
@@ -81,12 +82,11 @@ void WindowTournament::CreateRoom() {
 void WindowTournament::WindowOpen(int) {
     index = MyInfo::Instance().tournaChanel;
     if (!gameSlot) gameSlot = Channels::Instance().gameSlot(0);
-    if (QQuickItem* panel = Child<QQuickItem>(u"0")) {
+    QQuickItem* panel = Child<QQuickItem>(u"0");
+    if (!panel) panel = FirstChild(this);
+    if (panel) {
         panel->setVisible(true);
         if (PanelTween* tween = PanelTween::Of(panel)) tween->On();
-    } else if (!childItems().isEmpty()) {
-        childItems().first()->setVisible(true);
-        if (PanelTween* tween = PanelTween::Of(childItems().first())) tween->On();
     }
     for (const auto& row : listObj)
         if (row) row->setVisible(false);
@@ -101,7 +101,7 @@ void WindowTournament::WindowOpen(int) {
 }
 
 void WindowTournament::WindowClose() {
-    if (!childItems().isEmpty()) childItems().first()->setVisible(false);
+    if (QQuickItem* panel = FirstChild(this)) panel->setVisible(false);
     winOpen = false;
     emit openChanged();
     if (windowCloseCallback) windowCloseCallback();

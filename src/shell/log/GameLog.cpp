@@ -2,9 +2,9 @@
 
 #include "engine/Random.h"
 #include "platform/FileLog.h"
-#include "shell/net/NetShell.h"
 #include "shell/net/NetTexts.h"
 #include "shell/net/WebSocketClientMgr.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 namespace cardroom {
@@ -44,7 +44,7 @@ void GameLog::SetRoot(const QString&) {
 void GameLog::WriteLog(const QString& str) {
     if (!use) return;
     Log().Write(Folder(), FileName(), FileLog::Entry(QStringLiteral("GameLog"), str));
-    NetShell::Instance().alert(AlertText());
+    Alert(AlertText());
 }
 
 void GameLog::WriteLogDB(const QString& str) {

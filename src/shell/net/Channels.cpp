@@ -53,8 +53,12 @@ Channels Defaults() {
         return WebSocketClientMgr::Instance->ConnectTournaChanel(-1);
     };
     c.makeURL = [](const QString& page) { return WWWLocated::MakeURL(page); };
+    // The scene manager runs the switch itself: it outlives the screens.
     c.changeScene = [](int off, bool fade) {
-        if (SceneMgr* mgr = SceneMgr::Instance) mgr->StartRoutine(mgr->ChangeScene(off, fade));
+        if (SceneMgr* mgr = SceneMgr::Instance)
+            mgr->StartRoutine(mgr->ChangeScene(off, fade));
+        else
+            qCWarning(lcChannels) << "No scene manager to change to screen" << off;
     };
     c.quit = [] { QCoreApplication::quit(); };
     c.writeLog = [](const QString& message) { GameLog::WriteLog(message); };

@@ -5,9 +5,10 @@
 #include "platform/AppLifecycle.h"
 #include "platform/Device.h"
 #include "shell/log/GameLog.h"
+#include "shell/net/Channels.h"
 #include "shell/net/LoginHooks.h"
-#include "shell/net/NetShell.h"
 #include "shell/net/NetTexts.h"
+#include "shell/scene/GAlertBox.h"
 
 namespace cardroom {
 
@@ -91,10 +92,6 @@ void WebSocketClientMgr::ReadBufferClear() {
         if (c) c->ReadBufferClear();
 }
 
-void WebSocketClientMgr::ChangeScene(int off, bool fade) {
-    NetShell::Instance().changeScene(off, fade);
-}
-
 Routine WebSocketClientMgr::ConnectToMainServer(bool login, bool usetourna, int nextScene) {
     Q_UNUSED(usetourna);
     QPointer<WebSocketClientMgr> self(this);
@@ -105,7 +102,7 @@ Routine WebSocketClientMgr::ConnectToMainServer(bool login, bool usetourna, int 
     if (channel) co_await channel->ConnectedToServer(address);
     if (!self) co_return;
     if (!channel || !channel->Connected) {
-        NetShell::Instance().alert(QString::fromUtf8(kCannotConnect));
+        Alert(QString::fromUtf8(kCannotConnect));
         co_return;
     }
 
@@ -142,7 +139,7 @@ Routine WebSocketClientMgr::ConnectTournaChanel(int nextScene) {
     const ServerProfile profile = FindProfile ? FindProfile() : ServerProfile{};
     MyInfo& me = MyInfo::Instance();
     if (profile.connection == ConnectWhere::LocalServer) {
-        if (nextScene >= 0) ChangeScene(nextScene, true);
+        if (nextScene >= 0) Channels::Instance().changeScene(nextScene, true);
         co_return;
     }
     const QString address = TournaAddress(profile);
@@ -150,7 +147,7 @@ Routine WebSocketClientMgr::ConnectTournaChanel(int nextScene) {
         me.tournaChanel = 0;
         for (WebSocketClient* c : std::as_const(clients))
             if (c) c->RefreshRoles();
-        if (nextScene >= 0) ChangeScene(nextScene, true);
+        if (nextScene >= 0) Channels::Instance().changeScene(nextScene, true);
         co_return;
     }
 
@@ -158,14 +155,14 @@ Routine WebSocketClientMgr::ConnectTournaChanel(int nextScene) {
     if (channel) co_await channel->ConnectedToServer(address);
     if (!self) co_return;
     if (!channel || !channel->Connected) {
-        if (nextScene >= 0) ChangeScene(nextScene, true);
+        if (nextScene >= 0) Channels::Instance().changeScene(nextScene, true);
         co_return;
     }
     InstallLoginDone([self, nextScene](int chanel, int result) {
         MyInfo& info = MyInfo::Instance();
         if (chanel != info.tournaChanel) return;
         info.tournaEnable = result == 1;
-        if (self && nextScene >= 0) self->ChangeScene(nextScene, true);
+        if (self && nextScene >= 0) Channels::Instance().changeScene(nextScene, true);
     });
     channel->Send(NetTexts::AutoLogin(me.userID, me.userNick, me.ip));
     qCInfo(lcNet).noquote() << "PT_USER_AUTO_LOGIN_ROOM:" << me.userNick;
@@ -192,7 +189,7 @@ void WebSocketClientMgr::PressNetErrorReLogin() {
         return;
     }
     ShowNetError(false);
-    ChangeScene(0, false);
+    Channels::Instance().changeScene(0, false);
 }
 
 void WebSocketClientMgr::SetReconnect(bool reconnecting, bool failed) {
@@ -216,7 +213,7 @@ Routine WebSocketClientMgr::ReLoginWhenTheServerAnswers() {
     // The start screen connects and signs in afresh; this socket gives way to its own.
     self->SetReconnect(false, false);
     self->ShowNetError(false);
-    self->ChangeScene(0, false);
+    Channels::Instance().changeScene(0, false);
 }
 
 void WebSocketClientMgr::PressExit() {
@@ -226,7 +223,7 @@ void WebSocketClientMgr::PressExit() {
 }
 
 Routine WebSocketClientMgr::ReConnectStep() {
-    ChangeScene(0, false);
+    Channels::Instance().changeScene(0, false);
     ShowNetError(false);
     co_return;
 }

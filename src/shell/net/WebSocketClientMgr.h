@@ -88,7 +88,6 @@ private:
     bool reconnecting_ = false;
     bool reconnectFailed_ = false;
     void ShowNetError(bool on);
-    void ChangeScene(int off, bool fade);
     void OnFocusOut();
     void OnFocusIn();
 };

@@ -75,7 +75,9 @@ protected:
     // Client frames between socket events until `done`, for at most `ms` of wall time.
     // The room deals and its opponent plays at the stand-in's own pace in real
     // seconds, a few of them to the first card even on an idle machine: the
-    // bound leaves room for a machine busy with other work.
+    // bound leaves room for a machine busy with other work. The client's clocks
+    // count frames, which run ahead of real time even on a loaded machine, so
+    // its decisions come well inside the stand-in's real-time limit on them.
     bool Pump(const std::function<bool()>& done, int ms = 60000) { return test::Pump(d, done, ms); }
     QJsonObject Got(int id) const { return packets->Newest(id); }
     int Count(int id) const { return packets->Count(id); }
@@ -105,6 +107,25 @@ protected:
                 return QStringLiteral("GostopTable/Layout/Seat0/MyRoot/%1").arg(s->objectName());
         }
         return {};
+    }
+
+    // What stands between the table and my next pressable card, for a wait that ran out.
+    QString TableState() const {
+        QStringList out;
+        KPlayerCtrl* seat = Seat(0);
+        const KTableCtrl* table = KTableCtrl::Instance();
+        out << QStringLiteral("selecting %1, turn pending %2, at rest %3")
+                   .arg(seat->IsSelecting())
+                   .arg(seat->IsTurnPending())
+                   .arg(table && table->IsAtRest());
+        for (QQuickItem* k : Layout()->childItems())
+            if (auto* c = qobject_cast<KCardCtrl*>(k))
+                out << QStringLiteral("card %1 under the layout, visible %2").arg(c->cardNum).arg(c->isVisible());
+        QStringList last;
+        for (const auto& e : packets->Entries().mid(std::max<qsizetype>(0, packets->Entries().size() - 8)))
+            last << QString::number(e.packet.value("protocol").toInt());
+        out << QStringLiteral("last packets read: ") + last.join(u' ');
+        return out.join(u'\n');
     }
 
     // Signs in, takes a seat in Go-Stop room `room` and opens the table there.
@@ -255,7 +276,7 @@ TEST_F(GostopStandinTest, TheExitLeavesBetweenGamesAtOnceAndAfterAGameAtItsEnd) 
     ASSERT_TRUE(Pump([&] { return d.Visible("ButtonCpuGame"); }));
     d.Step(2);
     ASSERT_TRUE(d.Click("ButtonCpuGame"));
-    ASSERT_TRUE(Pump([&] { return !Playable().isEmpty(); }));
+    ASSERT_TRUE(Pump([&] { return !Playable().isEmpty(); })) << TableState().toStdString();
     ASSERT_TRUE(d.Click("ButtonExit"));
     ASSERT_TRUE(Pump([&] { return Count(kRoomsHoldAns) > 0; }));
     EXPECT_EQ(Got(kRoomsHoldAns)["hold"].toInt(), 1);

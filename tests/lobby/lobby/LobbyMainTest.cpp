@@ -320,6 +320,15 @@ TEST_F(LobbyMainTest, TheBarKeepsItsAmountsAndButtonsApartAtEverySize) {
         for (int a = 0; a < boxes.size(); ++a)
             for (int b = a + 1; b < boxes.size(); ++b)
                 EXPECT_FALSE(boxes[a].intersects(boxes[b])) << parts[a] << " / " << parts[b] << " at " << size.width();
+        // The banner art keeps only its bottom twelfth free of text: the dots stay in it or under the picture.
+        auto sceneRect = [&](const char* name) {
+            QQuickItem* item = d.Find(QString::fromLatin1(name));
+            return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        };
+        const QRectF picture = sceneRect("BannerBack"), dots = sceneRect("Dot");
+        ASSERT_FALSE(picture.isEmpty() || dots.isEmpty());
+        EXPECT_GE(dots.top(), picture.bottom() - picture.height() / 12)
+            << "banner dots on its text at " << size.width();
         d.Screenshot(QStringLiteral("lobby_bar_%1x%2").arg(size.width()).arg(size.height()));
     }
 }

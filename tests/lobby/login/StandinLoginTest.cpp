@@ -9,6 +9,7 @@
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
+#include "support/RealTime.h"
 
 namespace cardroom {
 namespace {
@@ -19,6 +20,11 @@ protected:
         LoginTest::SetUp();
         ASSERT_TRUE(standin.Started()) << standin.Error();
         Channels::Instance().makeURL = [this](const QString& page) { return standin.WebRoot() + page; };
+    }
+    // What the socket waits for: frames of wall time, so that the channel's
+    // connection limit counts the seconds the stand-in takes to answer.
+    bool PumpReal(const std::function<bool()>& done, int ms = 15000) {
+        return test::Pump(d, done, ms, test::Pace::WallClock);
     }
     QString PressAndWait(const QString& button) {
         EXPECT_TRUE(d.Click(button));
@@ -173,23 +179,23 @@ TEST_F(StandinLoginTest, ARefusedAndAGoodLoginByClicksOverTheGameChannel) {
     WebSocketClientMgr* mgr = WebSocketClientMgr::Instance;
     ASSERT_TRUE(mgr);
     mgr->StartRoutine(mgr->ConnectToMainServer(true, false, 1));
-    ASSERT_TRUE(WaitFor([&] { return d.Visible("LoginButton"); }));
+    ASSERT_TRUE(PumpReal([&] { return d.Visible("LoginButton"); }));
 
     d.Fill("IdField", "tester");
     d.Fill("PassField", "wrong+1");
     ASSERT_TRUE(d.Click("LoginButton"));
-    ASSERT_TRUE(WaitFor([&] { return AlertOpen(); }));
+    ASSERT_TRUE(PumpReal([&] { return AlertOpen(); }));
     EXPECT_EQ(AlertText(), QString::fromUtf8("아이디나 패스워드가 일치하지 않습니다."));
     AlertOk();
     EXPECT_TRUE(scenes.isEmpty());
 
     d.Fill("PassField", "test1234");
     d.Key(Qt::Key_Return);
-    ASSERT_TRUE(WaitFor([&] { return !scenes.isEmpty(); }));
+    ASSERT_TRUE(PumpReal([&] { return !scenes.isEmpty(); }));
     EXPECT_EQ(scenes, (QList<std::pair<int, bool>>{{1, true}}));
     // The notice request follows the login on the wire: wait until it is there.
     std::vector<std::string> texts;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(PumpReal([&] {
         texts = standin.Texts("main");
         return texts.size() >= 3u;
     }));

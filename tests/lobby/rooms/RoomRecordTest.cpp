@@ -2,6 +2,7 @@
 #include "lobby/rooms/RoomRecord.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace cardroom {
 namespace {
@@ -95,6 +96,31 @@ TEST(RoomRecord, TheStakeRoundsDownToTwiceTheBlindButNeverBelowTheMinimumNorAtTh
     EXPECT_EQ(BuyinWheelStep(1130, -1, 1000, 5000, 50), 1000);
     EXPECT_EQ(BuyinWheelStep(4950, 1, 1000, 4990, 50), 4990);  // kept within the range
     EXPECT_EQ(BuyinWheelStep(1130, 1, 1000, 5000, 0), 1130);
+}
+
+// The list and the buy-in window read the same refusals but for -3.
+TEST(RoomRecord, APreJoinRefusalReadsTheSameAtBothAskersButForMinusThree) {
+    struct Case {
+        int result;
+        const char* atList;
+        const char* atBuyin;
+    };
+    const Case cases[] = {
+        {1, nullptr, nullptr},  // the room may be joined
+        {0, "이 방은 이미 게임중입니다.", "이 방은 이미 게임중입니다."},
+        {-1, "잘못된 명령입니다.", "잘못된 명령입니다."},
+        {-3, "이미 바이인 중입니다.", "입장금액이 부족합니다."},
+        {-4, "같은 아이피는 입장불가 합니다.", "같은 아이피는 입장불가 합니다."},
+        {-2, nullptr, nullptr},
+        {7, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        const char* list = PreJoinRefusal(c.result, PreJoinAsker::List);
+        const char* buyin = PreJoinRefusal(c.result, PreJoinAsker::Buyin);
+        EXPECT_EQ(list ? std::string(list) : std::string(), c.atList ? std::string(c.atList) : std::string());
+        EXPECT_EQ(buyin ? std::string(buyin) : std::string(), c.atBuyin ? std::string(c.atBuyin) : std::string());
+    }
 }
 
 TEST(RoomBoardTexts, BlindsOccupancy) {

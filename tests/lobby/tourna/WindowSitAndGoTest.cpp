@@ -3,6 +3,8 @@
 #include "shell/scene/GAlertBox.h"
 #include "shell/scene/SceneMgr.h"
 
+#include <QTemporaryDir>
+
 namespace cardroom {
 namespace {
 
@@ -117,6 +119,63 @@ TEST_F(WindowSitAndGoTest, TheWheelMovesTheBarInSteps) {
     d->Wheel("SitGoList", 1);
     EXPECT_NEAR(bar->property("position").toDouble(), 0.1, 1e-6);
     d->Screenshot("sitandgo_lobby_portrait");
+}
+
+// The client loads each screen from its file and unloads the leaving one, the
+// Sit&Go window with it: the change to the table must outlive the window that asked for it.
+using SitAndGoScreenTest = test::TournaTest;
+
+TEST_F(SitAndGoScreenTest, AJoinFromALoadedLobbyScreenReachesTheTable) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&](const char* name, const QByteArray& body) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(body);
+        return QUrl::fromLocalFile(f.fileName()).toString();
+    };
+    const QString start = write("Start.qml", "import QtQuick\nItem {}\n");
+    const QString lobby = write("Lobby.qml", R"(
+        import QtQuick
+        import Cardroom.Lobby
+        Item {
+            objectName: "LobbyScreen"
+            anchors.fill: parent
+            SitAndGoLobby { anchors.fill: parent; anchors.margins: 16 }
+        })");
+    const QString table = write("Table.qml", "import QtQuick\nItem { objectName: \"TableScreen\" }\n");
+    Load(QStringLiteral(R"(
+        import QtQuick
+        import Cardroom.Shell
+        Item {
+            SceneMgr {
+                anchors.fill: parent
+                useLoadedScenes: true
+                firstScene: 1
+                sceneUrls: ["%1", "%2", "%3"]
+                fadePanel: fade
+            }
+            GAlertBoxPanel { anchors.fill: parent; z: 10 }
+            FadePanel {
+                id: fade
+                anchors.fill: parent
+                z: 20
+                Rectangle { objectName: "Cover"; anchors.fill: parent; visible: false }
+            }
+        })")
+             .arg(start, lobby, table)
+             .toUtf8());
+    ASSERT_TRUE(d->RunUntil([&] { return d->Find("WindowSitAndGo") != nullptr; }, 2));
+    auto* window = qobject_cast<WindowSitAndGo*>(d->Find("WindowSitAndGo"));
+    window->WindowOpen(0);
+    window->ReadPacketUpdate(kList, 0);
+    d->RunFor(0.5);
+    ASSERT_TRUE(ClickCell("3/Join"));
+    ASSERT_TRUE(d->Click("ConfirmOk"));
+    window->ReadPacketUpdate(R"({"protocol":1105,"result":4})", 0);
+    EXPECT_TRUE(d->RunUntil([&] { return d->Find("TableScreen") != nullptr; }, 3)) << "the table screen was loaded";
+    EXPECT_FALSE(d->Find("LobbyScreen"));
+    EXPECT_EQ(SceneMgr::Instance->CurrentScene(), SceneMgr::kTable);
 }
 
 }  // namespace

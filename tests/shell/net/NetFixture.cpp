@@ -1,7 +1,8 @@
 #include "NetFixture.h"
 
 #include "engine/FrameClock.h"
-#include "shell/net/NetShell.h"
+#include "shell/net/Channels.h"
+#include "shell/scene/GAlertBox.h"
 #include "shell/state/MyInfo.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -128,18 +129,12 @@ void NetTest::SetUp() {
     ProjectInfo::Instance().connectWhere = ConnectWhere::GameServer;
     WebSocketClientMgr::Error = false;
     WebSocketClientMgr::FindProfile = [this] { return profile; };
-    NetShell& shell = NetShell::Instance();
-    auto realAlert = shell.alert;
-    shell.alert = [this, realAlert](const QString& text) {
-        alerts.append(text);
-        realAlert(text);
-    };
-    shell.changeScene = [this](int off, bool fade) { sceneChanges.append({off, fade}); };
+    Channels::Instance().changeScene = [this](int off, bool fade) { sceneChanges.append({off, fade}); };
 }
 
 void NetTest::TearDown() {
     driver.reset();
-    NetShell::Reset();
+    Channels::Reset();
     WebSocketClientMgr::FindProfile = nullptr;
     WebSocketClientMgr::Error = false;
 }
@@ -149,7 +144,22 @@ void NetTest::LoadScene() {
     ASSERT_TRUE(driver->LoadSource(kScene));
     ASSERT_TRUE(Mgr());
     ASSERT_EQ(WebSocketClientMgr::Instance, Mgr());
+    WatchAlerts();
     driver->Step();
+}
+
+void NetTest::WatchAlerts() {
+    GAlertBox* box = GAlertBox::Instance();
+    ASSERT_TRUE(box && box->contText);
+    // Each message is taken off the box as it opens, so the same one shown
+    // again counts again.
+    QObject::connect(box, &GAlertBox::stateChanged, box, [this, box] {
+        if (!box->IsOpened() || !box->contText) return;
+        const QString text = box->contText->property("text").toString();
+        if (text.isEmpty()) return;
+        alerts.append(text);
+        box->contText->setProperty("text", QString());
+    });
 }
 
 WebSocketClientMgr* NetTest::Mgr() const {

@@ -98,6 +98,8 @@ protected:
     bool RunToEnd(Routine routine, double frameSeconds = 6);
     // Connects a channel and waits until it is open.
     void Connect(WebSocketClient* channel, const QString& url);
+    // Records in `alerts` every message that the scene's alert box opens with.
+    void WatchAlerts();
 
     std::unique_ptr<SceneDriver> driver;
     QStringList alerts;

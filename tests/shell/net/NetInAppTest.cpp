@@ -1,7 +1,7 @@
 #include "NetFixture.h"
 #include "app/RunProfile.h"
 #include "platform/Loopback.h"
-#include "shell/net/NetShell.h"
+#include "shell/net/Channels.h"
 #include "shell/scene/SceneMgr.h"
 #include "shell/state/GameSlot.h"
 
@@ -15,7 +15,7 @@ namespace {
 // The client's own window: both channels with their table state outlive the
 // screens, and the panel's button loads the start screen afresh.
 TEST(NetInAppTest, ThePanelCoversTheScreenAndItsButtonLoadsTheStartScreenAgain) {
-    NetShell::Reset();
+    Channels::Reset();
     WebSocketClientMgr::Error = false;
     // The start screen reads its pages; a loopback server answers them.
     test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);

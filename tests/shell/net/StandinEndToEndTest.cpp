@@ -3,6 +3,11 @@
 #include "StandinProcess.h"
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
+#include "support/RealTime.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace cardroom {
 namespace {
@@ -25,6 +30,23 @@ protected:
         profile.testServerTournaURL = s.TournaUrl();
     }
     test::RecordingLoginHandler* Handler() { return Find<test::RecordingLoginHandler>("LoginHandler"); }
+    // The stand-in answers in real time: frames of wall time, so that the
+    // channels' connection limit counts real seconds as well, until `done`
+    // or `ms` of wall time.
+    bool PumpReal(const std::function<bool()>& done, int ms = 15000) {
+        return test::Pump(*driver, done, ms, test::Pace::WallClock);
+    }
+    // The events and the socket threads alone, no frame, for at most `ms` of wall time.
+    static bool EventsUntil(const std::function<bool()>& done, int ms = 15000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(2);
+        }
+        return true;
+    }
 };
 
 const char* const kLogin =
@@ -39,7 +61,7 @@ TEST_F(StandinTest, TwoChannelsLogInInOrderAndKeepAlive) {
     LoadScene();
     UseTestServer(server);
     Mgr()->StartRoutine(Mgr()->ConnectToMainServer(false, false, 1));
-    ASSERT_TRUE(Pump([&] { return !sceneChanges.isEmpty(); }, 10));
+    ASSERT_TRUE(PumpReal([&] { return !sceneChanges.isEmpty(); }));
 
     EXPECT_EQ(sceneChanges, (SceneCalls{{1, true}}));
     EXPECT_EQ(Handler()->answers, (QList<std::pair<int, int>>{{0, 1}, {1, 1}}));
@@ -50,7 +72,7 @@ TEST_F(StandinTest, TwoChannelsLogInInOrderAndKeepAlive) {
 
     driver->RunFor(8.1, 0.1);
     // Each channel sends its own heartbeat: they reach the server in either order.
-    ASSERT_TRUE(Pump([&] { return server.Texts("main").size() == 2 && server.Texts("tourna").size() == 2; }, 30, 0));
+    ASSERT_TRUE(EventsUntil([&] { return server.Texts("main").size() == 2 && server.Texts("tourna").size() == 2; }));
     EXPECT_EQ(server.Texts("main"), (std::vector<std::string>{kLogin, kHeartBeat}));
     EXPECT_EQ(server.Texts("tourna"), (std::vector<std::string>{kAutoLogin, kHeartBeat}));
     EXPECT_FALSE(Mgr()->NetErrorShown());
@@ -62,7 +84,7 @@ TEST_F(StandinTest, OneChannelServesBothRoles) {
     LoadScene();
     UseTestServer(server);
     Mgr()->StartRoutine(Mgr()->ConnectToMainServer(false, false, 1));
-    ASSERT_TRUE(Pump([&] { return !sceneChanges.isEmpty(); }, 10));
+    ASSERT_TRUE(PumpReal([&] { return !sceneChanges.isEmpty(); }));
     EXPECT_EQ(MyInfo::Instance().tournaChanel, 0);
     EXPECT_FALSE(Channel(1)->Connected);
     EXPECT_EQ(server.Texts("main"), std::vector<std::string>{kLogin});
@@ -76,7 +98,7 @@ TEST_F(StandinTest, ARefusedLoginStaysOnTheStartScreen) {
     UseTestServer(server);
     MyInfo::Instance().password = "wrong";
     Mgr()->StartRoutine(Mgr()->ConnectToMainServer(false, false, 1));
-    ASSERT_TRUE(Pump([&] { return !Handler()->answers.isEmpty(); }, 10));
+    ASSERT_TRUE(PumpReal([&] { return !Handler()->answers.isEmpty(); }));
     driver->RunFor(1);
     EXPECT_EQ(Handler()->answers, (QList<std::pair<int, int>>{{0, -2}}));
     EXPECT_TRUE(sceneChanges.isEmpty());
@@ -100,10 +122,10 @@ TEST_F(StandinTest, ALostServerShowsThePanelAndItsButtonLeadsToASecondGoodStart)
     LoadScene();
     UseTestServer(server);
     Mgr()->StartRoutine(Mgr()->ConnectToMainServer(false, false, 1));
-    ASSERT_TRUE(Pump([&] { return !sceneChanges.isEmpty(); }, 10));
+    ASSERT_TRUE(PumpReal([&] { return !sceneChanges.isEmpty(); }));
 
     ASSERT_TRUE(server.Close());
-    ASSERT_TRUE(Pump([&] { return Mgr()->NetErrorShown(); }));
+    ASSERT_TRUE(PumpReal([&] { return Mgr()->NetErrorShown(); }));
     driver->Screenshot("net_error_panel");
     ASSERT_TRUE(driver->Click("NetErrorReLogin"));
     EXPECT_FALSE(Mgr()->NetErrorShown());
@@ -113,7 +135,7 @@ TEST_F(StandinTest, ALostServerShowsThePanelAndItsButtonLeadsToASecondGoodStart)
     sceneChanges.clear();
     Handler()->answers.clear();
     Mgr()->StartRoutine(Mgr()->ConnectToMainServer(false, false, 1));
-    ASSERT_TRUE(Pump([&] { return !sceneChanges.isEmpty(); }, 10));
+    ASSERT_TRUE(PumpReal([&] { return !sceneChanges.isEmpty(); }));
     EXPECT_EQ(Handler()->answers, (QList<std::pair<int, int>>{{0, 1}}));
     EXPECT_EQ(server.Texts("main"), (std::vector<std::string>{kLogin, kLogin}));
     EXPECT_FALSE(Mgr()->NetErrorShown());
@@ -125,14 +147,14 @@ TEST_F(StandinTest, AFailingReceiverLosesOnlyItsOwnText) {
     LoadScene();
     UseTestServer(server);
     Mgr()->StartRoutine(Mgr()->ConnectToMainServer(false, false, 1));
-    ASSERT_TRUE(Pump([&] { return !sceneChanges.isEmpty(); }, 10));
+    ASSERT_TRUE(PumpReal([&] { return !sceneChanges.isEmpty(); }));
     Receiver("R1")->throwOn = "broken";
     Receiver("R1")->texts.clear();
     Receiver("R2")->texts.clear();
     for (const char* t : {R"({"protocol":61,"flag":0,"msg":"one"})", R"({"protocol":61,"broken":1})",
                           R"({"protocol":61,"flag":0,"msg":"three"})"})
         ASSERT_TRUE(server.Send(t));
-    ASSERT_TRUE(Pump([&] { return Receiver("R2")->texts.size() == 3; }));
+    ASSERT_TRUE(PumpReal([&] { return Receiver("R2")->texts.size() == 3; }));
     EXPECT_EQ(Receiver("R1")->texts.size(), 2);
     EXPECT_TRUE(Receiver("R1")->texts.last().contains("three"));
     driver->TakeWarnings();

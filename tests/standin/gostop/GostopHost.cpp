@@ -53,13 +53,25 @@ constexpr int kSelectGameId = 15;
 class Table : public Matgo::KMatgoOutput {
 public:
     Table(Standin& server, Client& client, int seat, std::int64_t stake, std::uint64_t seed)
-        : server_(server), socket_(client.socket), clientId_(client.id), seat_(seat), bot_(engine, seed) {
+        : server_(server),
+          socket_(client.socket),
+          clientId_(client.id),
+          seat_(seat),
+          answers_(seed + 1),
+          bot_(engine, seed) {
         engine.AddOutput(this);
         engine.dealLayout.clear();  // a fair shuffle, no rigged deal
         engine.roomEnti = int(stake);
         bot_.plays = {seat != 0, seat != 1};
         // Each acknowledged step comes from the client; the opponent's comes with it.
         bot_.reportsAnimations = false;
+        // The opponent plays a dealt 총통 out rather than winning with it before
+        // the first card: every game reaches the client's turn. Other questions
+        // get a random answer.
+        bot_.answer = [this](int, int type, const std::string&) {
+            if (type == int(Matgo::SelectKind::총통)) return kPlayOn;
+            return 1 + std::uniform_int_distribution<int>(0, 1)(answers_);
+        };
     }
     ~Table() override { engine.RemoveOutput(this); }
 
@@ -290,10 +302,13 @@ private:
         return out;
     }
 
+    static constexpr int kPlayOn = 2;  // the answer that declines an instant win
+
     Standin& server_;
     QPointer<QWebSocket> socket_;
     int clientId_;
     int seat_;
+    std::mt19937_64 answers_;
     Matgo::KMatgoAutoPlayer bot_;
 };
 
