@@ -4,9 +4,10 @@
 // (`sceneUrls`, with `useLoadedScenes`); a loaded screen replaces the last
 // one, and only objects kept by DontDestroy survive the change.
 //
-// A loaded screen is built over several frames in real time, a few
-// milliseconds a frame, under the cover and not drawn; its components wake together
-// once it is whole, in a frame of their own, and only then is it shown.
+// Under the cover a loaded screen is built over several frames in real
+// time, a few milliseconds a frame, out of the window; once it is whole it
+// is put into the window and its components wake together, in a frame of
+// their own.
 #pragma once
 
 #include "engine/Component.h"
