@@ -5,6 +5,7 @@
 #include "engine/ItemPath.h"
 #include "shell/state/MyInfo.h"
 
+#include <QtQuickTest/quicktest.h>
 #include <QTest>
 
 namespace cardroom::test {
@@ -112,6 +113,8 @@ TEST_F(MessageTest, APressOnARowSurvivesTheListBeingFilledAgain) {
 
     auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, id + QStringLiteral(".3")), u"Button"));
     ASSERT_TRUE(button);
+    // The rows are placed when the window polishes: the press goes where the row lies.
+    if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
     const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
     QTest::mousePress(d.Window(), Qt::LeftButton, Qt::NoModifier, at);
     d.Step();
