@@ -34,7 +34,7 @@ KMission {
         objectName: "Panel"
         x: mission.rightEdge - width - Theme.padding
         y: mission.playY
-        width: Math.max(content.width, cards.width) + 2 * Theme.spacing
+        width: Math.max(mission.cardWidth * 4 + 9, cards.width) + 2 * Theme.spacing
         height: cards.y + cards.height + Theme.spacing
         radius: Theme.radius
         color: "#cc142320"
@@ -43,25 +43,34 @@ KMission {
 
         SpriteArray { packName: "Mission"; folder: "Mission" }
 
+        // The picture, and the multiplier beside it rather than on its words.
         Image {
             id: content
             objectName: "Content"
             x: Theme.spacing
             y: Theme.spacing
-            width: mission.cardWidth * 4 + Theme.spacing
-            height: width / 2
+            width: mission.cardWidth * 4 + 9 - mulRoom.advanceWidth - Theme.spacing / 2
+            height: (mission.cardWidth * 4 + Theme.spacing) / 2
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
+        // The room kept for the multiplier, so that the panel's width stays.
+        TextMetrics {
+            id: mulRoom
+            font: mul.font
+            text: "X 10"
+        }
         Text {
+            id: mul
             objectName: "TextMul"
-            anchors.right: content.right
-            anchors.bottom: content.bottom
+            anchors.left: content.right
+            anchors.leftMargin: Theme.spacing / 2
+            anchors.verticalCenter: content.verticalCenter
             color: Theme.money
             style: Text.Outline
             styleColor: "#000000"
             font.family: Theme.fontFamilyBold
-            font.pixelSize: Theme.fontLarge
+            font.pixelSize: Theme.fontLarge * Math.max(1, mission.unit)
             font.bold: true
             textFormat: Text.PlainText
         }

@@ -64,6 +64,9 @@ KPlayerCtrl {
         id: pileLabel
         // Larger on an upright table, which a phone draws at about half size.
         property bool big: false
+        // A wide table drawn small shows the count alone, larger: the kind's
+        // word would be too small to read, and the pile tells it.
+        property bool compact: false
         // Read once the label lies on its card (a pile's title is fixed).
         property string kind: ""
         function readKind() {
@@ -73,38 +76,44 @@ KPlayerCtrl {
                           : pile.parent && pile.parent.title !== undefined ? pile.parent.title : ""
             return title === "K" ? "광" : title === "T" ? "열끗" : title === "F" ? "띠" : title === "P" ? "피" : ""
         }
-        // The seat the pile belongs to tells whether the table stands upright.
-        function readBig() {
+        // The seat the pile belongs to tells whether the table stands upright
+        // and whether it is drawn small.
+        function seatOf() {
             for (let p = parent; p; p = p.parent)
                 if (p.portrait !== undefined)
-                    return p.portrait
-            return false
+                    return p
+            return null
+        }
+        function readLook() {
+            const s = seatOf()
+            big = s ? s.portrait === true : false
+            compact = s ? s.smallWide === true : false
         }
         onParentChanged: {
             kind = readKind()
-            big = readBig()
+            readLook()
         }
         onVisibleChanged: if (visible) {
             kind = readKind()
-            big = readBig()
+            readLook()
         }
         Component.onCompleted: {
             kind = readKind()
-            big = readBig()
+            readLook()
         }
-        width: kindText.implicitWidth + count.implicitWidth + (big ? 20 : 14)
-        height: big ? 30 : 20
+        width: (compact ? 0 : kindText.implicitWidth + 3) + count.implicitWidth + (big ? 17 : 11)
+        height: big ? 30 : compact ? 26 : 20
         radius: height / 2
         // A light plate: the pi value's red tag reads on it as well as the count.
         color: "#f6f1e2"
         border.color: "#7a5618"
         ColorLabel {
             id: count
-            x: kindText.x + kindText.implicitWidth + 3
+            x: pileLabel.compact ? kindText.x : kindText.x + kindText.implicitWidth + 3
             anchors.verticalCenter: parent.verticalCenter
             color: "#1b1405"
             font.family: Theme.fontFamilyBold
-            font.pixelSize: pileLabel.big ? 22 : 14
+            font.pixelSize: pileLabel.big ? 22 : pileLabel.compact ? 20 : 14
             font.bold: true
         }
         Text {
@@ -112,6 +121,7 @@ KPlayerCtrl {
             x: pileLabel.big ? 9 : 6
             anchors.verticalCenter: parent.verticalCenter
             text: pileLabel.kind
+            visible: !pileLabel.compact
             color: "#2d6a46"
             font.family: Theme.fontFamilyBold
             font.pixelSize: pileLabel.big ? 17 : 11
@@ -604,12 +614,26 @@ KPlayerCtrl {
         }
     }
 
+    // The gukjin move button. The own seat's stands where the captured-cards
+    // button stands, which gives way to it while it shows (beside the box it
+    // lay on that button wide and outside the window upright); the other
+    // seat's beside its box.
+    readonly property bool gukjinShown: gukjinMove.visible
+    readonly property real tableScale: parent ? parent.scale : 1
+    // A wide table drawn at under four fifths of its size (900 × 504).
+    readonly property bool smallWide: !portrait && tableScale < 0.8
     Item {
+        id: gukjinMove
         objectName: "ButtonGukjinMove"
-        x: seat.infoBox.x + seat.infoBox.width + 8
-        y: seat.upper ? seat.infoBox.y + seat.infoBox.height - height : seat.infoBox.y
+        x: seat.upper ? seat.infoBox.x + seat.infoBox.width + 8 : seat.portrait ? 720 - 3 * Theme.padding - width : 262
+        y: seat.upper ? seat.infoBox.y + seat.infoBox.height - height
+                      : seat.portrait ? 1280 - 3 * Theme.padding - height : 580 - height
         width: gukjinOpen.width
         height: gukjinOpen.height
+        // The own button keeps the size of the captured-cards button on a
+        // table drawn small, growing from its corner at the table's edge.
+        scale: seat.upper ? 1 : Math.max(1, 1 / seat.tableScale)
+        transformOrigin: seat.portrait ? Item.BottomRight : Item.BottomLeft
         visible: false
         Button {
             id: gukjinOpen
@@ -617,10 +641,15 @@ KPlayerCtrl {
             text: "국진 옮기기"
             onClicked: seat.PressGukjinPanelOpen()
         }
+        // Upright, the own seat's choices open to the left and upward, inside the window.
         Column {
             objectName: "Panel"
-            anchors.left: gukjinOpen.right
+            readonly property bool inward: seat.portrait && !seat.upper
+            anchors.left: inward ? undefined : gukjinOpen.right
+            anchors.right: inward ? gukjinOpen.left : undefined
+            anchors.bottom: inward ? gukjinOpen.bottom : undefined
             anchors.leftMargin: Theme.spacing
+            anchors.rightMargin: Theme.spacing
             spacing: Theme.spacing
             visible: false
             Button {

@@ -344,6 +344,7 @@ KTableCtrl {
         }
 
         KPlayerCtrlPanel {
+            id: seat0
             objectName: "Seat0"
             index: 0
             portrait: table.portrait
@@ -414,8 +415,9 @@ KTableCtrl {
                                 : layoutTop + 300 * layout.scale
     }
     KEventBoxPanel {}
-    // The zoom button stands over the table; the score sheet covers the table.
-    ZoomEatPanelView { layoutItem: layout; buttonHidden: scoreSheet.open }
+    // The zoom button stands over the table, which the score sheet covers;
+    // the own gukjin move button takes its place while it shows.
+    ZoomEatPanelView { layoutItem: layout; buttonHidden: scoreSheet.open || seat0.gukjinShown }
     KFirstSelectPanel {}
     KMatgoScorePanel { id: scoreSheet }
     KMessageBoxPanel {}

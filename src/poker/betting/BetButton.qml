@@ -17,6 +17,8 @@ T.Button {
     implicitWidth: Math.max(Theme.touchTarget * 2, lines.implicitWidth + 2 * Theme.padding)
     implicitHeight: touch ? 72 : 56
     padding: Theme.spacing
+    // A narrow button keeps its caption's width.
+    horizontalPadding: width < 56 ? 3 : Theme.spacing
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
 
@@ -45,6 +47,10 @@ T.Button {
             font: control.font
             color: control.enabled ? control.toneText : Theme.textDisabled
             horizontalAlignment: Text.AlignHCenter
+            // A narrow button (the pot fractions of the raise part) shrinks
+            // its caption before it elides it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall - 2
             elide: Text.ElideRight
             textFormat: Text.PlainText
         }

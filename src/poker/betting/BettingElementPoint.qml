@@ -48,7 +48,10 @@ BettingElement {
         Rectangle {
             id: back
             objectName: "RaiseBack"
-            width: parent.width
+            // Wide, the desktop menu's raise part keeps to the right: the
+            // player's own bet and its label stand left of it.
+            width: element.portrait || element.touch ? parent.width : Math.min(parent.width, 330)
+            x: parent.width - width
             height: inner.height + 2 * element.gap
             radius: Theme.radiusLarge
             color: Theme.panel

@@ -268,12 +268,13 @@ void GameCtrl::PlaceSeats() {
         // Where the place puts the seat's bets, in the seat's own units.
         const QPointF named = place->property("chipAt").toPointF();
         const int look = place->property("betLook").toInt();
-        if (QQuickItem* layout = place->parentItem(); layout && look == 1 && item->scale() > 0) {
+        if (QQuickItem* layout = place->parentItem(); layout && (look & 1) && item->scale() > 0) {
             item->setProperty("betAt", (layer->mapFromItem(layout, NamedSpot(place, named)) - at) / item->scale());
             item->setProperty("betAtChips", true);
         }
-        if (look == 2) item->setProperty("marksOutside", true);
+        if (look & 2) item->setProperty("marksOutside", true);
         item->setProperty("handOutward", place->property("handOutward").toBool());
+        item->setProperty("handBelow", place->property("handBelow").toBool());
     }
 }
 

@@ -158,12 +158,18 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
     cards.handFx = Child(u"Panel/HandFx");
     cardEff = Child(cards.cardTot == 4 ? u"Panel/CardEff4" : u"Panel/CardEff2");
     cards.cardEff = cardEff;
-    const QString spacingKey =
-        cards.cardTot == 2 ? QStringLiteral("twoCardSpacing") : QStringLiteral("fourCardSpacing");
-    const QVariant sceneSpacing = cardGroup->property(spacingKey.toUtf8().constData());
-    cardGroup->setProperty("spacing", sceneSpacing.isValid()
-                                          ? sceneSpacing.toDouble()
-                                          : (cards.cardTot == 2 ? kTwoCardSpacing : kFourCardSpacing));
+    // A scene that binds its spacing to the card count keeps it live: the
+    // seat's place, set after this, may change it.
+    if (cardGroup->property("cardCount").isValid()) {
+        cardGroup->setProperty("cardCount", cards.cardTot);
+    } else {
+        const QString spacingKey =
+            cards.cardTot == 2 ? QStringLiteral("twoCardSpacing") : QStringLiteral("fourCardSpacing");
+        const QVariant sceneSpacing = cardGroup->property(spacingKey.toUtf8().constData());
+        cardGroup->setProperty("spacing", sceneSpacing.isValid()
+                                              ? sceneSpacing.toDouble()
+                                              : (cards.cardTot == 2 ? kTwoCardSpacing : kFourCardSpacing));
+    }
     for (QQuickItem* place : cardOpenObj->childItems()) place->setVisible(false);
 
     auto* stage = gameSlot ? qobject_cast<Stage3D*>(gameSlot->_3dRoot.data()) : nullptr;

@@ -328,6 +328,8 @@ void PlayerCtrl::ChipsToDealer(int chipround) {
     const QVector3D target = anchor->worldPosition() - QVector3D(0, kPotDrop, 0);
     for (const auto& s : chipCtrl)
         if (s) StartRoutine(s->Move(target, true));
+    // The total goes with the chips: antes are swept with no round's end to hide it.
+    SetShown(betMoney, false);
 }
 
 void PlayerCtrl::ResetChip() {

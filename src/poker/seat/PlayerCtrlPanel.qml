@@ -47,12 +47,17 @@ PlayerCtrl {
     // side where the table says the middle holds a neighbour.
     readonly property bool handBeside: own && parent !== null && parent.width > parent.height
     readonly property bool handSide: !own
-    // Set by the table from the seat's place.
+    // Set by the table from the seat's place: the hand on the outer side,
+    // or under the hand name where the seat's bets (and the pot it wins)
+    // lie beside the avatar.
     property bool handOutward: false
+    property bool handBelow: false
     readonly property real handSideSign: (towards.x >= 0 ? 1 : -1) * (handOutward ? -1 : 1)
-    readonly property real handTop: handSide ? -avatarSize / 2 - 10
+    readonly property real handTop: handBelow ? boxTop + 72
+                                    : handSide ? -avatarSize / 2 - 10
                                     : handBeside ? -faceCard.height / 2 : -avatarSize / 2 - faceCard.height - 4
-    readonly property real handCentreX: handBeside ? -avatarSize / 2 - 8 - openRow.width / 2
+    readonly property real handCentreX: handBelow ? 0
+                                        : handBeside ? -avatarSize / 2 - 8 - openRow.width / 2
                                         : handSide ? handSideSign * (ringSize / 2 + 2 + openRow.width / 2)
                                         : 0
     readonly property real balloonBottom: own && !handBeside ? handTop - 2 : -avatarSize / 2 - 4
@@ -63,6 +68,10 @@ PlayerCtrl {
     // Set by the table when the seat stands level with the board: the marks
     // go on the seat's outer side, one above the other.
     property bool marksOutside: false
+    // The room for a mark between the ring and the screen's edge on the
+    // seat's outer side, in the seat's units at its turn's growth.
+    readonly property real outerRoom: parent === null ? 0
+                                      : (towards.x >= 0 ? x : parent.width - x) / 1.14 - ringSize / 2 - 8
     // Set by the betting menu while it is up over the player's own seat.
     property bool menuOpen: false
 
@@ -73,8 +82,13 @@ PlayerCtrl {
 
     component Mark: Image {
         property color tint: "white"
-        width: 30
-        height: 30
+        // Upright the seat draws its marks half as large again (from the
+        // top left): smaller here, so that they still fit beside the ring,
+        // and on the outer side as large as the room to the screen's edge allows.
+        width: seat.parent === null || seat.parent.height <= seat.parent.width ? 30
+               : seat.marksOutside ? Math.max(16, Math.min(24, seat.outerRoom / 1.5)) : 24
+        height: width
+        transformOrigin: Item.TopLeft
         smooth: true
         mipmap: true
         visible: false
@@ -222,8 +236,13 @@ PlayerCtrl {
             id: openRow
             objectName: "OpenCards"
             property real twoCardSpacing: seat.compactHand ? -seat.faceCard.width * 0.3 : 2
-            // Upright, and small, four cards fan tighter to stay clear of the side seats.
-            property real fourCardSpacing: -seat.faceCard.width * ((seat.own && !seat.handBeside) || seat.compactHand ? 0.7 : 0.45)
+            // Upright, and small, four cards fan tighter to stay clear of the
+            // side seats; so do they on the outer side, towards a neighbour.
+            property real fourCardSpacing: -seat.faceCard.width * ((seat.own && !seat.handBeside) || seat.compactHand ? 0.7
+                                                                  : seat.handOutward ? 0.6 : 0.45)
+            // Set by the seat: 2 or 4.
+            property int cardCount: 2
+            spacing: cardCount === 2 ? twoCardSpacing : fourCardSpacing
             x: seat.handCentreX - width / 2
             y: seat.handTop
             z: 1
@@ -501,24 +520,30 @@ PlayerCtrl {
         // side seat next to it.
         readonly property bool stacked: seat.betAtChips || seat.marksOutside
                                         || (seat.own && seat.parent !== null && seat.parent.height > seat.parent.width)
+        // A mark as drawn, and the gap that keeps it (and the blind's rim)
+        // off the ring.
+        readonly property real size: boss.width * boss.scale
+        readonly property real clear: seat.ringSize / 2 + 4
         // Stacked, x is the left edge of the column of marks.
-        x: seat.own ? seat.avatarSize / 2 + 10
-                    : seat.marksOutside ? (outward > 0 ? -seat.avatarSize / 2 - 6 - 30 : seat.avatarSize / 2 + 6)
-                    : seat.betAtChips ? (outward > 0 ? seat.boxWidth / 2 + 8 : -seat.boxWidth / 2 - 8 - 30)
+        x: seat.own ? clear
+                    : seat.marksOutside ? (outward > 0 ? -clear - size : clear)
+                    : seat.betAtChips ? (outward > 0 ? seat.boxWidth / 2 + 8 : -seat.boxWidth / 2 - 8 - size)
                     : outward * (seat.avatarSize / 2 + 10)
-        y: seat.own ? 4 : seat.betAtChips ? seat.boxTop + 21 : seat.marksOutside ? 0 : seat.ringSize / 2 - 8
+        // Beside the box, the column ends level with the box's foot.
+        y: seat.own ? 4 : seat.marksOutside ? 0 : seat.betAtChips ? seat.boxTop + 42 - size : seat.ringSize / 2 - 8
         z: 3
         // Side by side; beside the box, one above the other.
         Mark {
+            id: boss
             objectName: "Boss"
-            x: parent.stacked ? 0 : parent.outward > 0 || seat.own ? 0 : -width
-            y: parent.stacked ? -height - 2 : -height / 2
+            x: parent.stacked || parent.outward > 0 || seat.own ? 0 : -parent.size
+            y: parent.stacked ? -parent.size - 2 : -parent.size / 2
             source: seat.Asset("TableMark/0_dealer.png")
         }
         Mark {
             objectName: "Blind"
-            x: parent.stacked ? 0 : parent.outward > 0 || seat.own ? 48 : -width - 48
-            y: parent.stacked ? 2 : -height / 2
+            x: parent.stacked ? 0 : parent.outward > 0 || seat.own ? parent.size + 18 : -2 * parent.size - 18
+            y: parent.stacked ? 2 : -parent.size / 2
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: -2

@@ -24,10 +24,10 @@ Item {
             // above or below it, and the player's own lie left of the avatar,
             // clear of the hand and the balloon above it.
             if (seats === 6)
-                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.18, 0.43], [0.13, 0.62, 0.23, 0.615, 2], [0.50, 0.68, 0.335, 0.684, 1],
-                        [0.87, 0.62, 0.77, 0.615, 2], [0.84, 0.27, 0.82, 0.43]]
-            return [[0.33, 0.125, 0.415, 0.30, 2], [0.12, 0.265, 0.34, 0.34, 1], [0.12, 0.43, 0.299, 0.434, 2], [0.115, 0.595, 0.34, 0.62, 2], [0.50, 0.69, 0.315, 0.69, 1],
-                    [0.875, 0.595, 0.66, 0.62, 2], [0.88, 0.43, 0.701, 0.434, 2], [0.88, 0.265, 0.66, 0.34, 1],
+                return [[0.50, 0.11, 0.50, 0.29], [0.16, 0.27, 0.18, 0.43], [0.13, 0.62, 0.28, 0.59, 3], [0.50, 0.68, 0.335, 0.684, 1],
+                        [0.87, 0.62, 0.72, 0.59, 3], [0.84, 0.27, 0.82, 0.43]]
+            return [[0.33, 0.125, 0.415, 0.30, 2], [0.12, 0.265, 0.34, 0.34, 1], [0.12, 0.43, 0.299, 0.434, 2], [0.115, 0.595, 0.34, 0.62, 2], [0.50, 0.69, 0.32, 0.69, 1],
+                    [0.885, 0.595, 0.66, 0.62, 2], [0.88, 0.43, 0.701, 0.434, 2], [0.88, 0.265, 0.66, 0.34, 1],
                     [0.67, 0.125, 0.585, 0.30, 2]]
         }
         // Wide, the bets lie beside the board and the pot's row above it, the
@@ -35,16 +35,19 @@ Item {
         // The top row stands low enough for its balloons to clear the menu strip.
         if (seats === 3) return [[0.17, 0.30, 0.297, 0.426], [0.50, 0.80, 0.68, 0.80, 1], [0.83, 0.30, 0.703, 0.426, 2]]
         if (seats === 6)
-            return [[0.50, 0.157, 0.64, 0.27], [0.16, 0.27, 0.281, 0.405], [0.11, 0.62, 0.258, 0.642],
+            return [[0.50, 0.157, 0.64, 0.27, 1], [0.16, 0.27, 0.281, 0.405, 1], [0.11, 0.62, 0.258, 0.642],
                     [0.50, 0.80, 0.68, 0.80, 1], [0.91, 0.48, 0.78, 0.62, 2], [0.78, 0.155, 0.789, 0.405]]
         return [[0.30, 0.155, 0.277, 0.405], [0.12, 0.25, 0.235, 0.48, 1], [0.07, 0.585, 0.14, 0.63, 2],
                 [0.25, 0.78, 0.335, 0.71], [0.50, 0.80, 0.68, 0.80, 1], [0.93, 0.49, 0.80, 0.62, 2],
-                [0.86, 0.155, 0.79, 0.425], [0.70, 0.16, 0.613, 0.405], [0.50, 0.155, 0.42, 0.40, 2]]
+                [0.86, 0.155, 0.76, 0.425, 1], [0.70, 0.16, 0.613, 0.405, 1], [0.50, 0.155, 0.42, 0.40, 2]]
     }
 
     // The seats that show a hand face up on their outer side, away from the
     // middle: the middle side holds a neighbour or the player's own hand.
     readonly property var handOutward: !portrait && seats === 9 ? [3] : []
+    // The seats that show it under their hand name: their bets lie level
+    // with the avatar, where the pot they win comes to rest.
+    readonly property var handBelow: portrait && seats === 6 ? [2, 4] : []
 
     Repeater {
         model: layout.points.length
@@ -56,9 +59,11 @@ Item {
             readonly property point chipAt: layout.points[index].length > 3
                                             ? Qt.point(layout.points[index][2], layout.points[index][3]) : Qt.point(-1, -1)
             // 1: the bet label stands under those bets instead of beside the
-            // seat; 2: the dealer and blind marks stand on the seat's outer side.
+            // seat; 2: the dealer and blind marks stand on the seat's outer
+            // side; 3: both.
             readonly property int betLook: layout.points[index].length > 4 ? layout.points[index][4] : 0
             readonly property bool handOutward: layout.handOutward.indexOf(index) >= 0
+            readonly property bool handBelow: layout.handBelow.indexOf(index) >= 0
             x: layout.points[index][0] * layout.width
             y: layout.points[index][1] * layout.height
         }

@@ -7,6 +7,7 @@
 #include "TableFixture.h"
 
 #include "engine/Random.h"
+#include "gostop/dialogs/KMessageBox.h"
 #include "gostop/effects/KMatgoScore.h"
 #include "gostop/effects/ZoomEatPanel.h"
 #include "gostop/engine/KMatgoServer.h"
@@ -109,13 +110,16 @@ protected:
         SCOPED_TRACE(stage);
         const QList<QQuickItem*> floor = FloorCards();
         const QList<QQuickItem*> labels = Labels();
-        QList<QQuickItem*> piles, hands, infos;
+        QList<QQuickItem*> piles, hands, infos, seatTexts;
         QList<QList<QQuickItem*>> groups;
         for (int seat = 0; seat < 2; ++seat) {
             piles += Piles(seat);
             hands += Hand(seat);
             groups += PileGroups(seat);
             infos.append(d->Find(QStringLiteral("GostopTable/Layout/Seat%1/Info").arg(seat)));
+            for (QQuickItem* t : {Seat(seat)->avatar.data(), Seat(seat)->nickName.data(), Seat(seat)->money.data(),
+                                  Seat(seat)->firstMark->parentItem()})
+                seatTexts.append(t);
         }
         ExpectApart(hands, piles, "hand and piles");
         ExpectApart(floor, piles + hands, "floor and the seats' cards");
@@ -141,16 +145,20 @@ protected:
         ExpectApart(menu, hands + piles + labels + infos, "the menu strip");
         if (QQuickItem* mission = Shown("GostopTable/Mission/Panel")) {
             ExpectApart({mission}, hands + piles + labels + infos + menu, "the mission box");
+            ExpectApart({d->Find("GostopTable/Mission/Panel/Content")}, {d->Find("GostopTable/Mission/Panel/TextMul")},
+                        "the mission's picture and its multiplier");
             ExpectInWindow({mission}, "the mission box");
         }
         QQuickItem* zoom = d->Find("ZoomOpen");
         QQuickItem* upload = d->Find("ButtonUpload");
         ASSERT_TRUE(zoom && upload);
-        QList<QQuickItem*> buttons{zoom};
-        if (upload->isVisible()) buttons.append(upload);
+        QList<QQuickItem*> buttons;
+        for (QQuickItem* b : {zoom, upload, Seat(0)->gukjinMoveButton.data(), Seat(1)->gukjinMoveButton.data()})
+            if (b && b->isVisible()) buttons.append(b);
         ExpectInWindow(buttons, "buttons");
         ExpectApart(buttons, buttons, "buttons");
-        ExpectApart(buttons, hands + piles + labels, "a button over cards");
+        // Upright the captured-cards button stands inside the own seat box, clear of its texts.
+        ExpectApart(buttons, hands + piles + labels + floor + seatTexts, "a button over cards or a seat");
         ExpectInWindow(hands + piles + floor + labels + infos, "inside the window");
     }
 
@@ -274,6 +282,7 @@ protected:
         Receive(w.WRITE_PT_MATGO_SELECT_MYPAE(ServerSeat(seat)));
         if (seat == 0) {
             ASSERT_TRUE(d->RunUntil([&] { return Seat(0)->IsSelecting(); }, 20)) << "my turn";
+            if (onMyPrompt) onMyPrompt();
             QString path;
             for (KCardCtrl* s : Seat(0)->HandSlots())
                 if (s->isVisible() && s->cardNum == card)
@@ -340,6 +349,7 @@ protected:
     }
 
     const KMatgoWriteProtocols w{};
+    std::function<void()> onMyPrompt;
     std::array<std::vector<int>, 12> floor;
     std::deque<int> deck;
     std::array<std::array<std::vector<int>, 4>, 2> piles;  // by turn seat: mine, the other's
@@ -367,6 +377,18 @@ TEST_P(ScriptedGameTest, ACrowdedLateTableAndBothSheetsLeaveNothingCovered) {
         Turn(t % 2, kPlays[std::size_t(t % 2)][std::size_t(t / 2)]);
         if (HasFatalFailure()) return;
         if (t == 9) Receive(w.WRITE_PT_MATGO_SCORE_INFO(ServerSeat(0), 3, 0, 0, 0, 0, 0, 1, 1));
+        if (t == 9) {
+            // My gukjin question, left to its clock: my next turn offers the move.
+            Receive(w.WRITE_PT_MATGO_SELECT_MSG(kMine, int(KMessageBox::DlgBox::SelectGukjin), ""));
+            ASSERT_TRUE(d->RunUntil([&] { return KMessageBox::Instance()->Active() == 0; }, 10));
+            onMyPrompt = [&] {
+                onMyPrompt = nullptr;
+                ASSERT_TRUE(Seat(0)->gukjinMoveButton && Seat(0)->gukjinMoveButton->isVisible());
+                EXPECT_FALSE(d->Visible("ZoomOpen")) << "the gukjin move stands in its place";
+                d->Screenshot(QStringLiteral("gostop_script_gukjin_") + tag);
+                ExpectNothingCovered("the gukjin move offered");
+            };
+        }
         if (t == 12) Receive(w.WRITE_PT_MATGO_SCORE_INFO(ServerSeat(1), 7, 0, 0, 1, 0, 1, 0, 2));
         if (t == 13) {
             // Three cards left in each hand: the crowded moment.

@@ -20,6 +20,7 @@
 #include <QMatrix4x4>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace cardroom::test {
@@ -73,7 +74,8 @@ protected:
     }
 
     // Every seat taken, a hand dealt and the board out to the turn.
-    void PlayToTheTurn(int seats, int cards, bool playerCalls = false) {
+    // `atDeal` looks at the table once the cards are dealt.
+    void PlayToTheTurn(int seats, int cards, bool playerCalls = false, const std::function<void()>& atDeal = {}) {
         SeatPlayers(seats);
         const int me = Slot().slot;
         Packet(w.WRITE_PT_GAME_RESET(0));
@@ -89,6 +91,7 @@ protected:
         deal += QStringLiteral(R"("addmoney":[0,0,0,0,0,0,0,0,0],"potmoney":0,"flipcard":[0,0,0,0,0]})");
         Packet(deal.toStdString());
         d->RunFor(cards == 4 ? 2.5 : 1.6);
+        if (atDeal) atDeal();
         Packet(w.WRITE_PT_HM_SEQUENCE(std::int16_t((me + 3) % seats), 0));
         Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(std::int16_t((me + 3) % seats), 4, 0, 9876543210.0, 0));
         Packet(w.WRITE_PT_HM_EVENT_CARD_RESULT(1, 9, 22, 35));
@@ -104,11 +107,27 @@ protected:
         d->RunFor(3);
     }
 
-    // The river, every hand shown, the raiser taking the pot and each seat's
-    // win or loss put up.
-    void PlayTheShowdown(int seats, int cards) {
+    // On the turn the player raises and then goes all in over a re-raise:
+    // its third stack holds a large amount, drawn as ten chips.
+    void PlayAllIn(int seats) {
         const int me = Slot().slot;
-        const int winner = (me + 3) % seats;
+        const auto next = std::int16_t((me + 1) % seats);
+        Packet(w.WRITE_PT_HM_SEQUENCE(std::int16_t(me), 0));
+        Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(std::int16_t(me), 4, 0, 45000000, 0));
+        Packet(w.WRITE_PT_HM_SEQUENCE(next, 0));
+        Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(next, 4, 0, 987654321, 0));
+        Packet(w.WRITE_PT_HM_SEQUENCE(std::int16_t(me), 0));
+        Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(std::int16_t(me), 6, 1, 29876543219.0, 0));
+        Packet(w.WRITE_PT_HM_SEQUENCE(next, 0));
+        Packet(w.WRITE_PT_HM_RACEMENU_RESULT_DONE(next, 6, 1, 28888888888.0, 0));
+        d->RunFor(3.5);
+    }
+
+    // The river, every hand shown, the seat `winnerAfter` places after the
+    // player's taking the pot and each seat's win or loss put up.
+    void PlayTheShowdown(int seats, int cards, int winnerAfter) {
+        const int me = Slot().slot;
+        const int winner = (me + winnerAfter) % seats;
         Packet(w.WRITE_PT_HM_EVENT_CARD_RESULT(3, 26, 0, 0));
         d->RunFor(1);
         for (int s = 0; s < seats; ++s) {
@@ -177,6 +196,13 @@ protected:
         return out;
     }
 
+    // How far apart two boxes lie, 0 when they meet.
+    static double Gap(const QRectF& a, const QRectF& b) {
+        const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
+        const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
+        return std::hypot(dx, dy);
+    }
+
     static void ExpectNoneMeet(const QList<QRectF>& a, const QList<QRectF>& b, const std::string& what) {
         for (const QRectF& x : a)
             for (const QRectF& y : b) EXPECT_FALSE(x.intersects(y)) << what << RectText(x) << RectText(y);
@@ -232,6 +258,8 @@ protected:
                     cards.append(card->mapRectToScene(card->boundingRect()));
             if (auto* face = game->SeatItem(i)->findChild<QQuickItem*>("Avata"); face && face->isVisible())
                 ExpectNoneMeet(cards, {face->mapRectToScene(face->boundingRect())}, seat + "'s cards over its face");
+            // The pot comes to rest clear of its winner's shown hand.
+            if (i == winner) ExpectNoneMeet(cards, chips, seat + "'s shown hand under the pot");
             // The pot glides onto its winner's bet spot and rests there, clear
             // of the winner's hand name.
             QQuickItem* box = game->SeatItem(i)->findChild<QQuickItem*>("Box");
@@ -305,18 +333,23 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         int seats;
         HoldemType kind;
         QSize size;
+        // The winner, in seats after the player's.
+        int winnerAfter = 3;
     };
     // Each table size wide and upright with two and with four hole cards,
-    // down to a sideways phone's very short screen.
+    // down to a sideways phone's very short screen; upright with six seats
+    // the lower side seats win too, beside their shown hands.
     const Case cases[] = {
-        {9, HoldemType::Omaha, {1920, 1080}}, {6, HoldemType::Normal, {1920, 1080}},
-        {3, HoldemType::Omaha, {1920, 1080}}, {9, HoldemType::Normal, {1280, 720}},
-        {6, HoldemType::Omaha, {1280, 720}},  {3, HoldemType::Normal, {1280, 720}},
-        {9, HoldemType::Omaha, {600, 302}},   {6, HoldemType::Normal, {600, 302}},
-        {3, HoldemType::Omaha, {600, 302}},   {9, HoldemType::Omaha, {720, 1280}},
-        {6, HoldemType::Normal, {720, 1280}}, {3, HoldemType::Omaha, {720, 1280}},
-        {9, HoldemType::Normal, {450, 800}},  {6, HoldemType::Omaha, {450, 800}},
-        {3, HoldemType::Normal, {450, 800}},
+        {9, HoldemType::Omaha, {1920, 1080}},   {6, HoldemType::Normal, {1920, 1080}},
+        {3, HoldemType::Omaha, {1920, 1080}},   {9, HoldemType::Normal, {1280, 720}},
+        {6, HoldemType::Omaha, {1280, 720}},    {3, HoldemType::Normal, {1280, 720}},
+        {9, HoldemType::Omaha, {900, 504}},     {6, HoldemType::Normal, {900, 504}},
+        {3, HoldemType::Omaha, {900, 504}},     {9, HoldemType::Omaha, {600, 302}},
+        {6, HoldemType::Normal, {600, 302}},    {3, HoldemType::Omaha, {600, 302}},
+        {9, HoldemType::Omaha, {720, 1280}},    {6, HoldemType::Normal, {720, 1280}, 5},
+        {6, HoldemType::Omaha, {720, 1280}, 1}, {3, HoldemType::Omaha, {720, 1280}},
+        {9, HoldemType::Normal, {450, 800}},    {6, HoldemType::Omaha, {450, 800}, 5},
+        {6, HoldemType::Normal, {450, 800}, 1}, {3, HoldemType::Normal, {450, 800}},
     };
     for (const Case& c : cases) {
         const bool omaha = c.kind == HoldemType::Omaha;
@@ -328,7 +361,7 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         SCOPED_TRACE(shot.toStdString());
         Open(c.seats, c.kind, c.size);
         ASSERT_EQ(game->SeatCount(), c.seats);
-        PlayToTheTurn(c.seats, omaha ? 4 : 2, true);
+        PlayToTheTurn(c.seats, omaha ? 4 : 2, true, [&] { d->Screenshot(shot + QStringLiteral("_deal")); });
         auto* mine = qobject_cast<PlayerCtrl*>(game->SeatItem(Slot().mainSlot));
         ASSERT_TRUE(mine);
         EXPECT_EQ(mine->GetUserName(), MyInfo::Instance().userNick);
@@ -341,9 +374,12 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         ExpectApart(c.seats, shot.toStdString() + " at the turn");
         EXPECT_TRUE(QFileInfo(d->Screenshot(shot)).exists());
 
-        PlayTheShowdown(c.seats, omaha ? 4 : 2);
+        PlayAllIn(c.seats);
+        d->Screenshot(shot + QStringLiteral("_allin"));
+
+        PlayTheShowdown(c.seats, omaha ? 4 : 2, c.winnerAfter);
         // Every seat shows its win or loss; the winner's 9,876,543,210 lies past an int's range.
-        const int winner = Slot().GetRealSlot((Slot().slot + 3) % c.seats);
+        const int winner = Slot().GetRealSlot((Slot().slot + c.winnerAfter) % c.seats);
         for (int s = 0; s < c.seats; ++s) {
             QQuickItem* earn = game->SeatItem(s)->findChild<QQuickItem*>("EarnPanel");
             ASSERT_TRUE(earn);
@@ -422,15 +458,35 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                 ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
             }
             // Each seat's bets lie within three faces of its own face, at every
-            // screen size.
+            // screen size, and its bet label beside them; its marks leave the
+            // face, its ring and its flag in sight.
             for (int i = 0; i < seats; ++i) {
-                QQuickItem* face = game->SeatItem(i)->findChild<QQuickItem*>("Avata");
+                QQuickItem* seat = game->SeatItem(i);
+                QQuickItem* face = seat->findChild<QQuickItem*>("Avata");
                 ASSERT_TRUE(face);
                 const QRectF f = face->mapRectToScene(face->boundingRect());
                 QRectF spots;
                 for (const QRectF& r : ChipSpots(i)) spots = spots.isNull() ? r : spots | r;
                 const QPointF gap = spots.center() - f.center();
                 EXPECT_LE(std::hypot(gap.x(), gap.y()), 3 * f.width()) << where << ": the bets of seat " << i;
+                QQuickItem* label = seat->findChild<QQuickItem*>("BetMoney");
+                ASSERT_TRUE(label && label->isVisible());
+                EXPECT_LE(Gap(label->mapRectToScene(label->boundingRect()), spots), f.width() / 3)
+                    << where << ": the bet label of seat " << i << " away from its chips";
+                const double ring =
+                    f.width() / 2 * seat->property("ringSize").toDouble() / seat->property("avatarSize").toDouble();
+                QQuickItem* flag = seat->findChild<QQuickItem*>("Flag");
+                for (const char* name : {"Boss", "Blind"}) {
+                    auto* mark = seat->findChild<QQuickItem*>(QString::fromLatin1(name));
+                    ASSERT_TRUE(mark && mark->isVisible());
+                    // The blind mark's coloured rim reaches past its picture.
+                    const QRectF m = mark->mapRectToScene(mark->childrenRect() | mark->boundingRect());
+                    EXPECT_GE(Gap(m, QRectF(f.center(), QSizeF())), ring)
+                        << where << ": seat " << i << "'s " << name << " on its ring" << RectText(m);
+                    if (flag && flag->isVisible())
+                        ExpectNoneMeet({m}, {flag->mapRectToScene(flag->boundingRect())},
+                                       where + ": seat " + std::to_string(i) + "'s " + name + " on its flag");
+                }
             }
             d->Screenshot(QStringLiteral("table_marks_%1_%2x%3").arg(seats).arg(size.width()).arg(size.height()));
             d.reset();
@@ -444,7 +500,10 @@ TEST_F(TableViewTest, TheBettingMenuAndTheBetStacksCoverNoSeat) {
     using Type = BettingPanel::BettingType;
     const std::pair<Type, const char*> types[] = {{Type::Base, "base"}, {Type::Point, "point"}, {Type::High1, "high1"}};
     for (auto [type, typeName] : types) {
-        for (QSize size : {QSize(1280, 720), QSize(720, 1280)}) {
+        // The layout of the default profile on the phone sizes too.
+        QList<QSize> sizes{QSize(1280, 720), QSize(720, 1280)};
+        if (type == Type::Base) sizes += {QSize(900, 504), QSize(450, 800)};
+        for (QSize size : sizes) {
             for (int seats : {9, 6, 3}) {
                 const std::string where = QStringLiteral("%1 %2 seats %3x%4")
                                               .arg(typeName)
@@ -455,7 +514,8 @@ TEST_F(TableViewTest, TheBettingMenuAndTheBetStacksCoverNoSeat) {
                 SCOPED_TRACE(where);
                 BettingPanel::profileBetType = type;
                 Open(seats, HoldemType::Normal, size);
-                PlayToTheTurn(seats, 2);
+                // The player has called: its bet label shows while the menu is up.
+                PlayToTheTurn(seats, 2, true);
                 const auto me = std::int16_t(Slot().slot);
                 auto* betting = qobject_cast<BettingPanel*>(d->Find("BettingPanel"));
                 ASSERT_TRUE(betting);
@@ -468,10 +528,11 @@ TEST_F(TableViewTest, TheBettingMenuAndTheBetStacksCoverNoSeat) {
                 d->RunFor(0.5);
                 ASSERT_TRUE(betting->Action()) << "the player's turn";
                 ExpectClear(seats, where);
-                if (seats == 9)
-                    d->Screenshot(QStringLiteral("table_menu_%1_%2")
-                                      .arg(typeName)
-                                      .arg(size.width() > size.height() ? "wide" : "upright"));
+                d->Screenshot(QStringLiteral("table_menu_%1_%2_%3x%4")
+                                  .arg(typeName)
+                                  .arg(seats)
+                                  .arg(size.width())
+                                  .arg(size.height()));
                 d.reset();
             }
         }

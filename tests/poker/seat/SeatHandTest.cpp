@@ -131,7 +131,10 @@ TEST_F(SeatHandTest, TheBetsGoToThePotAnchorOfTheirRound) {
     s.PutChip(1000);
     s.PutChip(500);
     QPointer<Node3D> root = s.GetChipCtrl(0)->GetChipRoot();
+    ASSERT_TRUE(Shown(5, "Panel/BetMoney"));
     s.ChipsToDealer(2);
+    // Antes are swept alone, with no round's end after them: their total goes with the chips.
+    EXPECT_FALSE(Shown(5, "Panel/BetMoney")) << "the bet label stays over a seat with nothing in front of it";
     const QVector3D pot = Slot().dealerChipRoot->GetChipCtrl(0, 2)->Anchor()->worldPosition();
     d->RunFor(0.25);
     ASSERT_TRUE(root);
