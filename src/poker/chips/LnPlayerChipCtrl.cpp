@@ -51,6 +51,10 @@ void LnPlayerChipCtrl::SetRoot(Node3D* root) {
     if (root) startChipPos = root->worldPosition();
 }
 
+float LnPlayerChipCtrl::DrawnScale() {
+    return ProjectInfo::Instance().orientation == Orientation::Potrait ? 1.4f : 1.0f;
+}
+
 Node3D* LnPlayerChipCtrl::DropChip(const QUrl& face, QVector3D local, QQmlComponent* model, float scale) {
     if (!model) model = chip3DPref;
     Stage3D* stage = rootObj ? rootObj->stage() : nullptr;
@@ -58,7 +62,7 @@ Node3D* LnPlayerChipCtrl::DropChip(const QUrl& face, QVector3D local, QQmlCompon
         qCWarning(lcChips) << "chip stack without a stage or chip model";
         return nullptr;
     }
-    const float s = scale > 0 ? scale : ProjectInfo::Instance().orientation == Orientation::Potrait ? 1.4f : 1.0f;
+    const float s = scale > 0 ? scale : DrawnScale();
     return stage->Instantiate(model, rootObj,
                               {{QStringLiteral("position"), local},
                                {QStringLiteral("front"), face},

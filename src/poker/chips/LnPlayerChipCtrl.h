@@ -25,6 +25,8 @@ class LnPlayerChipCtrl : public QObject {
     Q_PROPERTY(QVector3D addFoward MEMBER addFoward)
     Q_PROPERTY(double money READ GetMoney)
 public:
+    // The scale chips are drawn at: larger on an upright screen.
+    static float DrawnScale();
     explicit LnPlayerChipCtrl(QObject* parent = nullptr);
     ~LnPlayerChipCtrl() override;
 

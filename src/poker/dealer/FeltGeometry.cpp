@@ -12,6 +12,9 @@ namespace cardroom::felt {
 namespace {
 // A cluster's stacks in stack spreads across and up the screen.
 constexpr QPointF kCluster[kStacks] = {{0, 0}, {1, 0}, {-1, 0}, {0.5, 0.87}, {-0.5, 0.87}};
+// The square cluster, across towards the second stack and back, centred on
+// its spot.
+constexpr QPointF kSquare[kStacks] = {{-0.5, -0.5}, {0.5, -0.5}, {-0.5, 0.5}, {0.5, 0.5}, {0, 0}};
 }  // namespace
 
 QVector3D OnTable(const Stage3D& stage, QPointF p) {
@@ -49,15 +52,20 @@ QPointF NamedSpot(const QQuickItem& place, QPointF named, double contraction) {
     return at + (spot - at) * contraction;
 }
 
-std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot, bool leftward) {
+std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot, ClusterLook look) {
     const QVector3D base = OnTable(stage, spot);
     QVector3D across = OnTable(stage, spot + QPointF(10, 0)) - base, up = OnTable(stage, spot - QPointF(0, 10)) - base;
     across = across.lengthSquared() > 1e-8f ? across.normalized() : QVector3D(1, 0, 0);
     up = up.lengthSquared() > 1e-8f ? up.normalized() : QVector3D(0, 0, 1);
-    if (leftward) across = -across;
+    if (look.leftward) across = -across;
+    const float spacing = look.chipWidth + kStackRoom;
+    const bool square = look.chipWidth > kStackSpread;
+    if (square && look.backDown) up = -up;
     std::array<QVector3D, kStacks> out;
-    for (int k = 0; k < kStacks; ++k)
-        out[k] = base + (across * float(kCluster[k].x()) + up * float(kCluster[k].y())) * kStackSpread;
+    for (int k = 0; k < kStacks; ++k) {
+        const QPointF at = square ? kSquare[k] * spacing : kCluster[k] * kStackSpread;
+        out[k] = base + across * float(at.x()) + up * float(at.y());
+    }
     return out;
 }
 

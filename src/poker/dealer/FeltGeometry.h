@@ -34,13 +34,34 @@ double SpotContraction(const QQuickItem& layer, const QQuickItem& layout);
 // layout's units, closed in on the place by `contraction`.
 QPointF NamedSpot(const QQuickItem& place, QPointF named, double contraction);
 
+// The width of a chip of the table's chip model at scale 1, in world units.
+inline constexpr float kChipWidth = 1.5f;
+// Room a stack needs beyond its chips' width: a dropped chip lands up to
+// this much off its stack's line, and one landing on a neighbour topples it.
+inline constexpr float kStackRoom = 0.3f;
+
+// How a seat lays out its stacks.
+struct ClusterLook {
+    // The second stack lies on the right, or on the left when `leftward` (a
+    // seat on the right of the table keeps its second bet towards the middle,
+    // away from its own marks).
+    bool leftward = false;
+    // The width a chip is drawn at, in world units; 0 for chips that fit the
+    // spread.
+    float chipWidth = 0;
+    // A square cluster's back row lies down the screen (a seat below the
+    // middle keeps its later bets away from the board), else up it.
+    bool backDown = false;
+};
+
 // The world anchors of a seat's five stacks round the felt point under the
-// screen point `spot`: the first in the middle, then one each side, then two
-// behind; laid square to the screen, so that a layout can keep the small
-// patch clear of the board and the names. The second stack lies on the right,
-// or on the left when `leftward` (a seat on the right of the table keeps its
-// second bet towards the middle, away from its own marks).
-std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot, bool leftward = false);
+// screen point `spot`, laid square to the screen, so that a layout can keep
+// the small patch clear of the board and the names. Chips that fit the
+// spread lie as a row of three, the first in the middle and one each side,
+// and two behind; chips drawn wider (upright) lie as a square of four spaced
+// at their width, the fifth on top, so that three stacks side by side do not
+// reach a neighbour's name.
+std::array<QVector3D, kStacks> ChipCluster(const Stage3D& stage, QPointF spot, ClusterLook look = {});
 
 }  // namespace felt
 }  // namespace cardroom

@@ -25,6 +25,7 @@
 #include "shell/state/GameSlot.h"
 #include "shell/state/MyInfo.h"
 
+#include <QLineF>
 #include <QLoggingCategory>
 #include <algorithm>
 
@@ -168,20 +169,56 @@ QPointF GameCtrl::NamedSpot(QQuickItem* place, QPointF named) const {
     return felt::NamedSpot(*place, named, layout ? felt::SpotContraction(*layer, *layout) : 1);
 }
 
+namespace {
+// The part of its growth a cluster steps back on a large screen.
+constexpr double kStepBack = 0.6;
+}  // namespace
+
 void GameCtrl::PlaceChips() {
     Stage3D* stage = Stage();
     if (!stage || !playerChipRoot || !gameSlot) return;
+    chipStep_.fill(QPointF(), gameSlot->sitCount);
     for (int i = 0; i < gameSlot->sitCount; ++i) {
         QQuickItem* place = Place(i);
         if (!place) continue;
         const QPointF at = stage->mapFromItem(place, QPointF());
         const QPointF middle(stage->width() / 2, stage->height() / 2);
         QPointF spot = at + (middle - at) * chipReach;
+        felt::ClusterLook look;
+        look.leftward = at.x() > middle.x() + 1;
+        look.backDown = at.y() > middle.y() + 1;
+        look.chipWidth = felt::kChipWidth;
         // A place may name where its bets lie, in fractions of its layout.
         const QPointF named = place->property("chipAt").toPointF();
-        if (QQuickItem* layout = place->parentItem(); layout && named.x() >= 0 && named.y() >= 0)
+        QQuickItem* layout = place->parentItem();
+        if (layout && named.x() >= 0 && named.y() >= 0) {
             spot = stage->mapFromItem(layout, NamedSpot(place, named));
-        const auto cluster = felt::ChipCluster(*stage, spot, at.x() > middle.x() + 1);
+            // Named spots close in on their seat on a large screen, while
+            // the chips grow with it: the cluster steps back from the seat
+            // by most of what it grew, clear of the seat's name and face yet
+            // still beside it. The player's own bets lie on the free side of
+            // its avatar and stay.
+            const QQuickItem* layer = seatLayer ? seatLayer.data() : this;
+            const double contraction = felt::SpotContraction(*layer, *layout);
+            const QLineF out(at, spot);
+            if (i != gameSlot->mainSlot && contraction < 1 && out.length() > 1) {
+                // How far the cluster reaches back towards the seat.
+                const QPointF back = (at - spot) / out.length();
+                double reach = 0;
+                for (const QVector3D& p : felt::ChipCluster(*stage, spot, look)) {
+                    const QPointF d = stage->project(p) - spot;
+                    reach = std::max(reach, d.x() * back.x() + d.y() * back.y());
+                }
+                const double chip =
+                    QLineF(stage->project(felt::OnTable(*stage, spot)),
+                           stage->project(felt::OnTable(*stage, spot) + QVector3D(look.chipWidth / 2, 0, 0)))
+                        .length();
+                const QPointF step = (out.unitVector().p2() - at) * (reach + chip) * (1 - contraction) * kStepBack;
+                chipStep_[i] = stage->mapToScene(spot + step) - stage->mapToScene(spot);
+                spot += step;
+            }
+        }
+        const auto cluster = felt::ChipCluster(*stage, spot, look);
         for (int k = 0; k < kStacks; ++k)
             if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
                 if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(cluster[k]);
@@ -269,7 +306,9 @@ void GameCtrl::PlaceSeats() {
         const QPointF named = place->property("chipAt").toPointF();
         const int look = place->property("betLook").toInt();
         if (QQuickItem* layout = place->parentItem(); layout && (look & 1) && item->scale() > 0) {
-            item->setProperty("betAt", (layer->mapFromItem(layout, NamedSpot(place, named)) - at) / item->scale());
+            const QPointF step = i < chipStep_.size() ? chipStep_.at(i) : QPointF();
+            const QPointF spot = layer->mapFromScene(layout->mapToScene(NamedSpot(place, named)) + step);
+            item->setProperty("betAt", (spot - at) / item->scale());
             item->setProperty("betAtChips", true);
         }
         if (look & 2) item->setProperty("marksOutside", true);
@@ -282,12 +321,12 @@ void GameCtrl::Update(double dt) {
     Q_UNUSED(dt);
     // The panels and chip anchors follow their places when the window turns or resizes.
     if (built_) {
-        PlaceSeats();
         if (const QSizeF now = size(); now != laidOutFor_) {
             laidOutFor_ = now;
             if (Stage3D* stage = Stage()) stage->Layout();
             PlaceChips();
         }
+        PlaceSeats();
     }
     if (Input::Instance().KeyDown(Qt::Key_F1) && ProjectInfo::Instance().connectWhere == ConnectWhere::TestServer) {
         Channels::Instance().send(QStringLiteral("{\"protocol\":%1}").arg(HandBuilt::kMarkGame), index);

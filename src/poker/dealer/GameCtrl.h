@@ -122,6 +122,9 @@ private:
 
     WriteJSONPackets writePacket;
     QSizeF laidOutFor_;
+    // How far each seat's bets stepped back from their named spot, in scene
+    // units: the bet label under them goes with them.
+    QList<QPointF> chipStep_;
     bool joined_ = false;
     bool built_ = false;
 };

@@ -249,8 +249,11 @@ PlayerCtrl {
             visible: false
             HandCard { objectName: "Card1"; width: seat.faceCard.width; height: seat.faceCard.height }
             HandCard { objectName: "Card2"; width: seat.faceCard.width; height: seat.faceCard.height }
-            HandCard { objectName: "Card3"; width: seat.faceCard.width; height: seat.faceCard.height }
-            HandCard { objectName: "Card4"; width: seat.faceCard.width; height: seat.faceCard.height }
+            // A two-card hand shows its third and fourth cards face down
+            // while the first two turn: they take no room, or the first card
+            // would slide over the neighbour's seat.
+            HandCard { objectName: "Card3"; width: openRow.cardCount === 2 ? 0 : seat.faceCard.width; height: seat.faceCard.height }
+            HandCard { objectName: "Card4"; width: openRow.cardCount === 2 ? 0 : seat.faceCard.width; height: seat.faceCard.height }
         }
 
         Item {

@@ -97,7 +97,7 @@ TEST_F(FeltGeometryTest, AClusterCentresOnItsSpotSquareToTheScreen) {
         EXPECT_LT(stage->project(cluster[2]).x(), spot.x());
         for (int k : {3, 4}) EXPECT_LT(stage->project(cluster[k]).y(), spot.y()) << "stack " << k << " behind";
         // Leftward, the same cluster with its sides swapped.
-        const auto mirrored = felt::ChipCluster(*stage, spot, true);
+        const auto mirrored = felt::ChipCluster(*stage, spot, {.leftward = true});
         EXPECT_EQ(mirrored[0], cluster[0]);
         EXPECT_LT(stage->project(mirrored[1]).x(), spot.x());
         EXPECT_GT(stage->project(mirrored[2]).x(), spot.x());

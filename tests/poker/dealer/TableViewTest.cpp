@@ -268,7 +268,11 @@ protected:
                 ExpectNoneMeet({trace->mapRectToScene(trace->boundingRect())}, chips,
                                seat + "'s hand name under the pot");
             if (i == winner) continue;
-            ExpectNoneMeet({box->mapRectToScene(box->boundingRect())}, chips, seat + "'s name under a chip");
+            // Bets, all-ins included, leave every name box and face in sight.
+            QList<QRectF> read{box->mapRectToScene(box->boundingRect())};
+            if (auto* face = game->SeatItem(i)->findChild<QQuickItem*>("Avata"); face && face->isVisible())
+                read.append(face->mapRectToScene(face->boundingRect()));
+            ExpectNoneMeet(read, chips, seat + "'s name or face under a chip");
         }
     }
 
@@ -353,15 +357,20 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
     };
     for (const Case& c : cases) {
         const bool omaha = c.kind == HoldemType::Omaha;
-        const QString shot = QStringLiteral("table_%1_%2x%3_%4")
+        const int winnerSeat = (c.seats / 2 + c.winnerAfter) % c.seats;
+        const QString shot = QStringLiteral("table_%1_%2x%3_%4_won%5")
                                  .arg(c.seats)
                                  .arg(c.size.width())
                                  .arg(c.size.height())
-                                 .arg(omaha ? "omaha" : "holdem");
+                                 .arg(omaha ? "omaha" : "holdem")
+                                 .arg(winnerSeat);
         SCOPED_TRACE(shot.toStdString());
         Open(c.seats, c.kind, c.size);
         ASSERT_EQ(game->SeatCount(), c.seats);
-        PlayToTheTurn(c.seats, omaha ? 4 : 2, true, [&] { d->Screenshot(shot + QStringLiteral("_deal")); });
+        PlayToTheTurn(c.seats, omaha ? 4 : 2, true, [&] {
+            ExpectApart(c.seats, shot.toStdString() + " at the deal");
+            d->Screenshot(shot + QStringLiteral("_deal"));
+        });
         auto* mine = qobject_cast<PlayerCtrl*>(game->SeatItem(Slot().mainSlot));
         ASSERT_TRUE(mine);
         EXPECT_EQ(mine->GetUserName(), MyInfo::Instance().userNick);
@@ -375,6 +384,7 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         EXPECT_TRUE(QFileInfo(d->Screenshot(shot)).exists());
 
         PlayAllIn(c.seats);
+        if (c.size.width() > c.size.height()) ExpectApart(c.seats, shot.toStdString() + " at the all-in");
         d->Screenshot(shot + QStringLiteral("_allin"));
 
         PlayTheShowdown(c.seats, omaha ? 4 : 2, c.winnerAfter);
@@ -501,7 +511,7 @@ TEST_F(TableViewTest, TheBettingMenuAndTheBetStacksCoverNoSeat) {
     const std::pair<Type, const char*> types[] = {{Type::Base, "base"}, {Type::Point, "point"}, {Type::High1, "high1"}};
     for (auto [type, typeName] : types) {
         // The layout of the default profile on the phone sizes too.
-        QList<QSize> sizes{QSize(1280, 720), QSize(720, 1280)};
+        QList<QSize> sizes{QSize(1920, 1080), QSize(1280, 720), QSize(720, 1280)};
         if (type == Type::Base) sizes += {QSize(900, 504), QSize(450, 800)};
         for (QSize size : sizes) {
             for (int seats : {9, 6, 3}) {
