@@ -96,6 +96,28 @@ double ResidentMiB() {
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+ResidentParts ResidentParts::Take() {
+    ResidentParts parts;
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly)) return parts;
+    // A mapping's header line is "start-end perms offset dev inode [path]";
+    // its "Rss:" line follows.
+    double* into = nullptr;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("Rss:")) {
+            if (into) *into += line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024.0;
+            continue;
+        }
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 5 || !fields[0].contains('-') || fields[0].endsWith(':')) continue;
+        const QByteArray path = fields.size() > 5 ? fields[5] : QByteArray();
+        into = path == "[heap]"                         ? &parts.heap
+               : path.isEmpty() || path.startsWith('[') ? &parts.anonymous
+                                                        : &parts.files;
+    }
+    return parts;
+}
+
 bool RunUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;
     t.start();

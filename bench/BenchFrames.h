@@ -50,6 +50,16 @@ double Percentile(std::vector<double> v, double p);
 double CpuSeconds();   // user and system time of this process
 double ResidentMiB();  // resident set size
 
+// The resident set by where it lies (/proc/self/smaps): the allocator's main
+// heap, other anonymous mappings (the allocator's thread arenas and large
+// blocks, the JavaScript heap, the drawing's buffers) and mapped files.
+struct ResidentParts {
+    double heap = 0;
+    double anonymous = 0;
+    double files = 0;
+    static ResidentParts Take();
+};
+
 // Runs the event loop, which sleeps between events as the client's does,
 // until `done` (looked at every 10 ms) or `ms` pass; whether `done` held.
 bool RunUntil(const std::function<bool()>& done, int ms);

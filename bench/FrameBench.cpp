@@ -17,8 +17,10 @@
 //                                 with its notice ticker running
 //   frame_bench lobby-table       against the stand-in: the longest frame of the change from
 //                                 the start screen to the lobby, the lobby to a cash table and back
-//   frame_bench lobby-trips [N]   N trips (100) between the lobby and a cash table on the
-//                                 stepped clock: live objects and memory after warm-up and at the end
+//   frame_bench lobby-trips [N] [at-once]
+//                                 N trips (100) between the lobby and a cash table on the
+//                                 stepped clock: live objects and memory after warm-up and at the end;
+//                                 the screens built over frames, or with "at-once" in the step they begin
 #include "BenchFrames.h"
 #include "StandinProcess.h"
 #include "app/Profile.h"
@@ -45,6 +47,7 @@
 #include "shell/state/GameSlot.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <malloc.h>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -55,6 +58,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 Q_IMPORT_QML_PLUGIN(Cardroom_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Cardroom_UiPlugin)
@@ -182,7 +186,9 @@ public:
             const RoomBoard* board = holdem->Board(int(holdem->rows.indexOf(row)));
             if (!row->isVisible() || !enter || !enter->isVisible() || !board || board->GetGameType() != 0) continue;
             if (!p_.ClickItem(enter, "a room's entry")) return false;
-            p_.Until([&] { return BuyinOpen() || AlertShown(); }, 15000);
+            // A press that brought nothing (the list re-laid under it, now and
+            // then in a long run) goes on to the next row.
+            if (!p_.Until([&] { return BuyinOpen() || AlertShown(); }, 15000)) continue;
             if (BuyinOpen()) break;
             if (!p_.Click(QStringLiteral("AlertOk"))) return false;
             p_.Pass(0.1);
@@ -374,8 +380,13 @@ int main(int argc, char** argv) {
         }
         if (mode == QLatin1String("lobby-trips")) {
             const int trips = Count(argc, argv, 100);
+            // The screens are built over frames under the cover, as in real
+            // time, unless "at-once" follows the count.
+            const bool atOnce = argc > 3 && argv[3] == std::string_view("at-once");
+            SceneMgr::Instance->buildAtOnceWhenStepped = atOnce;
             const int warm = 10;
             Census before;
+            ResidentParts partsBefore;
             QElapsedTimer wall;
             wall.start();
             for (int t = 0; t < trips; ++t) {
@@ -383,13 +394,33 @@ int main(int argc, char** argv) {
                 player.Pass(1);
                 if (!room.Leave()) return 1;
                 player.Pass(1);
-                if (t + 1 == warm) before = Census::Take(window);
+                if (t + 1 == warm) {
+                    before = Census::Take(window);
+                    partsBefore = ResidentParts::Take();
+                }
             }
             const Census after = Census::Take(window);
-            char what[128];
-            std::snprintf(what, sizeof what, "%d trips between the lobby and a cash table in %.0f s", trips,
-                          double(wall.elapsed()) / 1000.0);
+            const ResidentParts partsAfter = ResidentParts::Take();
+            char what[160];
+            std::snprintf(what, sizeof what, "%d trips between the lobby and a cash table (screens built %s) in %.0f s",
+                          trips, atOnce ? "at once" : "over frames", double(wall.elapsed()) / 1000.0);
             ReportGrowth(what, "the window", before, after, "10 trips");
+            std::printf(
+                "resident memory by where it lies: main heap %.1f -> %.1f MiB, other anonymous %.1f -> %.1f MiB, "
+                "files %.1f -> %.1f MiB\n",
+                partsBefore.heap, partsAfter.heap, partsBefore.anonymous, partsAfter.anonymous, partsBefore.files,
+                partsAfter.files);
+            // What of the growth the JavaScript heap, the component cache and
+            // the allocator give back when asked.
+            engine.collectGarbage();
+            const double collected = ResidentMiB();
+            engine.trimComponentCache();
+            const double trimmed = ResidentMiB();
+            malloc_trim(0);
+            std::printf(
+                "resident memory after the JavaScript collection %.1f MiB, the component cache trimmed "
+                "%.1f MiB, malloc_trim(0) %.1f MiB\n",
+                collected, trimmed, ResidentMiB());
             return 0;
         }
     }
@@ -409,7 +440,7 @@ int main(int argc, char** argv) {
             if (g + 1 == warm) before = Census::Take(window);
         }
         const Census after = Census::Take(window);
-        char what[128];
+        char what[160];
         std::snprintf(what, sizeof what, "%d Go-Stop games (%d cards played) on the stepped clock in %.0f s", games,
                       plays, double(wall.elapsed()) / 1000.0);
         ReportGrowth(what, "the window", before, after, "10 games");

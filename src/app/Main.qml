@@ -87,10 +87,35 @@ Window {
         z: 20
 
         Rectangle {
+            id: cover
             objectName: "Cover"
             anchors.fill: parent
             visible: false
             color: Theme.background
+            // Set by the scene manager on each frame of the arriving screen's
+            // build (0: no build): the mark below slides on, so a frame is
+            // drawn for every step of the build.
+            property int buildFrame: 0
+
+            Rectangle {
+                objectName: "BuildMark"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(parent.width * 0.3, 240)
+                height: 4
+                radius: 2
+                color: Theme.panelRaised
+                visible: cover.buildFrame !== 0
+                Rectangle {
+                    width: parent.width / 4
+                    height: parent.height
+                    radius: parent.radius
+                    color: Theme.trackFill
+                    // Across the track and back, four pixels a frame.
+                    readonly property real span: parent.width - width
+                    x: span > 0 ? Math.abs((cover.buildFrame * 4) % (2 * span) - span) : 0
+                }
+            }
             // The leaving and the arriving screen take no input under the cover.
             MouseArea {
                 anchors.fill: parent

@@ -4,6 +4,9 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QQmlContext>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcComponent, "cardroom.component")
 
@@ -50,8 +53,55 @@ void Component::RemoveFromRegistry() {
     registeredAs_.clear();
 }
 
+namespace {
+// The screens being built, and their components that completed meanwhile.
+struct Hold {
+    std::vector<const QQmlContext*> contexts;
+    std::vector<std::pair<const QQmlContext*, QPointer<Component>>> held;
+};
+Hold& TheHold() {
+    static Hold hold;
+    return hold;
+}
+const QQmlContext* HoldOf(const QObject* o) {
+    const auto& held = TheHold().contexts;
+    if (held.empty()) return nullptr;
+    for (const QQmlContext* c = qmlContext(o); c; c = c->parentContext())
+        if (std::find(held.begin(), held.end(), c) != held.end()) return c;
+    return nullptr;
+}
+}  // namespace
+
+void Component::BeginHold(const QQmlContext* context) {
+    if (context) TheHold().contexts.push_back(context);
+}
+
+void Component::EndHold(const QQmlContext* context, bool wake) {
+    Hold& hold = TheHold();
+    const auto at = std::find(hold.contexts.begin(), hold.contexts.end(), context);
+    if (!context || at == hold.contexts.end()) return;
+    hold.contexts.erase(at);
+    std::vector<QPointer<Component>> mine;
+    std::erase_if(hold.held, [&](auto& h) {
+        if (h.first != context) return false;
+        mine.push_back(h.second);
+        return true;
+    });
+    if (!wake) return;
+    for (const QPointer<Component>& c : mine)
+        if (c) c->Wake();
+}
+
 void Component::componentComplete() {
     QQuickItem::componentComplete();
+    if (const QQmlContext* hold = HoldOf(this)) {
+        TheHold().held.emplace_back(hold, this);
+        return;
+    }
+    Wake();
+}
+
+void Component::Wake() {
     completed_ = true;
     AddToRegistry();
     shown_ = isVisible();

@@ -107,6 +107,15 @@ public:
     // Called by the frame clock; false while the component is not yet shown.
     bool RunStart();
 
+    // While a screen is built over several frames, its components (those
+    // made in `context` or a context below it) wait to be woken until the
+    // whole screen stands: then each gets Awake() in the order QML completed
+    // them. Components made elsewhere meanwhile wake at once. EndHold(false)
+    // gives the held ones up without waking them (their build was abandoned).
+    // Several screens may be held at once, each by its own context.
+    static void BeginHold(const QQmlContext* context);
+    static void EndHold(const QQmlContext* context, bool wake);
+
 protected:
     void componentComplete() override;
     void ReportMissing(QStringView path, const char* type) const;
@@ -115,6 +124,7 @@ private:
     static QList<Component*>& Registry(const QMetaObject* type);
     void AddToRegistry();
     void RemoveFromRegistry();
+    void Wake();
 
     QList<const QMetaObject*> registeredAs_;
     mutable QStringList reported_;

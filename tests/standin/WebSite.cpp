@@ -91,6 +91,11 @@ WebSite::~WebSite() {
 bool WebSite::Start(int port, std::string& error) {
     server_->set_payload_max_length(kMaxBodyBytes);
     server_->set_read_timeout(5, 0);
+    // Every answer closes its connection ("Connection: close"). A connection
+    // kept alive is closed by the server once idle for a while, and a request
+    // the client sends on it at that moment is lost: the client sends a
+    // request at most once, so that page would fail for no fault of the site.
+    server_->set_keep_alive_max_count(1);
     Route();
     const char* host = "127.0.0.1";
     if (port == 0) {

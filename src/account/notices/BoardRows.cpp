@@ -40,7 +40,8 @@ void RowPool::HideAll() {
 
 void RowPool::FillRecords(const QString& reply, int minFields,
                           const std::function<void(int off, const Fields& f)>& fill) {
-    HideAll();
+    // Rows are filled in place and only those left over hidden: hiding a row
+    // that is filled again would cancel a press on it when the reply comes.
     int off = 0;
     for (const QString& record : BoardRecords(reply)) {
         if (off >= Count()) break;
@@ -48,6 +49,8 @@ void RowPool::FillRecords(const QString& reply, int minFields,
         if (f.Count() < minFields) continue;
         fill(off++, f);
     }
+    for (int i = off; i < Count(); ++i)
+        if (rows_[i]) rows_[i]->setVisible(false);
 }
 
 void RowPool::Fill(QQuickItem* row, const QString& id, const QString& title) {

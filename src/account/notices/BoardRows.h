@@ -28,8 +28,8 @@ public:
     void Make(Component* owner, QQmlComponent* tmpl, QQuickItem* root, int count,
               const std::function<void(QQuickItem* row)>& onClick);
     void HideAll();
-    // Hides every row, then fills one row after the other from the records of
-    // `reply` that have `minFields` fields or more, while rows remain.
+    // Fills one row after the other from the records of `reply` that have
+    // `minFields` fields or more, while rows remain, and hides the rows left.
     void FillRecords(const QString& reply, int minFields, const std::function<void(int off, const Fields& f)>& fill);
     int Count() const { return int(rows_.size()); }
     QQuickItem* At(int i) const { return i >= 0 && i < rows_.size() ? rows_[i].data() : nullptr; }

@@ -14,12 +14,14 @@ QQuickItem* FadePanel::Cover() const {
 Routine FadePanel::FadeIn() {
     QPointer<QQuickItem> cover = Cover();
     if (!cover) co_return;
+    const int fade = ++fades_;
+    QPointer<FadePanel> self = this;
     cover->setVisible(true);
     double t = 0;
     for (;;) {
         t += FrameClock::Instance().DeltaTime();
         if (t >= kFadeSeconds) co_return;
-        if (!cover) co_return;
+        if (!cover || !self || fades_ != fade) co_return;
         cover->setOpacity(std::clamp(t / kFadeSeconds, 0.0, 1.0));
         co_await NextFrame{};
     }
@@ -28,10 +30,13 @@ Routine FadePanel::FadeIn() {
 Routine FadePanel::FadeOut() {
     QPointer<QQuickItem> cover = Cover();
     if (!cover) co_return;
+    const int fade = ++fades_;
+    QPointer<FadePanel> self = this;
     double t = 0;
     for (;;) {
         t += FrameClock::Instance().DeltaTime();
-        if (!cover) co_return;
+        // A screen change's fade-in, begun meanwhile, keeps the cover.
+        if (!cover || !self || fades_ != fade) co_return;
         if (t >= kFadeSeconds) {
             cover->setVisible(false);
             co_return;

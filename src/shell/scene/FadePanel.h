@@ -1,5 +1,6 @@
 // The cover between screens: its first child, shown and faded in over one
 // second before a screen change, faded out and hidden by the arriving screen.
+// A fade begun while another runs takes over the cover from it.
 #pragma once
 
 #include "engine/Component.h"
@@ -18,6 +19,9 @@ public:
     Routine FadeOut();
 
     QQuickItem* Cover() const;
+
+private:
+    int fades_ = 0;
 };
 
 }  // namespace cardroom

@@ -3,7 +3,11 @@
 #include <QLoggingCategory>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcScene, "cardroom.scene")
 
@@ -12,7 +16,13 @@ namespace cardroom {
 QPointer<SceneMgr> SceneMgr::Instance;
 
 SceneMgr::SceneMgr(QQuickItem* parent) : Component(parent) {}
-SceneMgr::~SceneMgr() = default;
+SceneMgr::~SceneMgr() {
+    // A build in progress ends while the manager's members still stand; one
+    // run by another's routine gives the engine its controller back here.
+    StopAllRoutines();
+    asyncBuilds_ = std::min(asyncBuilds_, 1);
+    EndAsyncBuild();
+}
 
 void SceneMgr::Start() {
     Instance = this;
@@ -54,6 +64,24 @@ Routine SceneMgr::ChangeScene(int off, bool fade) {
     SetScene(off);
 }
 
+namespace {
+
+// The arriving screen: its root is given to the host as soon as it exists,
+// so that a build given up is deleted with it.
+class ScreenIncubator : public QQmlIncubator {
+public:
+    ScreenIncubator(IncubationMode mode, std::function<void(QObject*)> placed)
+        : QQmlIncubator(mode), placed_(std::move(placed)) {}
+
+protected:
+    void setInitialState(QObject* o) override { placed_(o); }
+
+private:
+    std::function<void(QObject*)> placed_;
+};
+
+}  // namespace
+
 Routine SceneMgr::LoadScene(int off) {
     if (off < 0 || off >= sceneUrls.size()) {
         qCCritical(lcScene) << "No screen" << off;
@@ -74,28 +102,124 @@ Routine SceneMgr::LoadScene(int off) {
     if (QPointer<QQuickItem> old = loaded_) {
         old->setVisible(false);
         delete old.data();
+        loadedContext_.reset();
         // The arriving screen is made in the next frame: deleting one screen
         // and making the other in one step would stall the cover's frame for both.
         co_await NextFrame{};
     }
+
+    // A later load gives this one up.
+    const int serial = ++buildSerial_;
+    // Only under the cover: a screen shown without one (the first, or the
+    // start screen after a lost connection) is built at once, as before.
+    QQuickItem* cover = fadePanel ? fadePanel->Cover() : nullptr;
+    const bool overFrames = buildMsPerFrame > 0 && cover && cover->isVisible() &&
+                            (FrameClock::Instance().IsRealtime() || !buildAtOnceWhenStepped);
     QQuickItem* host = sceneHost ? sceneHost.data() : this;
-    QObject* created = component->beginCreate(engine->rootContext());
-    auto* root = qobject_cast<QQuickItem*>(created);
-    if (!root) {
-        qCCritical(lcScene) << "Screen" << off << "is no Item";
-        delete created;
+    auto context = std::make_unique<QQmlContext>(engine->rootContext());
+    QPointer<QQuickItem> root;
+    bool notItem = false;
+    ScreenIncubator incubator(overFrames ? QQmlIncubator::Asynchronous : QQmlIncubator::Synchronous, [&](QObject* o) {
+        root = qobject_cast<QQuickItem*>(o);
+        if (!root) {
+            notItem = true;
+            return;
+        }
+        QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+        // Owned by the host from the start, but out of the window until
+        // whole: its items are neither drawn nor laid out half bound (a
+        // button whose width binding is not yet on grows with its own
+        // implicit width, polish after polish), and they count as shown, as
+        // they will be, while their bindings are first evaluated (hidden, a
+        // row shown while any of its children is would settle on hidden).
+        root->setParent(host);
+        root->setSize(host->size());
+    });
+
+    // Whatever ends the build, finished or given up: the engine's own
+    // incubation controller is back, held components that never woke are let
+    // go, and a screen that is not finished is deleted with all made so far.
+    struct Build {
+        QPointer<SceneMgr> mgr;
+        const QQmlContext* context;
+        ScreenIncubator& incubator;
+        QPointer<QQuickItem>& root;
+        int serial;
+        bool async;
+        bool done = false;
+        void EndAsync() {
+            if (mgr && std::exchange(async, false)) mgr->EndAsyncBuild();
+        }
+        ~Build() {
+            EndAsync();
+            Component::EndHold(context, false);
+            if (!done) {
+                incubator.clear();
+                delete root.data();
+            }
+            if (mgr && mgr->buildSerial_ == serial && mgr->building_) {
+                mgr->building_ = false;
+                mgr->MarkBuild(0);
+                emit mgr->buildingChanged();
+            }
+        }
+    } build{this, context.get(), incubator, root, serial, overFrames};
+    if (overFrames) BeginAsyncBuild(engine);
+    building_ = true;
+    emit buildingChanged();
+
+    Component::BeginHold(context.get());
+    component->create(incubator, context.get());
+    int frame = 0;
+    while (incubator.isLoading()) {
+        MarkBuild(++frame);
+        co_await NextFrame{};
+        if (serial != buildSerial_) co_return;
+        incubation_.incubateFor(buildMsPerFrame);
+    }
+    build.EndAsync();
+    if (incubator.isError() || notItem || !root) {
+        for (const QQmlError& e : incubator.errors()) qCCritical(lcScene).noquote() << "Screen" << off << e.toString();
+        if (notItem) qCCritical(lcScene) << "Screen" << off << "is no Item";
+        if (notItem) delete incubator.object();
         co_return;
     }
-    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
-    root->setParent(host);
+    // The components wake in a frame of their own, after the last of the build.
+    if (overFrames) {
+        MarkBuild(++frame);
+        co_await NextFrame{};
+        if (serial != buildSerial_ || !root) co_return;
+    }
+    build.done = true;
+    connect(host, &QQuickItem::widthChanged, root, [r = root.data(), host] { r->setWidth(host->width()); });
+    connect(host, &QQuickItem::heightChanged, root, [r = root.data(), host] { r->setHeight(host->height()); });
     root->setParentItem(host);
-    root->setSize(host->size());
-    connect(host, &QQuickItem::widthChanged, root, [root, host] { root->setWidth(host->width()); });
-    connect(host, &QQuickItem::heightChanged, root, [root, host] { root->setHeight(host->height()); });
-    component->completeCreate();
+    Component::EndHold(context.get(), true);
     loaded_ = root;
+    loadedContext_ = std::move(context);
     current_ = off;
     emit currentSceneChanged();
+}
+
+void SceneMgr::BeginAsyncBuild(QQmlEngine* engine) {
+    if (asyncBuilds_++ > 0) return;
+    // The engine's controller (the window's) waits while the manager's runs
+    // the creations a few milliseconds a frame.
+    buildEngine_ = engine;
+    previousController_ = engine->incubationController();
+    engine->setIncubationController(&incubation_);
+}
+
+void SceneMgr::EndAsyncBuild() {
+    if (asyncBuilds_ == 0 || --asyncBuilds_ > 0) return;
+    if (buildEngine_ && buildEngine_->incubationController() == &incubation_)
+        buildEngine_->setIncubationController(previousController_);
+}
+
+void SceneMgr::MarkBuild(int frame) {
+    QQuickItem* cover = fadePanel ? fadePanel->Cover() : nullptr;
+    if (!cover) return;
+    cover->setProperty("buildFrame", frame);
 }
 
 void SceneMgr::FadeOut() {

@@ -1,7 +1,12 @@
 // The message list and view, opened from the menu, against the stand-in.
 #include "AccountFixture.h"
+#include "account/messages/MyMessageDlg.h"
+#include "account/messages/MyMessageWrite.h"
 #include "engine/ItemPath.h"
 #include "shell/state/MyInfo.h"
+
+#include <QtQuickTest/quicktest.h>
+#include <QTest>
 
 namespace cardroom::test {
 namespace {
@@ -93,6 +98,32 @@ TEST_F(MessageTest, ListsAPageOpensAMessageOnceAndKeepsThePageChosen) {
             EXPECT_EQ(r.value("idx", ""), id.toStdString());
         }
     }
+}
+
+// The list is read again after a message (its back button): a press on a row
+// that the reply fills again, with the same message, still opens it.
+TEST_F(MessageTest, APressOnARowSurvivesTheListBeingFilledAgain) {
+    const QString id = SignUp();
+    ASSERT_TRUE(ClickMenu("MenuMyMessage"));
+    QQuickItem* rows = d.Find(QStringLiteral("MessageRows"));
+    ASSERT_TRUE(Await([&] { return ShownRows(rows) == 3; }));
+    auto* list = Component::FindFirst<MyMessageDlg>();
+    const auto reply = standin->Get("/NoteList.aspx?page=0&userid=" + id.toStdString());
+    ASSERT_TRUE(list && reply);
+
+    auto* button = qobject_cast<QQuickItem*>(FindByName(FindByName(rows, id + QStringLiteral(".3")), u"Button"));
+    ASSERT_TRUE(button);
+    // The rows are placed when the window polishes: the press goes where the row lies.
+    if (QQuickTest::qIsPolishScheduled(d.Window())) QQuickTest::qWaitForPolish(d.Window(), 2000);
+    const QPoint at = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mousePress(d.Window(), Qt::LeftButton, Qt::NoModifier, at);
+    d.Step();
+    list->objList.FillRecords(QString::fromStdString(reply->body), 5, [&](int off, const Fields& f) {
+        list->SetData(off, *f.Text(1), *f.Text(0), *f.Text(2), *f.Text(3), *f.Text(4));
+    });
+    QTest::mouseRelease(d.Window(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(Await([&] { return Shown(QStringLiteral("MessageViewPanel")); }));
+    EXPECT_EQ(MyMessageWrite::idx, id + QStringLiteral(".3"));
 }
 
 TEST_F(MessageTest, TheAnswerIsAlwaysYesAndClosingHidesTheMarkWithOneRequest) {

@@ -8,7 +8,9 @@
 namespace cardroom {
 namespace {
 
-const QByteArray kScene = R"(
+// The screens' manager, filled by `screens`, under the alert box and the cover.
+QByteArray Scene(const QByteArray& screens) {
+    return R"(
     import QtQuick
     import Cardroom.Shell
     import Cardroom.Lobby
@@ -16,15 +18,9 @@ const QByteArray kScene = R"(
         SceneMgr {
             objectName: "Scenes"
             anchors.fill: parent
-            scenes: [start, lobby, table]
             fadePanel: fade
-            Item { id: start }
-            Item {
-                id: lobby
-                anchors.fill: parent
-                SitAndGoLobby { anchors.fill: parent; anchors.margins: 16 }
-            }
-            Item { id: table }
+)" + screens +
+           R"(
         }
         GAlertBoxPanel { anchors.fill: parent; z: 10 }
         FadePanel {
@@ -34,6 +30,17 @@ const QByteArray kScene = R"(
             Rectangle { objectName: "Cover"; anchors.fill: parent; visible: false }
         }
     })";
+}
+
+const QByteArray kScene = Scene(R"(
+            scenes: [start, lobby, table]
+            Item { id: start }
+            Item {
+                id: lobby
+                anchors.fill: parent
+                SitAndGoLobby { anchors.fill: parent; anchors.margins: 16 }
+            }
+            Item { id: table })");
 
 // Row 0 with 3 players, row 1 inactive, row 2 empty, row 3 with 5, row 4 garbled.
 const char* kList =
@@ -144,27 +151,12 @@ TEST_F(SitAndGoScreenTest, AJoinFromALoadedLobbyScreenReachesTheTable) {
             SitAndGoLobby { anchors.fill: parent; anchors.margins: 16 }
         })");
     const QString table = write("Table.qml", "import QtQuick\nItem { objectName: \"TableScreen\" }\n");
-    Load(QStringLiteral(R"(
-        import QtQuick
-        import Cardroom.Shell
-        Item {
-            SceneMgr {
-                anchors.fill: parent
-                useLoadedScenes: true
-                firstScene: 1
-                sceneUrls: ["%1", "%2", "%3"]
-                fadePanel: fade
-            }
-            GAlertBoxPanel { anchors.fill: parent; z: 10 }
-            FadePanel {
-                id: fade
-                anchors.fill: parent
-                z: 20
-                Rectangle { objectName: "Cover"; anchors.fill: parent; visible: false }
-            }
-        })")
-             .arg(start, lobby, table)
-             .toUtf8());
+    Load(Scene(QStringLiteral(R"(
+            useLoadedScenes: true
+            firstScene: 1
+            sceneUrls: ["%1", "%2", "%3"])")
+                   .arg(start, lobby, table)
+                   .toUtf8()));
     ASSERT_TRUE(d->RunUntil([&] { return d->Find("WindowSitAndGo") != nullptr; }, 2));
     auto* window = qobject_cast<WindowSitAndGo*>(d->Find("WindowSitAndGo"));
     window->WindowOpen(0);

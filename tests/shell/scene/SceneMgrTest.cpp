@@ -4,6 +4,7 @@
 #include "platform/Loopback.h"
 #include "shell/net/WebSocketClientMgr.h"
 #include "shell/packs/ResourcePackManager.h"
+#include "shell/scene/FadePanel.h"
 #include "shell/scene/SceneMgr.h"
 #include "support/RealTime.h"
 #include "support/SceneDriver.h"
@@ -11,12 +12,21 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QQmlIncubationController>
+#include <QSet>
 #include <QWebSocketServer>
 
 namespace cardroom {
 namespace {
 
-using SceneMgrTest = test::ShellTest;
+class SceneMgrTest : public test::ShellTest {
+protected:
+    // The pictures the lobby fills its packs with.
+    void MakeLobbyPacks() {
+        for (const char* pack : {"Avata", "Flag", "Felt", "Cards1", "Cards2", "Cards3", "Cards4", "CardBack"})
+            MakePack(pack, {"a", "b"});
+    }
+};
 
 constexpr const char* kPlacedRoots = R"(
     import QtQuick
@@ -72,43 +82,77 @@ TEST_F(SceneMgrTest, PlacedRootsSwitchOnlyOnceTheChangeIsStartedAndAfterTheFade)
     EXPECT_FALSE(d.Find("Cover")->isVisible());
 }
 
-TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
-    // The start screen reads its pages and connects its channel: loopback
-    // servers answer both, so no alert or error panel comes over the screens.
-    test::RawHttpServer pages(test::RawHttpServer::Mode::Answer);
-    // Every page answers "0.5": a version the start can read, and no count
-    // of new messages for the lobby.
-    pages.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n0.5";
-    QWebSocketServer game(QStringLiteral("game"), QWebSocketServer::NonSecureMode);
-    ASSERT_TRUE(game.listen(QHostAddress::LocalHost, 0));
-    const std::string gameAddress = "ws://127.0.0.1:" + std::to_string(game.serverPort());
-    RunProfile::Set(*Profile::Parse(
-        R"({"testWWWRoot": ")" + pages.Url().toStdString() + R"(", "localServerURL": ")" + gameAddress + R"("})",
-        nullptr));
-    // The connect sequence reads its address from the profile as main() gives it.
-    WebSocketClientMgr::FindProfile = [gameAddress] {
-        ServerProfile s;
-        s.localServerURL = QString::fromStdString(gameAddress);
-        s.connection = ConnectWhere::LocalServer;
-        return s;
-    };
+// The client's own window (Main.qml) against loopback servers: the start
+// screen reads its pages and connects its channel, so no alert or error panel
+// comes over the screens. Every page answers "0.5": a version the start can
+// read, and no count of new messages for the lobby. The connection is the
+// local server's, so the lobby shows its developers' buttons.
+class ClientWindow {
+public:
+    ClientWindow() : game_(QStringLiteral("game"), QWebSocketServer::NonSecureMode) {
+        pages_.answer = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n0.5";
+        listening_ = game_.listen(QHostAddress::LocalHost, 0);
+        const std::string gameAddress = "ws://127.0.0.1:" + std::to_string(game_.serverPort());
+        RunProfile::Set(*Profile::Parse(
+            R"({"testWWWRoot": ")" + pages_.Url().toStdString() + R"(", "localServerURL": ")" + gameAddress + R"("})",
+            nullptr));
+        // The connect sequence reads its address from the profile as main() gives it.
+        WebSocketClientMgr::FindProfile = [gameAddress] {
+            ServerProfile s;
+            s.localServerURL = QString::fromStdString(gameAddress);
+            s.connection = ConnectWhere::LocalServer;
+            return s;
+        };
+    }
+
+    // Loads the window and waits for the start screen's login.
+    void Open() {
+        ASSERT_TRUE(listening_);
+        ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
+        ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));
+        // The pages and the socket answer in real time: the start's connect
+        // limit counts real seconds here, so a busy machine cannot outrun it.
+        ASSERT_TRUE(test::Pump(
+            d, [&] { return d.Visible("IdField") && !d.Visible("Cover"); }, 30000, test::Pace::WallClock))
+            << "the start screen read its pages, connected and opened the login";
+    }
+
+private:
+    test::RawHttpServer pages_{test::RawHttpServer::Mode::Answer};
+    QWebSocketServer game_;
+    bool listening_ = false;
     struct Restore {
         ~Restore() {
             RunProfile::Set(Profile::Defaults());
             WebSocketClientMgr::FindProfile = nullptr;
         }
-    } restore;
-    // The pictures the lobby fills its packs with.
-    for (const char* pack : {"Avata", "Flag", "Felt", "Cards1", "Cards2", "Cards3", "Cards4", "CardBack"})
-        MakePack(pack, {"a", "b"});
+    } restore_;
+
+public:
+    // Declared last: the window closes before the servers and the profile it uses go.
     test::SceneDriver d;
-    ASSERT_TRUE(d.Load(QUrl("qrc:/Cardroom/App/Main.qml")));
-    ASSERT_TRUE(d.RunUntil([&] { return d.Find("StartScreen") != nullptr; }));
-    // The pages and the socket answer in real time: the start's connect
-    // limit counts real seconds here, so a busy machine cannot outrun it.
-    ASSERT_TRUE(test::Pump(
-        d, [&] { return d.Visible("IdField") && !d.Visible("Cover"); }, 30000, test::Pace::WallClock))
-        << "the start screen read its pages, connected and opened the login";
+};
+
+TEST_F(SceneMgrTest, AChangeBegunWhileTheCoverFadesOutKeepsTheCover) {
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(kPlacedRoots));
+    auto* mgr = qobject_cast<SceneMgr*>(d.Root());
+    // A screen fades the cover out as it starts, and its first step is a
+    // change (the direct game's start screen): the change's cover stays.
+    mgr->FadeOut();
+    d.RunFor(0.2);
+    mgr->StartRoutine(mgr->ChangeScene(2, true));
+    d.RunFor(1.1);
+    EXPECT_TRUE(d.Find("S2")->isVisible());
+    EXPECT_TRUE(d.Find("Cover")->isVisible());
+    EXPECT_GT(d.Find("Cover")->opacity(), 0.9);
+}
+
+TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
+    MakeLobbyPacks();
+    ClientWindow client;
+    ASSERT_NO_FATAL_FAILURE(client.Open());
+    test::SceneDriver& d = client.d;
     EXPECT_FALSE(d.Visible("AlertBox/Panel"));
     d.Screenshot("screen_start");
 
@@ -151,6 +195,61 @@ TEST_F(SceneMgrTest, TheClientsScreensChangeThroughRealClicksBehindTheCover) {
     for (const QString& w : d.TakeWarnings())
         EXPECT_TRUE(w.contains("Cannot open") || w.contains("Pack folder missing") || w.contains("Avatar list missing"))
             << w.toStdString();
+}
+
+// Every named item of a screen with whether it is shown, in the order of the
+// object tree.
+QStringList Shown(const QQuickItem* screen) {
+    QStringList shown;
+    for (const QQuickItem* item : screen->findChildren<QQuickItem*>())
+        if (!item->objectName().isEmpty())
+            shown << item->objectName() + (item->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+    return shown;
+}
+
+TEST_F(SceneMgrTest, TheLobbyBuiltOverFramesShowsWhatTheLobbyBuiltAtOnceShows) {
+    MakeLobbyPacks();
+    ClientWindow client;
+    ASSERT_NO_FATAL_FAILURE(client.Open());
+    test::SceneDriver& d = client.d;
+    SceneMgr* mgr = SceneMgr::Instance.data();
+    ASSERT_TRUE(mgr);
+    // What each lobby shows the moment it is put on the screen, before any
+    // answer of the servers can change it.
+    QStringList shown;
+    QObject::connect(mgr, &SceneMgr::currentSceneChanged, mgr, [&] {
+        if (mgr->CurrentScene() == SceneMgr::kLobby) shown = Shown(d.Find("LobbyScreen"));
+    });
+    const auto load = [&](bool overFrames) {
+        mgr->buildAtOnceWhenStepped = !overFrames;
+        // A millisecond a frame: the lobby takes many frames to build.
+        mgr->buildMsPerFrame = overFrames ? 1 : 4;
+        shown.clear();
+        int frames = 0;
+        mgr->StartRoutine(mgr->ChangeScene(SceneMgr::kLobby, true));
+        const bool loaded = d.RunUntil([&] {
+            frames += mgr->Building();
+            return !shown.isEmpty();
+        });
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(frames > 2, overFrames) << "built in " << frames << " frames";
+        d.RunFor(1.1);
+        EXPECT_FALSE(d.Visible("Cover"));
+        EXPECT_TRUE(d.Visible("GostopLogButton")) << (overFrames ? "over frames" : "at once");
+        return shown;
+    };
+    // From the start screen, as after a login, then again from the lobby.
+    const QStringList overFrames = load(true);
+    const QStringList atOnce = load(false);
+    d.Screenshot("screen_lobby_built_over_frames");
+    // This test's asset folder has no backdrop pictures.
+    for (const QString& w : d.TakeWarnings()) EXPECT_TRUE(w.contains("Cannot open")) << w.toStdString();
+    ASSERT_GT(atOnce.size(), 100);
+    EXPECT_TRUE(atOnce.contains("GostopLogButton shown"));
+    EXPECT_TRUE(atOnce.contains("BarButtons shown"));
+    ASSERT_EQ(atOnce.size(), overFrames.size());
+    for (qsizetype i = 0; i < atOnce.size(); ++i)
+        EXPECT_EQ(overFrames[i], atOnce[i]) << "item " << i << " of the lobby";
 }
 
 TEST_F(SceneMgrTest, KeptObjectsSurviveLoadsOnceAndTemplatesDoNotPileUp) {
@@ -215,6 +314,110 @@ TEST_F(SceneMgrTest, KeptObjectsSurviveLoadsOnceAndTemplatesDoNotPileUp) {
     EXPECT_EQ(fx->objects.size(), 1);
     EXPECT_TRUE(fx->GetByHandelObject(0));
     EXPECT_EQ(ResourcePackManager::Instance().GetByName("Felt")->GetCountSprite(), 2);
+}
+
+// Whether a live component of the fade panel's type goes by `name`: a held
+// component is not yet among the live ones.
+bool Awake(const QString& name) {
+    for (FadePanel* p : Component::FindAll<FadePanel>())
+        if (p->objectName() == name) return true;
+    return false;
+}
+
+TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesOutOfTheWindowAndWakesOnceWhole) {
+    const auto write = [&](const char* name, const QByteArray& qml) {
+        QFile f(QDir(AssetDir()).filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(qml);
+        return QUrl::fromLocalFile(f.fileName()).toString();
+    };
+    const QString urlA = write("A.qml", "import QtQuick\nItem { objectName: \"SceneA\" }\n");
+    // Enough objects that a millisecond a frame cannot build them in one.
+    const QString urlB = write("B.qml", R"(
+        import QtQuick
+        import Cardroom.Shell
+        Item {
+            objectName: "SceneB"
+            Repeater { model: 3000; Rectangle { width: index % 7; height: width + 1 } }
+            FadePanel { objectName: "ScreenPanel" }
+        })");
+    test::SceneDriver d;
+    ASSERT_TRUE(d.LoadSource(QStringLiteral(R"(
+        import QtQuick
+        import Cardroom.Shell
+        SceneMgr {
+            useLoadedScenes: true
+            firstScene: 0
+            sceneUrls: ["%1", "%2"]
+            buildMsPerFrame: 1
+            buildAtOnceWhenStepped: false
+            fadePanel: fade
+            FadePanel { id: fade; Rectangle { objectName: "Cover"; visible: false; property int buildFrame } }
+        })")
+                                 .arg(urlA, urlB)
+                                 .toUtf8()));
+    auto* mgr = SceneMgr::Instance.data();
+    ASSERT_TRUE(d.RunUntil([&] { return mgr->CurrentScene() == 0; }));
+    // The engine's own controller, which the build stands in for.
+    QQmlIncubationController own;
+    QQmlIncubationController* before = d.Engine().incubationController();
+    d.Engine().setIncubationController(&own);
+    struct Restore {
+        QQmlEngine& e;
+        QQmlIncubationController* c;
+        ~Restore() { e.setIncubationController(c); }
+    } restore{d.Engine(), before};
+    auto screenB = [&] { return mgr->findChild<QQuickItem*>("SceneB"); };
+
+    mgr->StartRoutine(mgr->ChangeScene(1, true));
+    ASSERT_TRUE(d.RunUntil([&] { return mgr->Building(); }, 2));
+    EXPECT_TRUE(d.Find("Cover")->isVisible());
+    int frames = 0;
+    QSet<int> marks;
+    std::unique_ptr<QObject> dialog;
+    bool stoodIn = false;
+    for (; mgr->Building() && frames < 5000; ++frames) {
+        if (QQuickItem* b = screenB()) {
+            // Neither drawn nor laid out until whole.
+            ASSERT_FALSE(b->window()) << "half built, in the window at frame " << frames;
+        }
+        ASSERT_FALSE(Awake("ScreenPanel")) << "woken before the screen was whole, frame " << frames;
+        stoodIn |= d.Engine().incubationController() != &own;
+        marks.insert(d.Find("Cover")->property("buildFrame").toInt());
+        if (frames == 1) {
+            // Made meanwhile by other code: it wakes at once.
+            QQmlComponent c(&d.Engine());
+            c.setData("import Cardroom.Shell\nFadePanel { objectName: \"Dialog\" }", {});
+            dialog.reset(c.create());
+            EXPECT_TRUE(Awake("Dialog"));
+        }
+        d.Step();
+    }
+    EXPECT_GT(frames, 3) << "built in one go";
+    EXPECT_TRUE(stoodIn) << "the manager's controller ran the build";
+    EXPECT_EQ(marks.size(), frames) << "the cover's mark steps on every frame of the build";
+    EXPECT_EQ(d.Find("Cover")->property("buildFrame").toInt(), 0);
+    ASSERT_EQ(mgr->CurrentScene(), 1);
+    ASSERT_TRUE(screenB() && screenB()->isVisible());
+    EXPECT_EQ(screenB()->window(), d.Window());
+    EXPECT_TRUE(Awake("ScreenPanel"));
+    EXPECT_GE(screenB()->childItems().size(), 3000);
+    EXPECT_EQ(d.Engine().incubationController(), &own);
+
+    // A build given up for a later change is deleted half made, its components never woken.
+    mgr->StartRoutine(mgr->ChangeScene(0, false));
+    ASSERT_TRUE(d.RunUntil([&] { return mgr->CurrentScene() == 0 && !mgr->Building(); }));
+    mgr->StartRoutine(mgr->ChangeScene(1, false));
+    ASSERT_TRUE(d.RunUntil([&] { return screenB() != nullptr; }));
+    QPointer<QQuickItem> half = screenB();
+    d.Step(2);
+    ASSERT_TRUE(mgr->Building());
+    mgr->StartRoutine(mgr->ChangeScene(0, false));
+    ASSERT_TRUE(d.RunUntil([&] { return mgr->CurrentScene() == 0 && !mgr->Building(); }));
+    d.Step();
+    EXPECT_FALSE(half);
+    EXPECT_FALSE(Awake("ScreenPanel"));
+    EXPECT_EQ(d.Engine().incubationController(), &own);
 }
 
 }  // namespace
