@@ -1,4 +1,4 @@
-#include "CardSprites.h"
+#include "poker/cards/CardSprites.h"
 
 #include "shell/packs/ClipPlayer.h"
 #include "shell/packs/ResourcePackManager.h"

@@ -1,7 +1,7 @@
-#include "CommunityCards.h"
+#include "poker/cards/CommunityCards.h"
 
-#include "CardSprites.h"
-#include "MnCommunityEvent.h"
+#include "poker/cards/CardSprites.h"
+#include "poker/cards/MnCommunityEvent.h"
 #include "shell/log/GameLog.h"
 
 #include <algorithm>

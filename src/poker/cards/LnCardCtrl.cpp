@@ -1,8 +1,8 @@
-#include "LnCardCtrl.h"
+#include "poker/cards/LnCardCtrl.h"
 
-#include "CardSprites.h"
 #include "engine/FrameClock.h"
 #include "engine/stage/Node3D.h"
+#include "poker/cards/CardSprites.h"
 
 #include <QQuickItem>
 #include <algorithm>

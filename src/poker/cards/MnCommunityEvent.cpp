@@ -1,6 +1,6 @@
-#include "MnCommunityEvent.h"
+#include "poker/cards/MnCommunityEvent.h"
 
-#include "CardSprites.h"
+#include "poker/cards/CardSprites.h"
 
 namespace cardroom {
 

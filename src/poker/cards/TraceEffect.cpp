@@ -1,4 +1,4 @@
-#include "TraceEffect.h"
+#include "poker/cards/TraceEffect.h"
 
 #include "shell/packs/ClipPlayer.h"
 

@@ -1,4 +1,4 @@
-#include "BaChipPack.h"
+#include "poker/chips/BaChipPack.h"
 
 #include <algorithm>
 #include <array>

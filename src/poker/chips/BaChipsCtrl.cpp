@@ -1,8 +1,8 @@
-#include "BaChipsCtrl.h"
+#include "poker/chips/BaChipsCtrl.h"
 
-#include "BaChipPack.h"
 #include "engine/FrameClock.h"
 #include "engine/stage/Stage3D.h"
+#include "poker/chips/BaChipPack.h"
 
 #include <algorithm>
 

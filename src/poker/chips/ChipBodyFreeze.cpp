@@ -1,4 +1,4 @@
-#include "ChipBodyFreeze.h"
+#include "poker/chips/ChipBodyFreeze.h"
 
 #include "engine/FrameClock.h"
 #include "engine/physics/PhysicsWorld.h"

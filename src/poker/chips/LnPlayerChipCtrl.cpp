@@ -1,13 +1,13 @@
-#include "LnPlayerChipCtrl.h"
+#include "poker/chips/LnPlayerChipCtrl.h"
 
-#include "BaChipPack.h"
-#include "ChipBodyFreeze.h"
 #include "engine/FrameClock.h"
 #include "engine/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
+#include "poker/chips/BaChipPack.h"
+#include "poker/chips/ChipBodyFreeze.h"
 #include "shell/state/MyInfo.h"
 
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "LnTween.h"
+#include "poker/chips/LnTween.h"
 
 #include "engine/FrameClock.h"
 #include "engine/stage/Node3D.h"

@@ -1,7 +1,7 @@
-#include "PlayerChipRoot.h"
+#include "poker/chips/PlayerChipRoot.h"
 
-#include "BaChipPack.h"
-#include "LnPlayerChipCtrl.h"
+#include "poker/chips/BaChipPack.h"
+#include "poker/chips/LnPlayerChipCtrl.h"
 
 namespace cardroom {
 

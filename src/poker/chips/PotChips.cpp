@@ -1,15 +1,15 @@
-#include "PotChips.h"
+#include "poker/chips/PotChips.h"
 
-#include "BaChipPack.h"
-#include "LnPlayerChipCtrl.h"
-#include "LnTween.h"
-#include "PlayerChipRoot.h"
 #include "cards/CardSprites.h"
 #include "cards/DealSeat.h"
 #include "engine/FrameClock.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/stage/Node3D.h"
 #include "engine/stage/Stage3D.h"
+#include "poker/chips/BaChipPack.h"
+#include "poker/chips/LnPlayerChipCtrl.h"
+#include "poker/chips/LnTween.h"
+#include "poker/chips/PlayerChipRoot.h"
 #include "shell/state/GameSlot.h"
 
 #include <algorithm>
