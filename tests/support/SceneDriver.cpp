@@ -183,9 +183,8 @@ bool SceneDriver::ClickItem(const QQuickItem* item, const QString& label) {
         ADD_FAILURE() << qPrintable(name) << " is disabled";
         return false;
     }
-    // Layouts place their children when the window polishes, which the render
-    // loop does on its own timer: settle it before looking where the item is.
-    if (QQuickTest::qIsPolishScheduled(window_)) QQuickTest::qWaitForPolish(window_, 2000);
+    // Settle the layouts before looking where the item is.
+    SettleLayout();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QRectF view(QPointF(0, 0), QSizeF(window_->size()));
     if (!view.contains(centre)) {
@@ -198,6 +197,10 @@ bool SceneDriver::ClickItem(const QQuickItem* item, const QString& label) {
         return false;
     }
     return ClickAt(centre);
+}
+
+void SceneDriver::SettleLayout() {
+    if (window_ && QQuickTest::qIsPolishScheduled(window_)) QQuickTest::qWaitForPolish(window_, 2000);
 }
 
 bool SceneDriver::ClickAt(QPointF scenePos) {
@@ -216,7 +219,7 @@ void SceneDriver::Wheel(const QString& nameOrPath, int notches) {
         return;
     }
     // A list knows how far it can scroll only once its rows are laid out.
-    if (QQuickTest::qIsPolishScheduled(window_)) QQuickTest::qWaitForPolish(window_, 2000);
+    SettleLayout();
     const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QWheelEvent ev(c, window_->mapToGlobal(c), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
                    Qt::NoScrollPhase, false);
@@ -230,7 +233,7 @@ void SceneDriver::Drag(const QString& nameOrPath, QPointF delta, int steps) {
         ADD_FAILURE() << "no item " << qPrintable(nameOrPath);
         return;
     }
-    if (QQuickTest::qIsPolishScheduled(window_)) QQuickTest::qWaitForPolish(window_, 2000);
+    SettleLayout();
     const QPointF from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mousePress(window_, Qt::LeftButton, Qt::NoModifier, from.toPoint());
     Step();

@@ -43,6 +43,11 @@ public:
     // until `done` holds, for at most `timeoutMs` of wall time.
     bool WaitReal(const std::function<bool()>& done, int timeoutMs = 5000);
 
+    // Layouts (rows, columns) place their children when the window polishes,
+    // which the render loop does on its own timer, not on the frame clock:
+    // settles it before anything is measured.
+    void SettleLayout();
+
     // An item by path ("Panel/Ok") or, without a slash, by name anywhere.
     QQuickItem* Find(const QString& nameOrPath) const;
     QObject* FindObject(const QString& nameOrPath) const;

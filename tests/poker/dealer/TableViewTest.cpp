@@ -226,6 +226,8 @@ protected:
     // and the chat line; the chips (bets and pot) clear of the board, the pot
     // and every name box.
     void ExpectApart(int seats, const std::string& where, int winner = -1) {
+        // The hands are rows: a busy machine may not have placed their cards yet.
+        d->SettleLayout();
         const QRectF screen(QPointF(), QSizeF(d->Root()->width(), d->Root()->height()));
         const QList<QRectF> board = BoardCards();
         QList<QRectF> pot;
@@ -301,6 +303,7 @@ protected:
 
     // The seats lie apart, and the betting menu's parts and the bet stacks clear of them.
     void ExpectClear(int seats, const std::string& where) {
+        d->SettleLayout();
         const QList<QRectF> menu = SeatParts(d->Find("BettingPanel"));
         EXPECT_FALSE(menu.isEmpty()) << where << " the menu is open";
         QList<QRectF> chips;
@@ -430,6 +433,7 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                 if (auto* seat = qobject_cast<PlayerCtrl*>(game->SeatItem(s))) seat->SetBoss(true);
             }
             d->RunFor(3.5);
+            d->SettleLayout();
             const QList<QRectF> frame = SeatParts(d->Find("MainMenu")) + SeatParts(d->Find("ChatCtrl"));
             std::vector<QList<QRectF>> parts;
             for (int s = 0; s < seats; ++s) {
