@@ -115,7 +115,8 @@ Routine SceneMgr::LoadScene(int off) {
     QQuickItem* cover = fadePanel ? fadePanel->Cover() : nullptr;
     const bool overFrames = buildMsPerFrame > 0 && cover && cover->isVisible() &&
                             (FrameClock::Instance().IsRealtime() || !buildAtOnceWhenStepped);
-    QQuickItem* host = sceneHost ? sceneHost.data() : this;
+    // Held across the frames of the build: the host may go meanwhile.
+    const QPointer<QQuickItem> host = sceneHost ? sceneHost.data() : this;
     auto context = std::make_unique<QQmlContext>(engine->rootContext());
     QPointer<QQuickItem> root;
     bool notItem = false;
@@ -132,8 +133,8 @@ Routine SceneMgr::LoadScene(int off) {
         // implicit width, polish after polish), and they count as shown, as
         // they will be, while their bindings are first evaluated (hidden, a
         // row shown while any of its children is would settle on hidden).
-        root->setParent(host);
-        root->setSize(host->size());
+        root->setParent(host.data());
+        if (host) root->setSize(host->size());
     });
 
     // Whatever ends the build, finished or given up: the engine's own
@@ -190,10 +191,13 @@ Routine SceneMgr::LoadScene(int off) {
         co_await NextFrame{};
         if (serial != buildSerial_ || !root) co_return;
     }
+    // A screen whose host went during the build is given up (and deleted).
+    if (!host) co_return;
     build.done = true;
-    connect(host, &QQuickItem::widthChanged, root, [r = root.data(), host] { r->setWidth(host->width()); });
-    connect(host, &QQuickItem::heightChanged, root, [r = root.data(), host] { r->setHeight(host->height()); });
-    root->setParentItem(host);
+    QQuickItem* into = host.data();
+    connect(into, &QQuickItem::widthChanged, root, [r = root.data(), into] { r->setWidth(into->width()); });
+    connect(into, &QQuickItem::heightChanged, root, [r = root.data(), into] { r->setHeight(into->height()); });
+    root->setParentItem(into);
     Component::EndHold(context.get(), true);
     loaded_ = root;
     loadedContext_ = std::move(context);
