@@ -8,11 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 #include <algorithm>
 
 namespace cardroom::test {
@@ -311,6 +313,15 @@ QStringList SceneDriver::TakeWarnings() {
 void SceneDriver::ExpectNoWarnings() {
     const QStringList w = TakeWarnings();
     for (const QString& line : w) ADD_FAILURE() << "QML warning: " << qPrintable(line);
+}
+
+QString WriteQmlFile(const QString& dir, const QString& name, const QByteArray& qml) {
+    QFile f(QDir(dir).filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(qml) != qml.size()) {
+        ADD_FAILURE() << "cannot write " << qPrintable(f.fileName());
+        return {};
+    }
+    return QUrl::fromLocalFile(f.fileName()).toString();
 }
 
 }  // namespace cardroom::test

@@ -90,4 +90,9 @@ private:
     std::unique_ptr<QObject> created_;
 };
 
+// Writes `qml` to the file `name` in `dir` and gives its URL, for a screen a
+// scene manager loads from a file; fails the test, and gives "", when the
+// file cannot be written.
+QString WriteQmlFile(const QString& dir, const QString& name, const QByteArray& qml);
+
 }  // namespace cardroom::test

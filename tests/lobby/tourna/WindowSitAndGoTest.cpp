@@ -135,14 +135,8 @@ using SitAndGoScreenTest = test::TournaTest;
 TEST_F(SitAndGoScreenTest, AJoinFromALoadedLobbyScreenReachesTheTable) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    auto write = [&](const char* name, const QByteArray& body) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(body);
-        return QUrl::fromLocalFile(f.fileName()).toString();
-    };
-    const QString start = write("Start.qml", "import QtQuick\nItem {}\n");
-    const QString lobby = write("Lobby.qml", R"(
+    const QString start = test::WriteQmlFile(dir.path(), "Start.qml", "import QtQuick\nItem {}\n");
+    const QString lobby = test::WriteQmlFile(dir.path(), "Lobby.qml", R"(
         import QtQuick
         import Cardroom.Lobby
         Item {
@@ -150,7 +144,8 @@ TEST_F(SitAndGoScreenTest, AJoinFromALoadedLobbyScreenReachesTheTable) {
             anchors.fill: parent
             SitAndGoLobby { anchors.fill: parent; anchors.margins: 16 }
         })");
-    const QString table = write("Table.qml", "import QtQuick\nItem { objectName: \"TableScreen\" }\n");
+    const QString table =
+        test::WriteQmlFile(dir.path(), "Table.qml", "import QtQuick\nItem { objectName: \"TableScreen\" }\n");
     Load(Scene(QStringLiteral(R"(
             useLoadedScenes: true
             firstScene: 1

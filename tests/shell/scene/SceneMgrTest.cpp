@@ -325,15 +325,9 @@ bool Awake(const QString& name) {
 }
 
 TEST_F(SceneMgrTest, UnderTheCoverTheArrivingScreenIsBuiltOverFramesOutOfTheWindowAndWakesOnceWhole) {
-    const auto write = [&](const char* name, const QByteArray& qml) {
-        QFile f(QDir(AssetDir()).filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(qml);
-        return QUrl::fromLocalFile(f.fileName()).toString();
-    };
-    const QString urlA = write("A.qml", "import QtQuick\nItem { objectName: \"SceneA\" }\n");
+    const QString urlA = test::WriteQmlFile(AssetDir(), "A.qml", "import QtQuick\nItem { objectName: \"SceneA\" }\n");
     // Enough objects that a millisecond a frame cannot build them in one.
-    const QString urlB = write("B.qml", R"(
+    const QString urlB = test::WriteQmlFile(AssetDir(), "B.qml", R"(
         import QtQuick
         import Cardroom.Shell
         Item {
