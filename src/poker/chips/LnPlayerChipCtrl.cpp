@@ -19,7 +19,6 @@ Q_LOGGING_CATEGORY(lcChips, "cardroom.poker.chips")
 namespace cardroom {
 
 namespace {
-constexpr int kMaxDrop = 10;         // chips one AddMoney drops, whatever the amount
 constexpr float kDropHeight = 2.0f;  // above the root, then 0.8 per chip
 constexpr float kDropStep = 0.8f;
 constexpr float kScatter = 0.2f;  // a stack stands, rather than spreads over the felt

@@ -27,6 +27,9 @@ class LnPlayerChipCtrl : public QObject {
 public:
     // The scale chips are drawn at: larger on an upright screen.
     static float DrawnScale();
+    // The chips one AddMoney drops, whatever the amount: a stack stands at
+    // most this many chips high.
+    static constexpr int kMaxDrop = 10;
     explicit LnPlayerChipCtrl(QObject* parent = nullptr);
     ~LnPlayerChipCtrl() override;
 

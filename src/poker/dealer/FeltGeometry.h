@@ -36,6 +36,8 @@ QPointF NamedSpot(const QQuickItem& place, QPointF named, double contraction);
 
 // The width of a chip of the table's chip model at scale 1, in world units.
 inline constexpr float kChipWidth = 1.5f;
+// The thickness of a chip of the table's chip model at scale 1, in world units.
+inline constexpr float kChipThickness = 0.22f;
 // Room a stack needs beyond its chips' width: a dropped chip lands up to
 // this much off its stack's line, and one landing on a neighbour topples it.
 inline constexpr float kStackRoom = 0.3f;

@@ -178,6 +178,11 @@ void GameCtrl::PlaceChips() {
     Stage3D* stage = Stage();
     if (!stage || !playerChipRoot || !gameSlot) return;
     chipStep_.fill(QPointF(), gameSlot->sitCount);
+    chipTop_.fill(0, gameSlot->sitCount);
+    // A full stack, and a chip more: the last chip dropped may come to rest
+    // tilted on its top.
+    const QVector3D fullStack(
+        0, float(LnPlayerChipCtrl::kMaxDrop + 1) * felt::kChipThickness * LnPlayerChipCtrl::DrawnScale(), 0);
     for (int i = 0; i < gameSlot->sitCount; ++i) {
         QQuickItem* place = Place(i);
         if (!place) continue;
@@ -220,9 +225,13 @@ void GameCtrl::PlaceChips() {
             }
         }
         const auto cluster = felt::ChipCluster(*stage, spot, look);
-        for (int k = 0; k < kStacks; ++k)
+        double top = stage->height();
+        for (int k = 0; k < kStacks; ++k) {
+            top = std::min(top, stage->project(cluster[k] + fullStack).y());
             if (LnPlayerChipCtrl* stack = playerChipRoot->GetChipCtrl(i, k))
                 if (Node3D* anchor = stack->Anchor()) anchor->setWorldPosition(cluster[k]);
+        }
+        chipTop_[i] = stage->mapToScene(QPointF(0, top)).y();
     }
 }
 
@@ -310,6 +319,9 @@ void GameCtrl::PlaceSeats() {
             const QPointF step = i < chipStep_.size() ? chipStep_.at(i) : QPointF();
             const QPointF spot = layer->mapFromScene(layout->mapToScene(NamedSpot(place, named)) + step);
             item->setProperty("betAt", (spot - at) / item->scale());
+            if (i < chipTop_.size())
+                item->setProperty("betTop",
+                                  (layer->mapFromScene(QPointF(0, chipTop_.at(i))).y() - at.y()) / item->scale());
             item->setProperty("betAtChips", true);
         }
         if (look & 2) item->setProperty("marksOutside", true);

@@ -125,6 +125,9 @@ private:
     // How far each seat's bets stepped back from their named spot, in scene
     // units: the bet label under them goes with them.
     QList<QPointF> chipStep_;
+    // How high on the screen each seat's full stacks reach, in scene units:
+    // the player's own balloon stands over them.
+    QList<double> chipTop_;
     bool joined_ = false;
     bool built_ = false;
 };

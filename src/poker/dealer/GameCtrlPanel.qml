@@ -293,7 +293,7 @@ GameCtrl {
                 readonly property real step: cardWidth + 6
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: game.portrait ? canvas.height * 0.01 : canvas.height * 0.055
+                anchors.verticalCenterOffset: game.portrait ? canvas.height * 0.007 : canvas.height * 0.055
                 width: 5 * step - 6
                 height: cardWidth * 1.4
 

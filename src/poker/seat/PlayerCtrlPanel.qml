@@ -65,9 +65,16 @@ PlayerCtrl {
     // chips: the chips' spot from the seat.
     property point betAt: Qt.point(0, 0)
     property bool betAtChips: false
+    // How high the seat's bets reach when each stack is full, in the seat's units.
+    property real betTop: 0
     // Set by the table when the seat stands level with the board: the marks
     // go on the seat's outer side, one above the other.
     property bool marksOutside: false
+    // Upright, a side seat level with the board keeps its bets between its
+    // box and the next hand: its balloon leans outward, clear of their
+    // stacks, and a long amount's label shrinks to the room there.
+    readonly property bool betsBeside: !own && betAtChips && marksOutside && parent !== null
+                                       && parent.height > parent.width
     // The room for a mark between the ring and the screen's edge on the
     // seat's outer side, in the seat's units at its turn's growth.
     readonly property real outerRoom: parent === null ? 0
@@ -375,15 +382,16 @@ PlayerCtrl {
 
         // The action balloon over the avatar. The player's own leaves the
         // board and the pot in sight: wide, it stands over its bets to the
-        // right; upright, under the name box and the hand name, its point
+        // right, above their stacks at their fullest; upright, under the name box and the hand name, its point
         // turned up to the seat. It gives way to the betting menu while that
         // is up.
         Image {
             objectName: "Bet"
             readonly property bool overBets: seat.own && seat.handBeside && seat.betAtChips
             readonly property bool underBox: seat.own && !seat.handBeside
-            x: overBets ? seat.betAt.x - width / 2 - 8 : -width / 2
-            y: overBets ? seat.betAt.y - 56 - height : underBox ? seat.boxTop + 72 : seat.balloonBottom - height
+            x: overBets ? seat.betAt.x - width / 2 - 30
+                        : (seat.betsBeside ? (seat.towards.x > 0 ? -12 : 12) : 0) - width / 2
+            y: overBets ? Math.min(seat.betAt.y - 56, seat.betTop - 8) - height : underBox ? seat.boxTop + 72 : seat.balloonBottom - height
             mirrorVertically: underBox
             opacity: seat.own && seat.menuOpen ? 0 : 1
             z: 4
@@ -433,7 +441,7 @@ PlayerCtrl {
                         : seat.sideways ? -height / 2
                                         : seat.towards.y > 0 ? seat.boxTop + 70 : seat.balloonBottom - 50 - height
             z: 3
-            width: Math.max(56, betLabel.implicitWidth + 18)
+            width: Math.min(seat.betsBeside ? 100 : Infinity, Math.max(56, betLabel.implicitWidth + 18))
             height: 24
             radius: 12
             color: "#d9000000"
@@ -443,10 +451,13 @@ PlayerCtrl {
                 id: betLabel
                 objectName: "Text"
                 anchors.centerIn: parent
+                width: parent.width - 12
                 color: Theme.money
                 font.family: Theme.fontFamilyBold
                 font.bold: true
                 elide: Text.ElideNone
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
             }
         }
 

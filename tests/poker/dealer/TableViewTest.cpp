@@ -269,6 +269,23 @@ protected:
             if (i == winner && trace && trace->isVisible())
                 ExpectNoneMeet({trace->mapRectToScene(trace->boundingRect())}, chips,
                                seat + "'s hand name under the pot");
+            // Its bet label leaves its own name, face and shown hand in sight.
+            if (auto* label = game->SeatItem(i)->findChild<QQuickItem*>("BetMoney");
+                label && label->isVisible() && label->opacity() > 0) {
+                QList<QRectF> own = cards;
+                for (const char* name : {"Box", "Avata"})
+                    if (auto* part = game->SeatItem(i)->findChild<QQuickItem*>(QString::fromLatin1(name));
+                        part && part->isVisible())
+                        own.append(part->mapRectToScene(part->boundingRect()));
+                ExpectNoneMeet({label->mapRectToScene(label->boundingRect())}, own,
+                               seat + "'s bet label on its own name, face or hand");
+            }
+            // Every action balloon, the player's own over its bets included,
+            // stands clear of the chips, a full ten-chip stack's top too.
+            for (QQuickItem* balloon : game->SeatItem(i)->findChildren<QQuickItem*>("Bet"))
+                if (balloon->isVisible() && balloon->opacity() > 0)
+                    ExpectNoneMeet({balloon->mapRectToScene(balloon->boundingRect())}, chips,
+                                   seat + "'s balloon under a chip");
             if (i == winner) continue;
             // Bets, all-ins included, leave every name box and face in sight.
             QList<QRectF> read{box->mapRectToScene(box->boundingRect())};
@@ -389,9 +406,7 @@ TEST_F(TableViewTest, TablesOfThreeSixAndNineSeatsWideAndUprightKeepTheirPartsAp
         EXPECT_TRUE(QFileInfo(d->Screenshot(shot)).exists());
 
         PlayAllIn(c.seats);
-        // Nine seats on the narrow phone: the right neighbour's ten-chip
-        // raise still grazes the pot label's corner; only its shot is looked at.
-        if (c.seats != 9 || c.size != QSize(450, 800)) ExpectApart(c.seats, shot.toStdString() + " at the all-in");
+        ExpectApart(c.seats, shot.toStdString() + " at the all-in");
         d->Screenshot(shot + QStringLiteral("_allin"));
 
         PlayTheShowdown(c.seats, omaha ? 4 : 2, c.winnerAfter);
