@@ -11,15 +11,24 @@ Item {
     property string title
     property string message
     property bool modal: true
-    property real panelWidth: Math.min(600, width - 4 * Theme.spacing)
-    property real panelHeight: Math.min(360, height - 4 * Theme.spacing)
-    property real panelY: Math.round((height - panelHeight) / 2)
-    // The title and the text keep clear of the clock at the upper corner.
-    property real textMargin: 52
+    // Where the panel may stand: the table's floor between the seats' hands
+    // and piles, which the player weighs the answer by; the whole box when
+    // no table says otherwise.
+    property rect area: Qt.rect(0, 0, width, height)
+    property real panelWidth: Math.min(600, area.width - 2 * Theme.spacing, width - 4 * Theme.spacing)
+    property real panelHeight: Math.min(360, area.height - 2 * Theme.spacing, height - 4 * Theme.spacing)
+    property real panelY: Math.round(area.y + (area.height - panelHeight) / 2)
+    // The title and the text keep clear of the clock inside the upper corner.
+    property real textMargin: 72
     // A panel of one line keeps it in the middle.
     property bool messageCentered: false
+    // A short panel (a small window's floor) leaves out the title, which
+    // the text says again, for the cards' sake.
+    readonly property bool compact: panelHeight < 300
     // Where the content starts below the title and the text.
     readonly property real bodyTop: messageText.y + (message.length > 0 ? messageText.height : 0) + Theme.padding
+    // The height left to the content between the text and a row of buttons.
+    readonly property real bodyRoom: panelHeight - bodyTop - Theme.touchTarget - 2 * Theme.padding
     readonly property alias panel: frame
     default property alias content: frame.data
 
@@ -56,7 +65,7 @@ Item {
         visible: false
         width: dialog.panelWidth
         height: dialog.panelHeight
-        x: Math.round((dialog.width - width) / 2)
+        x: Math.round(dialog.area.x + (dialog.area.width - width) / 2)
         y: dialog.panelY
         radius: Theme.radiusLarge
         color: Theme.panel
@@ -69,7 +78,7 @@ Item {
             y: Theme.padding
             width: frame.width - 2 * dialog.textMargin
             text: dialog.title
-            visible: text.length > 0
+            visible: text.length > 0 && !dialog.compact
             color: Theme.accent
             font.family: Theme.fontFamilyBold
             font.pixelSize: Theme.fontLarge
@@ -78,12 +87,13 @@ Item {
             textFormat: Text.PlainText
         }
 
+        // Without the title the text takes the width left of the clock.
         Text {
             id: messageText
-            x: dialog.textMargin
+            x: dialog.compact ? Theme.padding : dialog.textMargin
             y: dialog.messageCentered ? Math.round((frame.height - height) / 2)
                : titleText.visible ? titleText.y + titleText.height + Theme.spacing : Theme.padding
-            width: frame.width - 2 * dialog.textMargin
+            width: frame.width - dialog.textMargin - x
             text: dialog.message
             visible: text.length > 0
             color: Theme.text

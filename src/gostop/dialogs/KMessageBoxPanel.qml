@@ -3,15 +3,18 @@ import Cardroom.Ui
 import Cardroom.Poker
 import Cardroom.Gostop
 
-// The decision dialogs of the Go-Stop table over the whole screen, with the
-// 6-second clock at the open dialog's corner and the waiting boxes near the
-// top. Each button passes its choice, counted from 0.
+// The decision dialogs of the Go-Stop table over the whole screen, each on
+// the table's floor (`area`) with the 6-second clock inside its upper right
+// corner, and the waiting boxes near the top. Each button passes its
+// choice, counted from 0.
 KMessageBox {
     id: box
     objectName: "MessageBox"
 
-    readonly property real panelWidth: Math.min(600, width - 4 * Theme.spacing)
-    readonly property real panelHeight: Math.min(360, height - 4 * Theme.spacing)
+    // The part of the window the dialogs keep to; the table gives its floor.
+    property rect area: Qt.rect(0, 0, width, height)
+    readonly property real panelWidth: Math.min(600, area.width - 2 * Theme.spacing, width - 4 * Theme.spacing)
+    readonly property real panelHeight: Math.min(360, area.height - 2 * Theme.spacing, height - 4 * Theme.spacing)
     readonly property real cardWidth: Math.max(48, Math.min(84, (panelWidth - 6 * Theme.padding) / 4.6))
 
     anchors.fill: parent
@@ -19,6 +22,7 @@ KMessageBox {
 
     DecisionPanel {
         id: chongtong
+        area: box.area
         objectName: "ChongTong"
         title: "총통"
         message: "같은 달 넉 장이 모두 들어왔습니다. 총통으로 이기시겠습니까?"
@@ -28,12 +32,14 @@ KMessageBox {
             x: Math.round((box.panelWidth - width) / 2)
             y: chongtong.bodyTop
             spacing: Theme.spacing
-            CardFace { objectName: "1"; cardWidth: box.cardWidth }
-            CardFace { objectName: "2"; cardWidth: box.cardWidth }
-            CardFace { objectName: "3"; cardWidth: box.cardWidth }
-            CardFace { objectName: "4"; cardWidth: box.cardWidth }
+            readonly property real cardWidth: Math.min(box.cardWidth, chongtong.bodyRoom / 1.6)
+            CardFace { objectName: "1"; cardWidth: parent.cardWidth }
+            CardFace { objectName: "2"; cardWidth: parent.cardWidth }
+            CardFace { objectName: "3"; cardWidth: parent.cardWidth }
+            CardFace { objectName: "4"; cardWidth: parent.cardWidth }
         }
         Row {
+            objectName: "Buttons"
             x: Math.round((parent.width - width) / 2)
             y: parent.height - height - Theme.padding
             spacing: Theme.spacing * 2
@@ -44,13 +50,16 @@ KMessageBox {
 
     DecisionPanel {
         id: selectPae
+        area: box.area
         objectName: "SelectPae"
         title: "패 고르기"
         message: "바닥의 두 장 가운데 가져갈 패를 누르세요."
 
+        // No row of buttons here: the floor cards are the buttons.
+        readonly property real room: selectPae.bodyRoom + Theme.touchTarget
         CardFace {
             objectName: "My"
-            cardWidth: box.cardWidth
+            cardWidth: Math.min(box.cardWidth, (selectPae.room - Theme.fontSmall - Theme.spacing) / 1.6)
             x: Theme.padding * 2
             y: selectPae.bodyTop + Theme.padding
             Text {
@@ -68,24 +77,27 @@ KMessageBox {
             x: Math.round((box.panelWidth - width) / 2) + box.cardWidth / 2
             y: selectPae.bodyTop + Theme.padding
             spacing: Theme.padding * 2
-            CardButton { objectName: "1"; cardWidth: box.cardWidth * 1.15; onClicked: box.PressSelectPae(0) }
-            CardButton { objectName: "2"; cardWidth: box.cardWidth * 1.15; onClicked: box.PressSelectPae(1) }
+            readonly property real cardWidth: Math.min(box.cardWidth * 1.15, selectPae.room / 1.6)
+            CardButton { objectName: "1"; cardWidth: parent.cardWidth; onClicked: box.PressSelectPae(0) }
+            CardButton { objectName: "2"; cardWidth: parent.cardWidth; onClicked: box.PressSelectPae(1) }
         }
     }
 
     DecisionPanel {
         id: gukjin
+        area: box.area
         objectName: "SelectGukjin"
         title: "국진"
         message: "9월 국진을 쌍피로 쓰시겠습니까, 열끗으로 두시겠습니까?"
 
         CardFace {
             objectName: "Gukjin"
-            cardWidth: box.cardWidth
+            cardWidth: Math.min(box.cardWidth, gukjin.bodyRoom / 1.6)
             x: Math.round((box.panelWidth - width) / 2)
             y: gukjin.bodyTop
         }
         Row {
+            objectName: "Buttons"
             x: Math.round((parent.width - width) / 2)
             y: parent.height - height - Theme.padding
             spacing: Theme.spacing * 2
@@ -96,6 +108,7 @@ KMessageBox {
 
     DecisionPanel {
         id: goStop
+        area: box.area
         objectName: "SelectGoStop"
         title: "고 / 스톱"
         message: "점수가 났습니다. 더 가시겠습니까?"
@@ -108,11 +121,13 @@ KMessageBox {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.money
             font.family: Theme.fontFamilyBold
-            font.pixelSize: 64
+            // As large as the room above the buttons lets it be.
+            font.pixelSize: Math.max(24, Math.min(64, Math.floor((goStop.bodyRoom - Theme.padding) / 1.25)))
             font.bold: true
             textFormat: Text.PlainText
         }
         Row {
+            objectName: "Buttons"
             x: Math.round((parent.width - width) / 2)
             y: parent.height - height - Theme.padding
             spacing: Theme.spacing * 2
@@ -123,6 +138,7 @@ KMessageBox {
 
     DecisionPanel {
         id: shake
+        area: box.area
         objectName: "SelectShake"
         title: "흔들기"
         message: "같은 달 석 장을 보여 주고 점수를 두 배로 하시겠습니까?"
@@ -132,11 +148,13 @@ KMessageBox {
             x: Math.round((box.panelWidth - width) / 2)
             y: shake.bodyTop
             spacing: Theme.spacing
-            CardFace { objectName: "1"; cardWidth: box.cardWidth }
-            CardFace { objectName: "2"; cardWidth: box.cardWidth }
-            CardFace { objectName: "3"; cardWidth: box.cardWidth }
+            readonly property real cardWidth: Math.min(box.cardWidth, shake.bodyRoom / 1.6)
+            CardFace { objectName: "1"; cardWidth: parent.cardWidth }
+            CardFace { objectName: "2"; cardWidth: parent.cardWidth }
+            CardFace { objectName: "3"; cardWidth: parent.cardWidth }
         }
         Row {
+            objectName: "Buttons"
             x: Math.round((parent.width - width) / 2)
             y: parent.height - height - Theme.padding
             spacing: Theme.spacing * 2
@@ -147,6 +165,7 @@ KMessageBox {
 
     DecisionPanel {
         id: shakeDone
+        area: box.area
         objectName: "ShakeDone"
         modal: false
         title: "흔들기!"
@@ -164,13 +183,15 @@ KMessageBox {
     }
 
     DecisionPanel {
+        id: selectRematch
         objectName: "SelectRematch"
+        area: box.area
         title: "판 끝"
         message: "한 판 더 하시겠습니까?"
         panelHeight: Math.min(220, box.panelHeight)
-        panelY: Math.round((box.height - box.panelHeight) / 2)
 
         Row {
+            objectName: "Buttons"
             x: Math.round((parent.width - width) / 2)
             y: parent.height - height - Theme.padding
             spacing: Theme.spacing * 2
@@ -180,13 +201,15 @@ KMessageBox {
     }
 
     DecisionPanel {
+        id: selectOut
         objectName: "SelectOut"
+        area: box.area
         title: "나가기"
         message: "이 판이 끝나면 자리에서 일어나시겠습니까?"
         panelHeight: Math.min(220, box.panelHeight)
-        panelY: Math.round((box.height - box.panelHeight) / 2)
 
         Row {
+            objectName: "Buttons"
             x: Math.round((parent.width - width) / 2)
             y: parent.height - height - Theme.padding
             spacing: Theme.spacing * 2
@@ -201,11 +224,17 @@ KMessageBox {
     WaitingBox { objectName: "SelectGoStopWaiting"; message: "상대가 고/스톱을 고르는 중입니다…" }
     WaitingBox { objectName: "SelectShakeWaiting"; message: "상대가 흔들기를 고르는 중입니다…" }
 
-    // At the open dialog's upper right corner; it only shows while it runs.
+    // Inside the open dialog's upper right corner; it only shows while it runs.
+    readonly property Item openPanel: chongtong.panel.visible ? chongtong.panel
+                                      : selectPae.panel.visible ? selectPae.panel
+                                      : gukjin.panel.visible ? gukjin.panel
+                                      : goStop.panel.visible ? goStop.panel
+                                      : shake.panel.visible ? shake.panel
+                                      : selectRematch.panel.visible ? selectRematch.panel : null
     BaTimerPanel {
-        ringSize: 72
-        x: Math.min(Math.round((box.width + box.panelWidth) / 2) - ringSize / 2 - Theme.padding, box.width - ringSize - Theme.spacing)
-        y: Math.round((box.height - box.panelHeight) / 2) - ringSize / 2 + Theme.padding
+        ringSize: 56
+        x: box.openPanel ? box.openPanel.x + box.openPanel.width - ringSize - Theme.spacing : 0
+        y: box.openPanel ? box.openPanel.y + Theme.spacing : 0
         z: 10
     }
 }

@@ -8,6 +8,8 @@ DecisionPanel {
 
     modal: false
     panelWidth: Math.min(440, width - 4 * Theme.spacing)
+    // Near the top of the window, whatever the table.
+    area: Qt.rect(0, 0, width, height)
     panelHeight: 64
     panelY: Math.round(height * 0.2)
     textMargin: Theme.padding

@@ -401,11 +401,13 @@ KTableCtrl {
     // ends 500 units in, and shows its result above the score sheet. Wide, it
     // keeps to the table's units at the right edge, between the seats' piles,
     // and its result beside the sheet.
+    // Where the table's units lie in the window.
+    readonly property real layoutLeft: (width - layout.width * layout.scale) / 2
+    readonly property real layoutTop: (height - layout.height * layout.scale) / 2 + layout.anchors.verticalCenterOffset
     KMissionPanel {
         id: missionPanel
-        readonly property real layoutLeft: (table.width - layout.width * layout.scale) / 2
-        readonly property real layoutTop: (table.height - layout.height * layout.scale) / 2
-                                          + layout.anchors.verticalCenterOffset
+        readonly property real layoutLeft: table.layoutLeft
+        readonly property real layoutTop: table.layoutTop
         unit: table.portrait ? 1 : layout.scale
         rightEdge: table.portrait ? table.width : layoutLeft + layout.width * layout.scale
         maxPanelWidth: table.portrait ? table.width - Theme.padding - Theme.spacing - (layoutLeft + 500 * layout.scale)
@@ -420,7 +422,14 @@ KTableCtrl {
     ZoomEatPanelView { layoutItem: layout; buttonHidden: scoreSheet.open || seat0.gukjinShown }
     KFirstSelectPanel {}
     KMatgoScorePanel { id: scoreSheet }
-    KMessageBoxPanel {}
+    // The questions keep to the floor: wide between the hands, left of the
+    // piles at the right and above the captured-cards button, upright
+    // between the two seats' piles.
+    KMessageBoxPanel {
+        readonly property rect floorUnits: table.portrait ? Qt.rect(8, 440, 704, 375) : Qt.rect(388, 170, 514, 342)
+        area: Qt.rect(table.layoutLeft + floorUnits.x * layout.scale, table.layoutTop + floorUnits.y * layout.scale,
+                      floorUnits.width * layout.scale, floorUnits.height * layout.scale)
+    }
     KMatgoDebugPanel { layoutItem: layout }
 
     MainMenuPanel {

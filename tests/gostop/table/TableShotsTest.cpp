@@ -162,6 +162,37 @@ protected:
         ExpectInWindow(hands + piles + floor + labels + infos, "inside the window");
     }
 
+    // A question open over the table: its panel and its clock lie whole in
+    // the window, on the floor between the seats, clear of every pile and
+    // count, hand and seat box, which the player weighs the answer by.
+    void ExpectQuestionClear(const char* panelPath, const char* stage) {
+        SCOPED_TRACE(stage);
+        QQuickItem* panel = Shown(panelPath);
+        QQuickItem* ring = KMessageBox::Instance()->timer;
+        ASSERT_TRUE(panel) << "the question is shown";
+        ASSERT_TRUE(ring) << "its clock runs";
+        QList<QQuickItem*> seats = Labels();
+        for (int seat = 0; seat < 2; ++seat) {
+            seats += Piles(seat) + Hand(seat);
+            seats.append(d->Find(QStringLiteral("GostopTable/Layout/Seat%1/Info").arg(seat)));
+        }
+        if (QQuickItem* mission = Shown("GostopTable/Mission/Panel")) seats.append(mission);
+        if (QQuickItem* zoom = Shown("ZoomOpen")) seats.append(zoom);
+        ExpectApart({panel, ring}, seats, "the question over the table");
+        ExpectInWindow({panel, ring}, "the question");
+        EXPECT_TRUE(SceneRect(panel).contains(SceneRect(ring))) << "the clock on its question";
+        // Its title, text, cards and buttons lie whole on it, apart, clear of the clock.
+        QList<QQuickItem*> parts;
+        for (QQuickItem* part : panel->childItems())
+            if (part->isVisible() && part->width() > 0) parts.append(part);
+        for (QQuickItem* part : parts) {
+            EXPECT_TRUE(SceneRect(panel).adjusted(-1, -1, 1, 1).contains(SceneRect(part)))
+                << Name(part).toStdString() << " of " << stage << " runs off its panel";
+            EXPECT_FALSE(Overlap(part, ring)) << Name(part).toStdString() << " under the clock";
+        }
+        ExpectApart(parts, parts, "two parts of the question");
+    }
+
     // The sheet of a finished hand: whole in the window, its lines whole on
     // it, the mission's result and the buttons drawn over the table off it.
     void ExpectSheetReadable(const char* stage) {
@@ -380,6 +411,28 @@ TEST_P(ScriptedGameTest, ACrowdedLateTableAndBothSheetsLeaveNothingCovered) {
         if (t == 9) {
             // My gukjin question, left to its clock: my next turn offers the move.
             Receive(w.WRITE_PT_MATGO_SELECT_MSG(kMine, int(KMessageBox::DlgBox::SelectGukjin), ""));
+            ASSERT_TRUE(d->RunUntil([&] { return KMessageBox::Instance()->timer->IsRunning(); }, 5))
+                << "the clock starts";
+            d->Screenshot(QStringLiteral("gostop_script_gukjin_question_") + tag);
+            ExpectQuestionClear("GostopTable/MessageBox/SelectGukjin/Panel", "the gukjin question");
+            // The other questions stand in the same place.
+            struct Question {
+                KMessageBox::DlgBox type;
+                const char* data;
+                const char* panel;
+            };
+            for (const Question& q : {Question{KMessageBox::DlgBox::Chongtong, "2", "ChongTong"},
+                                      Question{KMessageBox::DlgBox::SelectPae, "4,5,6", "SelectPae"},
+                                      Question{KMessageBox::DlgBox::SelectGoStop, "7", "SelectGoStop"},
+                                      Question{KMessageBox::DlgBox::SelectShake, "8,9,10", "SelectShake"},
+                                      Question{KMessageBox::DlgBox::Rematch, "", "SelectRematch"}}) {
+                KMessageBox::Instance()->WindowOpenSelect(int(q.type), QString::fromLatin1(q.data));
+                d->Step(2);
+                d->Screenshot(QStringLiteral("gostop_script_question_%1_").arg(QLatin1String(q.panel)) + tag);
+                ExpectQuestionClear(("GostopTable/MessageBox/" + std::string(q.panel) + "/Panel").c_str(), q.panel);
+            }
+            Receive(w.WRITE_PT_MATGO_SELECT_MSG(kMine, int(KMessageBox::DlgBox::SelectGukjin), ""));
+            d->Step(2);
             ASSERT_TRUE(d->RunUntil([&] { return KMessageBox::Instance()->Active() == 0; }, 10));
             onMyPrompt = [&] {
                 onMyPrompt = nullptr;
