@@ -15,7 +15,7 @@ KPlayerCtrl {
     // The card pictures of the hand: larger for the player at the bottom.
     readonly property size handCard: index === 0 ? Qt.size(66, 104) : Qt.size(52, 82)
     readonly property bool upper: index === 1
-    // The upper box of an upright table is narrow: avatar above, plate and marks below.
+    // The upper box of an upright table is narrow: avatar and plate above, marks below.
     readonly property bool compactInfo: portrait && upper
     // An upright table is drawn at about half size on a phone: its texts are set larger.
     readonly property int infoFont: portrait ? 24 : Theme.fontNormal
@@ -393,18 +393,20 @@ KPlayerCtrl {
         }
         BaTimerPanel {
             id: ring
-            x: seat.compactInfo ? (parent.width - width) / 2 : 8
-            y: seat.compactInfo ? 6 : (parent.height - height) / 2
-            ringSize: seat.compactInfo ? 70 : Math.min(parent.height - 16, 96)
+            x: 8
+            y: seat.compactInfo ? 8 : (parent.height - height) / 2
+            // A table drawn small keeps a smaller ring for the larger marks beside or under it.
+            ringSize: seat.compactInfo ? (seat.markSize > 26 ? 56 : 70)
+                                       : Math.min(parent.height - 16, seat.markSize > 26 ? 72 : 96)
             tTime: 15
         }
 
         Item {
             id: texts
-            x: seat.compactInfo ? 14 : ring.x + ring.width + 14
-            y: seat.compactInfo ? ring.y + ring.height + 10 : 12
+            x: ring.x + ring.width + (seat.compactInfo ? 10 : 14)
+            y: seat.compactInfo ? ring.y + (ring.height - height) / 2 : 12
             // Upright, the lower box leaves its right end to the captured-cards button.
-            width: Math.min(parent.width - x - 14, seat.portrait ? 300 : 1000)
+            width: Math.min(parent.width - x - (seat.compactInfo ? 8 : 14), seat.portrait ? 300 : 1000)
             height: nameText.height + moneyText.height + 2
         }
         // Name above the rule, money below it.
@@ -439,72 +441,74 @@ KPlayerCtrl {
             font.bold: true
         }
 
+        // The narrow box gives the marks its whole width under the ring.
         Flow {
             objectName: "Mark"
-            x: texts.x
-            y: texts.y + texts.height + 6
-            width: texts.width
+            x: seat.compactInfo ? 8 : texts.x
+            y: seat.compactInfo ? Math.max(ring.y + ring.height, texts.y + texts.height + 5) + 8 : texts.y + texts.height + 6
+            width: seat.compactInfo ? parent.width - 16 : texts.width
             spacing: 3
             Image {
                 objectName: "선"
-                width: 26
-                height: 26
+                width: seat.markSize
+                height: seat.markSize
                 source: TableKind.asset("Mark/선.png")
                 smooth: true
             }
             Image {
                 objectName: "뻑"
-                width: 26
-                height: 26
+                width: seat.markSize
+                height: seat.markSize
                 source: TableKind.asset("Mark/똥1.png")
                 smooth: true
             }
             Image {
                 objectName: "흔들기"
-                width: 26
-                height: 26
+                width: seat.markSize
+                height: seat.markSize
                 source: TableKind.asset("Mark/흔들기1.png")
                 smooth: true
             }
             Image {
                 objectName: "고"
-                width: 26
-                height: 26
+                width: seat.markSize
+                height: seat.markSize
                 source: TableKind.asset("Mark/1고.png")
                 smooth: true
             }
             Image {
                 objectName: "피박"
-                width: 26
-                height: 26
+                width: seat.markSize
+                height: seat.markSize
                 source: TableKind.asset("Mark/피박.png")
                 smooth: true
             }
             Image {
                 objectName: "광박"
-                width: 26
-                height: 26
+                width: seat.markSize
+                height: seat.markSize
                 source: TableKind.asset("Mark/광박.png")
                 smooth: true
             }
             Image {
                 objectName: "멍박"
-                width: 26
-                height: 26
+                width: seat.markSize
+                height: seat.markSize
                 source: TableKind.asset("Mark/멍박.png")
                 smooth: true
             }
             Item {
                 objectName: "Score"
                 width: scoreLabel.implicitWidth + 4
-                height: 26
+                height: seat.markSize
                 Text {
                     id: scoreLabel
                     objectName: "Text"
                     anchors.verticalCenter: parent.verticalCenter
                     color: Theme.accent
                     font.family: Theme.fontFamilyBold
-                    font.pixelSize: Theme.fontNormal
+                    // Drawn at no less than 15 pixels.
+                    font.pixelSize: Math.max(Theme.fontNormal, Math.ceil(15 / seat.tableScale))
                     font.bold: true
                 }
             }
@@ -622,6 +626,8 @@ KPlayerCtrl {
     readonly property real tableScale: parent ? parent.scale : 1
     // A wide table drawn at under four fifths of its size (900 × 504).
     readonly property bool smallWide: !portrait && tableScale < 0.8
+    // The marks on the seat's box, in table units: never drawn under 20 pixels.
+    readonly property real markSize: Math.max(26, Math.ceil(20 / tableScale))
     Item {
         id: gukjinMove
         objectName: "ButtonGukjinMove"

@@ -28,6 +28,8 @@ QString SizeName(QSize size) {
 
 class TableShotsTest : public TableTest, public ::testing::WithParamInterface<QSize> {
 protected:
+    // The least drawn height of a seat's mark that reads on a phone.
+    static constexpr double kMinMarkPixels = 20;
     static QRectF SceneRect(const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
@@ -120,6 +122,29 @@ protected:
             for (QQuickItem* t : {Seat(seat)->avatar.data(), Seat(seat)->nickName.data(), Seat(seat)->money.data(),
                                   Seat(seat)->firstMark->parentItem()})
                 seatTexts.append(t);
+        }
+        // The marks that stand on a seat are drawn large enough to read, in
+        // the seat's box, clear of its avatar, name and money.
+        for (int seat = 0; seat < 2; ++seat) {
+            QQuickItem* info = infos[seat];
+            if (!info->isVisible()) continue;
+            QList<QQuickItem*> marks;
+            for (QQuickItem* mark : Seat(seat)->firstMark->parentItem()->childItems())
+                if (mark->isVisible() && mark->width() > 0) marks.append(mark);
+            for (QQuickItem* mark : marks) {
+                EXPECT_GE(SceneRect(mark).height(), kMinMarkPixels - 0.5)
+                    << "seat " << seat << " mark " << Name(mark).toStdString() << " drawn too small";
+                EXPECT_TRUE(SceneRect(info).adjusted(-1, -1, 1, 1).contains(SceneRect(mark)))
+                    << "seat " << seat << " mark " << Name(mark).toStdString() << " outside its box";
+            }
+            ExpectApart(marks, {Seat(seat)->avatar.data(), Seat(seat)->nickName.data(), Seat(seat)->money.data()},
+                        "a mark on the seat's texts");
+            const QQuickItem* score = Seat(seat)->scoreText;
+            if (!score->property("text").toString().isEmpty()) {
+                const double drawn =
+                    score->property("font").value<QFont>().pixelSize() * SceneRect(score).height() / score->height();
+                EXPECT_GE(drawn, kMinMarkPixels * 0.75) << "seat " << seat << " score drawn too small";
+            }
         }
         ExpectApart(hands, piles, "hand and piles");
         ExpectApart(floor, piles + hands, "floor and the seats' cards");
