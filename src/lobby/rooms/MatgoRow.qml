@@ -4,11 +4,14 @@ import Cardroom.Shell
 
 // A Go-Stop room row: its cells take the record's fields by number (0 the
 // title, 2 the limits, 3 and 4 the stake, 7 the seated players with their
-// money from 8) and the enter button is bound to number 20.
+// money from 8) and the enter button is bound to number 20. A narrow row
+// (a phone) gives the seated players' money the most room, to be read whole.
 ScrollItemSetPack {
     id: row
     readonly property bool narrow: width < 700
     readonly property real inner: width - 24 - 3 * 8
+    // The cells' shares of the row: title, limits, stake, seated, enter.
+    readonly property var shares: narrow ? [0.14, 0.23, 0.15, 0.30, 0.18] : [0.18, 0.32, 0.14, 0.22, 0.14]
 
     // Rows are made under the list's column and take its width.
     width: parent ? parent.width : 0
@@ -38,14 +41,16 @@ ScrollItemSetPack {
 
         Label {
             objectName: "Title"
-            width: row.inner * 0.18
+            width: row.inner * row.shares[0]
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall
             height: parent.height
             font.bold: true
             ScrollItemSet { dataIndex: [0] }
         }
         ColorLabel {
             objectName: "Limits"
-            width: row.inner * (row.narrow ? 0.30 : 0.32)
+            width: row.inner * row.shares[1]
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
@@ -54,7 +59,9 @@ ScrollItemSetPack {
         }
         Label {
             objectName: "Stake"
-            width: row.inner * (row.narrow ? 0.16 : 0.14)
+            width: row.inner * row.shares[2]
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             color: Theme.money
@@ -63,7 +70,7 @@ ScrollItemSetPack {
         // Holds its place in the row also while nobody is seated.
         Item {
             objectName: "SeatedCell"
-            width: row.inner * (row.narrow ? 0.18 : 0.22)
+            width: row.inner * row.shares[3]
             height: parent.height
             Column {
                 objectName: "Seated"
@@ -77,7 +84,7 @@ ScrollItemSetPack {
         }
         Button {
             objectName: "Enter"
-            width: row.inner * (row.narrow ? 0.18 : 0.14)
+            width: row.inner * row.shares[4]
             anchors.verticalCenter: parent.verticalCenter
             text: "입장"
             accent: true

@@ -1,4 +1,5 @@
 #include "LobbyFixture.h"
+#include "engine/ItemPath.h"
 #include "lobby/lobby/LobbyMain.h"
 #include "lobby/lobby/WindowSetup.h"
 #include "lobby/rooms/WindowBuyin.h"
@@ -9,6 +10,8 @@
 #include "shell/packs/ResourcePackManager.h"
 #include "shell/scene/ItemLook.h"
 #include "shell/state/MyInfo.h"
+
+#include <QJSValue>
 
 namespace cardroom {
 namespace {
@@ -330,6 +333,67 @@ TEST_F(LobbyMainTest, TheBarKeepsItsAmountsAndButtonsApartAtEverySize) {
         EXPECT_GE(dots.top(), picture.bottom() - picture.height() / 12)
             << "banner dots on its text at " << size.width();
         d.Screenshot(QStringLiteral("lobby_bar_%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
+// The Go-Stop rooms at every size: a seated player's money is drawn large
+// enough to read, whole, in its own cell of the row.
+TEST_F(LobbyMainTest, TheGoStopListShowsThePlayersMoneyReadablyAtEverySize) {
+    Load();
+    ASSERT_TRUE(d.Click("MatgoTab"));
+    d.RunFor(0.5);
+    QStringList pieces;
+    for (int r = 0; r < 80; ++r) pieces << "0";
+    pieces[0] = "0,x,500,5000,1000000,x,,2,2400000_123456789,1";
+    pieces[79] = "0,x,5000,50000,1000000,x,,1,12000,1";
+    Receive(QStringLiteral(R"({"protocol":35,"page":0,"data":"%1"})").arg(pieces.join('^')));
+    auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
+        SCOPED_TRACE(size.width());
+        d.Resize(size);
+        d.Step(3);
+        d.Screenshot(QStringLiteral("lobby_matgo_rooms_%1x%2").arg(size.width()).arg(size.height()));
+        int shown = 0;
+        for (int r : {0, 79}) {
+            QQuickItem* row = matgo->rows.value(r);
+            ASSERT_TRUE(row && row->isVisible());
+            QList<QQuickItem*> cells;
+            for (const char* cell : {"Title", "Limits", "Stake", "SeatedCell", "Enter"})
+                cells << qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("Cells/") + cell));
+            for (qsizetype a = 0; a < cells.size(); ++a)
+                for (qsizetype b = a + 1; b < cells.size(); ++b)
+                    EXPECT_FALSE(sceneRect(cells[a]).intersected(sceneRect(cells[b])).width() > 1)
+                        << cells[a]->objectName().toStdString() << " / " << cells[b]->objectName().toStdString();
+            QQuickItem* enter = cells[4];
+            EXPECT_LE(enter->property("implicitContentWidth").toDouble() + enter->property("leftPadding").toDouble() +
+                          enter->property("rightPadding").toDouble(),
+                      enter->width() + 1)
+                << "the enter button's word cut";
+            for (const char* cell : {"Title", "Stake"}) {
+                auto* label = qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("Cells/") + cell));
+                EXPECT_LE(label->property("contentWidth").toDouble(), label->width() + 1) << cell << " cut";
+            }
+            for (const char* seat : {"1", "2"}) {
+                auto* money = qobject_cast<QQuickItem*>(
+                    FindByPath(row, QStringLiteral("Cells/SeatedCell/Seated/%1/Textm").arg(QLatin1String(seat))));
+                ASSERT_TRUE(money);
+                if (!money->parentItem()->isVisible()) continue;
+                ++shown;
+                const QString text = money->property("text").toString();
+                const double drawn = money->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber() *
+                                     sceneRect(money).height() / money->height();
+                EXPECT_GE(drawn, 13) << text.toStdString() << " drawn too small";
+                EXPECT_LE(money->property("contentWidth").toDouble(), money->width() + 1)
+                    << text.toStdString() << " cut";
+                EXPECT_TRUE(sceneRect(cells[3]).adjusted(-1, -1, 1, 1).contains(sceneRect(money)))
+                    << text.toStdString() << " outside its cell";
+                EXPECT_TRUE(sceneRect(row).adjusted(-1, -1, 1, 1).contains(sceneRect(money)))
+                    << text.toStdString() << " outside its row";
+            }
+        }
+        EXPECT_EQ(shown, 3);
     }
 }
 
