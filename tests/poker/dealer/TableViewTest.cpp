@@ -41,7 +41,9 @@ protected:
         s.GameReset();
         s.sitCount = seats;
         s.holdemType = kind;
-        s.slot = seats / 2;
+        // The player's server seat is not the one drawn at the bottom, as
+        // in most games: the table turns every seat round by it.
+        s.slot = (seats / 2 + 3) % seats;
         s.sBlind = 50000;
         ProjectInfo::Instance().orientation =
             size.height() > size.width() ? Orientation::Potrait : Orientation::Landscape;
@@ -504,7 +506,14 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                 EXPECT_LE(std::hypot(gap.x(), gap.y()), 3 * f.width()) << where << ": the bets of seat " << i;
                 QQuickItem* label = seat->findChild<QQuickItem*>("BetMoney");
                 ASSERT_TRUE(label && label->isVisible());
-                EXPECT_LE(Gap(label->mapRectToScene(label->boundingRect()), spots), f.width() / 3)
+                const QRectF l = label->mapRectToScene(label->boundingRect());
+                EXPECT_LE(Gap(l, spots), f.width() / 3)
+                    << where << ": the bet label of seat " << i << " away from its stacks' patch";
+                // And within a face of the chips that are down, wherever in
+                // the patch they lie.
+                QRectF down;
+                for (const QRectF& r : SeatChips(i)) down = down.isNull() ? r : down | r;
+                EXPECT_LE(Gap(l, down), f.width())
                     << where << ": the bet label of seat " << i << " away from its chips";
                 const double ring =
                     f.width() / 2 * seat->property("ringSize").toDouble() / seat->property("avatarSize").toDouble();
