@@ -403,10 +403,10 @@ KPlayerCtrl {
 
         Item {
             id: texts
-            x: ring.x + ring.width + (seat.compactInfo ? 10 : 14)
+            x: ring.x + ring.width + (seat.compactInfo ? 8 : 14)
             y: seat.compactInfo ? ring.y + (ring.height - height) / 2 : 12
             // Upright, the lower box leaves its right end to the captured-cards button.
-            width: Math.min(parent.width - x - (seat.compactInfo ? 8 : 14), seat.portrait ? 300 : 1000)
+            width: Math.min(parent.width - x - (seat.compactInfo ? 6 : 14), seat.portrait ? 300 : 1000)
             height: nameText.height + moneyText.height + 2
         }
         // Name above the rule, money below it.
@@ -423,6 +423,9 @@ KPlayerCtrl {
             x: texts.x
             y: texts.y
             width: texts.width
+            // Beside the ring of the narrow box a long name or sum shrinks to fit.
+            fontSizeMode: seat.compactInfo ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: 14
             elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
@@ -434,6 +437,9 @@ KPlayerCtrl {
             x: texts.x
             y: nameText.y + nameText.height + 2
             width: texts.width
+            // Beside the ring of the narrow box a long name or sum shrinks to fit.
+            fontSizeMode: seat.compactInfo ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: 14
             elide: Text.ElideRight
             color: Theme.money
             font.family: Theme.fontFamilyBold

@@ -146,6 +146,9 @@ protected:
                 EXPECT_GE(drawn, kMinMarkPixels * 0.75) << "seat " << seat << " score drawn too small";
             }
         }
+        for (QQuickItem* text : seatTexts)
+            EXPECT_FALSE(text->property("truncated").toBool())
+                << Name(text).toStdString() << " cut: " << text->property("text").toString().toStdString();
         ExpectApart(hands, piles, "hand and piles");
         ExpectApart(floor, piles + hands, "floor and the seats' cards");
         ExpectApart(infos, piles + hands + floor, "seat box and cards");
@@ -469,7 +472,9 @@ TEST_P(ScriptedGameTest, ACrowdedLateTableAndBothSheetsLeaveNothingCovered) {
         }
         if (t == 12) Receive(w.WRITE_PT_MATGO_SCORE_INFO(ServerSeat(1), 7, 0, 0, 1, 0, 1, 0, 2));
         if (t == 13) {
-            // Three cards left in each hand: the crowded moment.
+            // Three cards left in each hand: the crowded moment, the other
+            // player's money at nine figures.
+            Seat(1)->SetMoney(123456789, false);
             CountsShown();
             EXPECT_EQ(Seat(0)->GetMyPaeCount(), 3);
             EXPECT_EQ(Seat(1)->GetMyPaeCount(), 3);
