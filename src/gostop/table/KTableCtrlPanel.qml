@@ -417,15 +417,20 @@ KTableCtrl {
                                 : layoutTop + 300 * layout.scale
     }
     KEventBoxPanel {}
-    // The zoom button stands over the table, which the score sheet covers;
-    // the own gukjin move button takes its place while it shows.
-    ZoomEatPanelView { layoutItem: layout; buttonHidden: scoreSheet.open || seat0.gukjinShown }
+    // The zoom button stands over the table, which the score sheet and an
+    // open question cover; the own gukjin move button takes its place while
+    // it shows.
+    ZoomEatPanelView {
+        layoutItem: layout
+        buttonHidden: scoreSheet.open || seat0.gukjinShown || questions.active !== 0
+    }
     KFirstSelectPanel {}
     KMatgoScorePanel { id: scoreSheet }
     // The questions keep to the floor: wide between the hands, left of the
     // piles at the right and above the captured-cards button, upright
     // between the two seats' piles.
     KMessageBoxPanel {
+        id: questions
         readonly property rect floorUnits: table.portrait ? Qt.rect(8, 440, 704, 375) : Qt.rect(388, 170, 514, 342)
         area: Qt.rect(table.layoutLeft + floorUnits.x * layout.scale, table.layoutTop + floorUnits.y * layout.scale,
                       floorUnits.width * layout.scale, floorUnits.height * layout.scale)

@@ -205,7 +205,8 @@ protected:
             seats.append(d->Find(QStringLiteral("GostopTable/Layout/Seat%1/Info").arg(seat)));
         }
         if (QQuickItem* mission = Shown("GostopTable/Mission/Panel")) seats.append(mission);
-        if (QQuickItem* zoom = Shown("ZoomOpen")) seats.append(zoom);
+        // Drawn over the dim, it would open the captured cards over the question.
+        EXPECT_FALSE(d->Visible("ZoomOpen")) << "the captured-cards button gives way to the question";
         ExpectApart({panel, ring}, seats, "the question over the table");
         ExpectInWindow({panel, ring}, "the question");
         EXPECT_TRUE(SceneRect(panel).contains(SceneRect(ring))) << "the clock on its question";
