@@ -22,9 +22,9 @@ Item {
     property real textMargin: 72
     // A panel of one line keeps it in the middle.
     property bool messageCentered: false
-    // A short panel (a small window's floor) leaves out the title, which
-    // the text says again, for the cards' sake.
-    readonly property bool compact: panelHeight < 300
+    // A short floor (a small window's) leaves out the title, which the text
+    // says again, for the cards' sake; a panel short by design keeps it.
+    readonly property bool compact: Math.min(area.height - 2 * Theme.spacing, height - 4 * Theme.spacing) < 300
     // Where the content starts below the title and the text.
     readonly property real bodyTop: messageText.y + (message.length > 0 ? messageText.height : 0) + Theme.padding
     // The height left to the content between the text and a row of buttons.
