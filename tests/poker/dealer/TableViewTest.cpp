@@ -472,6 +472,10 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                                        seat + "'s balloon, label or marks over the stacks of " + std::to_string(j));
                 // Its own balloon and marks leave its own bet in sight.
                 const QList<QRectF> own = SeatChips(i);
+                // Its bets lie apart from every other seat's: one heap never
+                // holds two seats' chips.
+                for (int j = i + 1; j < seats; ++j)
+                    ExpectNoneMeet(own, SeatChips(j), seat + "'s chips on the chips of " + std::to_string(j));
                 EXPECT_FALSE(own.isEmpty()) << seat << ": the blind and the call lie on the felt";
                 QList<QRectF> overOwn;
                 for (const char* name : {"Bet", "Boss", "Blind"})
