@@ -250,7 +250,10 @@ protected:
             EXPECT_FALSE(parts[i].isEmpty()) << seat;
             for (const QRectF& r : parts[i])
                 EXPECT_TRUE(screen.contains(r)) << seat << " off the screen" << RectText(r);
-            for (int j = i + 1; j < seats; ++j) ExpectNoneMeet(parts[i], parts[j], seat + " and " + std::to_string(j));
+            for (int j = i + 1; j < seats; ++j) {
+                ExpectNoneMeet(parts[i], parts[j], seat + " and " + std::to_string(j));
+                ExpectNoneMeet(SeatChips(i), SeatChips(j), seat + "'s chips on the chips of " + std::to_string(j));
+            }
             ExpectNoneMeet(parts[i], board, seat + " on the board");
             ExpectNoneMeet(parts[i], pot, seat + " on the pot");
             ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
