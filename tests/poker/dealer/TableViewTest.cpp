@@ -250,7 +250,10 @@ protected:
             EXPECT_FALSE(parts[i].isEmpty()) << seat;
             for (const QRectF& r : parts[i])
                 EXPECT_TRUE(screen.contains(r)) << seat << " off the screen" << RectText(r);
-            for (int j = i + 1; j < seats; ++j) ExpectNoneMeet(parts[i], parts[j], seat + " and " + std::to_string(j));
+            for (int j = i + 1; j < seats; ++j) {
+                ExpectNoneMeet(parts[i], parts[j], seat + " and " + std::to_string(j));
+                ExpectNoneMeet(SeatChips(i), SeatChips(j), seat + "'s chips on the chips of " + std::to_string(j));
+            }
             ExpectNoneMeet(parts[i], board, seat + " on the board");
             ExpectNoneMeet(parts[i], pot, seat + " on the pot");
             ExpectNoneMeet(parts[i], frame, seat + " under the menu strip or the chat line");
@@ -472,6 +475,10 @@ TEST_F(TableViewTest, MarksBalloonsAndBetsAtEverySeatLieApart) {
                                        seat + "'s balloon, label or marks over the stacks of " + std::to_string(j));
                 // Its own balloon and marks leave its own bet in sight.
                 const QList<QRectF> own = SeatChips(i);
+                // Its bets lie apart from every other seat's: one heap never
+                // holds two seats' chips.
+                for (int j = i + 1; j < seats; ++j)
+                    ExpectNoneMeet(own, SeatChips(j), seat + "'s chips on the chips of " + std::to_string(j));
                 EXPECT_FALSE(own.isEmpty()) << seat << ": the blind and the call lie on the felt";
                 QList<QRectF> overOwn;
                 for (const char* name : {"Bet", "Boss", "Blind"})
