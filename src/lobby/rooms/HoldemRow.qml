@@ -53,16 +53,28 @@ DefaultHoldemRoomBoard {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 9
         }
-        Label {
-            id: buyin
-            objectName: "Buyin"
+        // The buy-in's limits as the room sends them ("min/max"); a narrow
+        // row shows them on two lines, the maximum under the minimum.
+        Item {
+            objectName: "BuyinCell"
             width: cols.w3
             height: parent.height
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.money
-            font.pixelSize: row.narrow ? Theme.fontSmall : Theme.fontNormal
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 9
+            Label {
+                id: buyin
+                objectName: "Buyin"
+                anchors.fill: parent
+                opacity: 0
+            }
+            Label {
+                objectName: "Shown"
+                anchors.fill: parent
+                text: row.narrow ? buyin.text.replace("/", "/\n") : buyin.text
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.money
+                font.pixelSize: row.narrow ? Theme.fontSmall : Theme.fontNormal
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
+            }
         }
         Label {
             id: speed
@@ -88,7 +100,7 @@ DefaultHoldemRoomBoard {
                 id: player
                 objectName: "Player"
                 anchors.centerIn: parent
-                markSize: row.narrow ? 4 : 10
+                markSize: row.narrow ? 5 : 10
                 spacing: row.narrow ? 1 : 3
             }
         }

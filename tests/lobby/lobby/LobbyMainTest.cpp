@@ -336,6 +336,52 @@ TEST_F(LobbyMainTest, TheBarKeepsItsAmountsAndButtonsApartAtEverySize) {
     }
 }
 
+// The poker rooms at every size: the blinds and the buy-in of a high-stakes
+// room read whole, at no less than 13 pixels, each in its own cell.
+TEST_F(LobbyMainTest, ThePokerListShowsTheBlindsAndBuyInReadablyAtEverySize) {
+    Load();
+    ASSERT_TRUE(d.Click("PokerTab"));
+    d.RunFor(0.5);
+    QStringList pieces;
+    for (int r = 0; r < 80; ++r) pieces << "0";
+    pieces[0] = test::HoldemRecord(0, 9, 10000, 1000000, 10000000, 1000, 7, 1, 0, "고수 홀덤");
+    pieces[1] = test::HoldemRecord(0, 6, 100, 10000, 100000, 0, 2, 1, 2, "입문");
+    Receive(QStringLiteral(R"({"protocol":35,"page":0,"data":"%1"})").arg(pieces.join('^')));
+    auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
+        SCOPED_TRACE(size.width());
+        ProjectInfo::Instance().orientation =
+            size.height() > size.width() ? Orientation::Potrait : Orientation::Landscape;
+        Receive(QStringLiteral(R"({"protocol":35,"page":0,"data":"%1"})").arg(pieces.join('^')));
+        d.Resize(size);
+        d.Step(3);
+        d.Screenshot(QStringLiteral("lobby_holdem_rooms_%1x%2").arg(size.width()).arg(size.height()));
+        for (int r : {0, 1}) {
+            QQuickItem* row = holdem->rows.value(r);
+            ASSERT_TRUE(row && row->isVisible());
+            QList<QQuickItem*> cells;
+            for (const char* cell : {"Title", "Slot", "Blind", "BuyinCell", "PlayerCell"})
+                cells << qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("Cells/") + cell));
+            for (QQuickItem* cell : cells) ASSERT_TRUE(cell);
+            for (qsizetype a = 0; a < cells.size(); ++a)
+                for (qsizetype b = a + 1; b < cells.size(); ++b)
+                    EXPECT_FALSE(sceneRect(cells[a]).intersected(sceneRect(cells[b])).width() > 1)
+                        << cells[a]->objectName().toStdString() << " / " << cells[b]->objectName().toStdString();
+            for (const char* shown : {"Blind", "BuyinCell/Shown"}) {
+                auto* text = qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("Cells/") + shown));
+                ASSERT_TRUE(text) << shown;
+                const double drawn = text->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber() *
+                                     sceneRect(text).height() / text->height();
+                EXPECT_GE(drawn, 13) << shown << " drawn too small";
+                EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 1) << shown << " cut";
+                EXPECT_LE(text->property("contentHeight").toDouble(), row->height() + 1) << shown << " cut";
+            }
+        }
+    }
+}
+
 // The Go-Stop rooms at every size: a seated player's money is drawn large
 // enough to read, whole, in its own cell of the row.
 TEST_F(LobbyMainTest, TheGoStopListShowsThePlayersMoneyReadablyAtEverySize) {

@@ -87,7 +87,7 @@ TEST_F(RoomEntryTest, ThePokerListAsksForItsRoomsAndShowsTheOpenOnesInOrder) {
     EXPECT_EQ(titles, (QStringList{"큰 방", "다섯 <b>굵게</b>", "셋", "빈 방"}));
     EXPECT_EQ(rows[1]->objectName(), "5");
     EXPECT_EQ(RowText(rows[1], "Blind"), "50/100-100");
-    EXPECT_EQ(RowText(rows[1], "Buyin"), "1,000/20,000");
+    EXPECT_EQ(RowText(rows[1], "BuyinCell/Buyin"), "1,000/20,000");
     EXPECT_EQ(RowText(rows[1], "Slot"), "6인 ");
     EXPECT_EQ(RowText(rows[1], "Speed"), "보통");
     EXPECT_EQ(RowText(rows[0], "Speed"), "빠름");
