@@ -13,10 +13,14 @@ BettingElement {
     required property Item area
     readonly property bool portrait: area.width < area.height
 
-    readonly property int gap: touch ? Theme.spacing + 2 : Theme.spacing
-    readonly property int small: touch ? 60 : 40
+    // A phone's buttons are taller. Held sideways, its short screen has no
+    // room for a taller raise part: that keeps the desktop menu's size,
+    // right of the player's bet, and only the three actions grow.
+    readonly property bool roomy: touch && portrait
+    readonly property int gap: Theme.spacing
+    readonly property int small: roomy ? 56 : 40
 
-    width: portrait ? area.width - 2 * Theme.dialogMargin : (touch ? 600 : 520)
+    width: portrait ? area.width - 2 * Theme.dialogMargin : 520
     height: column.height
     x: area.width - width - Theme.dialogMargin
     y: area.height - height - Theme.dialogMargin
@@ -51,9 +55,9 @@ BettingElement {
         Rectangle {
             id: back
             objectName: "RaiseBack"
-            // Wide, the desktop menu's raise part keeps to the right: the
-            // player's own bet and its label stand left of it.
-            width: element.portrait || element.touch ? parent.width : Math.min(parent.width, 330)
+            // Wide, the raise part keeps to the right: the player's own bet
+            // and its label stand left of it.
+            width: element.portrait ? parent.width : Math.min(parent.width, 330)
             x: parent.width - width
             height: inner.height + 2 * element.gap
             radius: Theme.radiusLarge
@@ -76,18 +80,20 @@ BettingElement {
                     Row {
                         spacing: element.gap
                         readonly property real cell: (controls.width - 4 * spacing) / 5
-                        BetButton { id: pot; objectName: "Pot"; text: "팟"; touch: element.touch; width: parent.cell; height: element.small }
-                        BetButton { id: pot23; objectName: "Pot23"; text: "2/3"; touch: element.touch; width: parent.cell; height: element.small }
-                        BetButton { id: pot12; objectName: "Pot12"; text: "1/2"; touch: element.touch; width: parent.cell; height: element.small }
-                        BetButton { id: pot13; objectName: "Pot13"; text: "1/3"; touch: element.touch; width: parent.cell; height: element.small }
-                        BetButton { id: pot14; objectName: "Pot14"; text: "1/4"; touch: element.touch; width: parent.cell; height: element.small }
+                        BetButton { id: pot; objectName: "Pot"; text: "팟"; touch: element.roomy; width: parent.cell; height: element.small }
+                        BetButton { id: pot23; objectName: "Pot23"; text: "2/3"; touch: element.roomy; width: parent.cell; height: element.small }
+                        BetButton { id: pot12; objectName: "Pot12"; text: "1/2"; touch: element.roomy; width: parent.cell; height: element.small }
+                        BetButton { id: pot13; objectName: "Pot13"; text: "1/3"; touch: element.roomy; width: parent.cell; height: element.small }
+                        BetButton { id: pot14; objectName: "Pot14"; text: "1/4"; touch: element.roomy; width: parent.cell; height: element.small }
                     }
 
                     Row {
+                        id: amountRow
                         spacing: element.gap
-                        BetButton { id: minus; objectName: "Minus"; text: "−"; touch: element.touch; width: element.small + 16; height: element.small }
+                        BetButton { id: minus; objectName: "Minus"; text: "−"; touch: element.roomy; width: element.small + 16; height: element.small }
                         Rectangle {
                             width: controls.width - 2 * (element.small + 16) - 2 * element.gap
+                                   - (element.roomy ? allin.width + element.gap : 0)
                             height: element.small
                             radius: Theme.radius
                             color: Theme.field
@@ -102,24 +108,34 @@ BettingElement {
                                 verticalAlignment: Text.AlignVCenter
                                 color: Theme.money
                                 font.family: Theme.fontFamilyBold
-                                font.pixelSize: element.touch ? Theme.fontTitle : Theme.fontLarge + 2
+                                font.pixelSize: element.roomy ? Theme.fontTitle : Theme.fontLarge + 2
                                 font.bold: true
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: Theme.fontSmall
                                 textFormat: Text.PlainText
                             }
                         }
-                        BetButton { id: plus; objectName: "Plus"; text: "+"; touch: element.touch; width: element.small + 16; height: element.small }
+                        BetButton { id: plus; objectName: "Plus"; text: "+"; touch: element.roomy; width: element.small + 16; height: element.small }
                     }
 
-                    BetButton {
-                        id: allin
-                        objectName: "Allin"
-                        width: parent.width
+                    // A phone's taller buttons would reach the player's own
+                    // seat in three rows: there all-in ends the amount's row
+                    // and its own row stays empty.
+                    Item {
+                        id: allinRow
+                        width: controls.width
                         height: element.small
-                        text: "올인"
-                        touch: element.touch
-                        tone: Theme.danger
+                        visible: !element.roomy
+                        BetButton {
+                            id: allin
+                            objectName: "Allin"
+                            parent: element.roomy ? amountRow : allinRow
+                            width: element.roomy ? 120 : controls.width
+                            height: element.small
+                            text: "올인"
+                            touch: element.roomy
+                            tone: Theme.danger
+                        }
                     }
                 }
 
@@ -127,7 +143,7 @@ BettingElement {
                     id: amountBar
                     objectName: "Bar"
                     height: controls.height
-                    width: element.touch ? 84 : 72
+                    width: element.roomy ? 84 : 72
                 }
             }
         }

@@ -35,6 +35,10 @@ protected:
         MyInfo::envInfo().cardGiveSpeed = 1;
         MyInfo::envInfo().tableColor = 0;
     }
+    void TearDown() override {
+        MyInfo::Instance().isMobile = false;
+        PokerTest::TearDown();
+    }
 
     void Open(int seats, HoldemType kind, QSize size) {
         GameSlot& s = Slot();
@@ -587,6 +591,36 @@ TEST_F(TableViewTest, TheBettingMenuAndTheBetStacksCoverNoSeat) {
         }
     }
     BettingPanel::profileBetType = Type::Base;
+}
+
+// On a phone the touch menu, held sideways or upright, its raise part open,
+// leaves every seat clear, the player's bet label included.
+TEST_F(TableViewTest, ThePhonesTouchMenuCoversNoSeat) {
+    MyInfo::Instance().isMobile = true;
+    for (QSize size : {QSize(900, 504), QSize(450, 800)}) {
+        for (int seats : {9, 6, 3}) {
+            const std::string where =
+                QStringLiteral("touch %1 seats %2x%3").arg(seats).arg(size.width()).arg(size.height()).toStdString();
+            SCOPED_TRACE(where);
+            Open(seats, HoldemType::Normal, size);
+            PlayToTheTurn(seats, 2, true);
+            const auto me = std::int16_t(Slot().slot);
+            auto* betting = qobject_cast<BettingPanel*>(d->Find("BettingPanel"));
+            ASSERT_TRUE(betting);
+            Packet(w.WRITE_PT_HM_SEQUENCE(me, 0));
+            betting->ReadPacketUpdate(
+                QString::fromStdString(w.WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(
+                    me, 0, 0, 1, 0, 1500000, 3000000, 98765432100.0, 123456789012.0, 0, 1500000, 1, 0)),
+                0);
+            betting->PressRaiseOpen();
+            d->RunFor(0.5);
+            ASSERT_TRUE(betting->Action()) << "the player's turn";
+            ASSERT_TRUE(d->Find("PhoneElement")) << "the touch menu";
+            ExpectClear(seats, where);
+            d->Screenshot(QStringLiteral("table_menu_touch_%1_%2x%3").arg(seats).arg(size.width()).arg(size.height()));
+            d.reset();
+        }
+    }
 }
 
 }  // namespace
