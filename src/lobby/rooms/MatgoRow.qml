@@ -9,9 +9,7 @@ import Cardroom.Shell
 ScrollItemSetPack {
     id: row
     readonly property bool narrow: width < 700
-    readonly property real inner: width - 24 - 3 * 8
-    // The cells' shares of the row: title, limits, stake, seated, enter.
-    readonly property var shares: narrow ? [0.14, 0.23, 0.15, 0.30, 0.18] : [0.18, 0.32, 0.14, 0.22, 0.14]
+    readonly property MatgoColumns cols: MatgoColumns { width: row.width; narrow: row.narrow }
 
     // Rows are made under the list's column and take its width.
     width: parent ? parent.width : 0
@@ -41,7 +39,7 @@ ScrollItemSetPack {
 
         Label {
             objectName: "Title"
-            width: row.inner * row.shares[0]
+            width: row.cols.cell(0)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.fontSmall
             height: parent.height
@@ -50,7 +48,7 @@ ScrollItemSetPack {
         }
         ColorLabel {
             objectName: "Limits"
-            width: row.inner * row.shares[1]
+            width: row.cols.cell(1)
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
@@ -59,7 +57,7 @@ ScrollItemSetPack {
         }
         Label {
             objectName: "Stake"
-            width: row.inner * row.shares[2]
+            width: row.cols.cell(2)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.fontSmall
             height: parent.height
@@ -70,7 +68,7 @@ ScrollItemSetPack {
         // Holds its place in the row also while nobody is seated.
         Item {
             objectName: "SeatedCell"
-            width: row.inner * row.shares[3]
+            width: row.cols.cell(3)
             height: parent.height
             Column {
                 objectName: "Seated"
@@ -84,7 +82,7 @@ ScrollItemSetPack {
         }
         Button {
             objectName: "Enter"
-            width: row.inner * row.shares[4]
+            width: row.cols.cell(4)
             anchors.verticalCenter: parent.verticalCenter
             text: "입장"
             accent: true

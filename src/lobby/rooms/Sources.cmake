@@ -8,6 +8,6 @@ list(APPEND LOBBY_SOURCES
 )
 list(APPEND LOBBY_QML
   rooms/RoomColumns.qml rooms/RoomRowButton.qml rooms/SeatMarks.qml rooms/HeadLabel.qml
-  rooms/HoldemRow.qml rooms/GPointRow.qml rooms/MatgoRow.qml rooms/MatgoSeat.qml
+  rooms/HoldemRow.qml rooms/GPointRow.qml rooms/MatgoRow.qml rooms/MatgoSeat.qml rooms/MatgoColumns.qml
   rooms/RoomListFrame.qml rooms/WindowHoldemPanel.qml rooms/WindowMatgoPanel.qml rooms/WindowBuyinPanel.qml
 )

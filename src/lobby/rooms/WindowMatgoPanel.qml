@@ -17,17 +17,15 @@ WindowMatgo {
         onCloseClicked: win.WindowClose()
         heads: Row {
             id: cols
-            readonly property real inner: width - 24 - 3 * 8
-            // As the rows share theirs (MatgoRow).
-            readonly property var shares: frame.narrow ? [0.14, 0.23, 0.15, 0.30] : [0.18, 0.32, 0.14, 0.22]
+            readonly property MatgoColumns widths: MatgoColumns { width: cols.width; narrow: frame.narrow }
             anchors.fill: parent
             leftPadding: 12
             rightPadding: 12
             spacing: 8
-            HeadLabel { width: cols.inner * cols.shares[0]; text: "방"; horizontalAlignment: Text.AlignLeft }
-            HeadLabel { width: cols.inner * cols.shares[1]; text: "입장 금액"; horizontalAlignment: Text.AlignLeft }
-            HeadLabel { width: cols.inner * cols.shares[2]; text: "점당" }
-            HeadLabel { width: cols.inner * cols.shares[3]; text: "참여"; horizontalAlignment: Text.AlignLeft }
+            HeadLabel { width: cols.widths.cell(0); text: "방"; horizontalAlignment: Text.AlignLeft }
+            HeadLabel { width: cols.widths.cell(1); text: "입장 금액"; horizontalAlignment: Text.AlignLeft }
+            HeadLabel { width: cols.widths.cell(2); text: "점당" }
+            HeadLabel { width: cols.widths.cell(3); text: "참여"; horizontalAlignment: Text.AlignLeft }
         }
     }
 

@@ -12,9 +12,46 @@
 #include "shell/state/MyInfo.h"
 
 #include <QJSValue>
+#include <QMap>
+#include <initializer_list>
 
 namespace cardroom {
 namespace {
+
+// A room list's answer of 80 records, the given ones in their places and
+// the rest empty.
+QString RoomsAnswer(const QMap<int, QString>& records) {
+    QStringList pieces;
+    for (int r = 0; r < 80; ++r) pieces << records.value(r, QStringLiteral("0"));
+    return QStringLiteral(R"({"protocol":35,"page":0,"data":"%1"})").arg(pieces.join('^'));
+}
+
+QRectF SceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The pixel size a text is drawn at on the screen, after its own fitting
+// and every scale above it.
+double DrawnPixelSize(const QQuickItem* text) {
+    return text->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber() * SceneRect(text).height() /
+           text->height();
+}
+
+// The cells of a room row, by their names under "Cells/", overlap by no
+// more than a pixel.
+QList<QQuickItem*> CellsApart(QQuickItem* row, std::initializer_list<const char*> names) {
+    QList<QQuickItem*> cells;
+    for (const char* cell : names) cells << qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("Cells/") + cell));
+    for (qsizetype a = 0; a < cells.size(); ++a) {
+        EXPECT_TRUE(cells[a]) << names.begin()[a];
+        for (qsizetype b = a + 1; b < cells.size() && cells[a]; ++b) {
+            if (!cells[b]) continue;
+            EXPECT_FALSE(SceneRect(cells[a]).intersected(SceneRect(cells[b])).width() > 1)
+                << cells[a]->objectName().toStdString() << " / " << cells[b]->objectName().toStdString();
+        }
+    }
+    return cells;
+}
 
 class LobbyMainTest : public test::LobbyTest {
 protected:
@@ -342,39 +379,26 @@ TEST_F(LobbyMainTest, ThePokerListShowsTheBlindsAndBuyInReadablyAtEverySize) {
     Load();
     ASSERT_TRUE(d.Click("PokerTab"));
     d.RunFor(0.5);
-    QStringList pieces;
-    for (int r = 0; r < 80; ++r) pieces << "0";
-    pieces[0] = test::HoldemRecord(0, 9, 10000, 1000000, 10000000, 1000, 7, 1, 0, "고수 홀덤");
-    pieces[1] = test::HoldemRecord(0, 6, 100, 10000, 100000, 0, 2, 1, 2, "입문");
-    Receive(QStringLiteral(R"({"protocol":35,"page":0,"data":"%1"})").arg(pieces.join('^')));
-    auto sceneRect = [](const QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
+    const QString rooms =
+        RoomsAnswer({{0, test::HoldemRecord(0, 9, 10000, 1000000, 10000000, 1000, 7, 1, 0, "고수 홀덤")},
+                     {1, test::HoldemRecord(0, 6, 100, 10000, 100000, 0, 2, 1, 2, "입문")}});
+    Receive(rooms);
     for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
         SCOPED_TRACE(size.width());
         ProjectInfo::Instance().orientation =
             size.height() > size.width() ? Orientation::Potrait : Orientation::Landscape;
-        Receive(QStringLiteral(R"({"protocol":35,"page":0,"data":"%1"})").arg(pieces.join('^')));
+        Receive(rooms);
         d.Resize(size);
         d.Step(3);
         d.Screenshot(QStringLiteral("lobby_holdem_rooms_%1x%2").arg(size.width()).arg(size.height()));
         for (int r : {0, 1}) {
             QQuickItem* row = holdem->rows.value(r);
             ASSERT_TRUE(row && row->isVisible());
-            QList<QQuickItem*> cells;
-            for (const char* cell : {"Title", "Slot", "Blind", "BuyinCell", "PlayerCell"})
-                cells << qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("Cells/") + cell));
-            for (QQuickItem* cell : cells) ASSERT_TRUE(cell);
-            for (qsizetype a = 0; a < cells.size(); ++a)
-                for (qsizetype b = a + 1; b < cells.size(); ++b)
-                    EXPECT_FALSE(sceneRect(cells[a]).intersected(sceneRect(cells[b])).width() > 1)
-                        << cells[a]->objectName().toStdString() << " / " << cells[b]->objectName().toStdString();
+            CellsApart(row, {"Title", "Slot", "Blind", "BuyinCell", "PlayerCell"});
             for (const char* shown : {"Blind", "BuyinCell/Shown"}) {
                 auto* text = qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("Cells/") + shown));
                 ASSERT_TRUE(text) << shown;
-                const double drawn = text->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber() *
-                                     sceneRect(text).height() / text->height();
-                EXPECT_GE(drawn, 13) << shown << " drawn too small";
+                EXPECT_GE(DrawnPixelSize(text), 13) << shown << " drawn too small";
                 EXPECT_LE(text->property("contentWidth").toDouble(), text->width() + 1) << shown << " cut";
                 EXPECT_LE(text->property("contentHeight").toDouble(), row->height() + 1) << shown << " cut";
             }
@@ -388,14 +412,8 @@ TEST_F(LobbyMainTest, TheGoStopListShowsThePlayersMoneyReadablyAtEverySize) {
     Load();
     ASSERT_TRUE(d.Click("MatgoTab"));
     d.RunFor(0.5);
-    QStringList pieces;
-    for (int r = 0; r < 80; ++r) pieces << "0";
-    pieces[0] = "0,x,500,5000,1000000,x,,2,2400000_123456789,1";
-    pieces[79] = "0,x,5000,50000,1000000,x,,1,12000,1";
-    Receive(QStringLiteral(R"({"protocol":35,"page":0,"data":"%1"})").arg(pieces.join('^')));
-    auto sceneRect = [](const QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
+    Receive(RoomsAnswer(
+        {{0, "0,x,500,5000,1000000,x,,2,2400000_123456789,1"}, {79, "0,x,5000,50000,1000000,x,,1,12000,1"}}));
     for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 504), QSize(720, 1280), QSize(450, 800)}) {
         SCOPED_TRACE(size.width());
         d.Resize(size);
@@ -405,13 +423,7 @@ TEST_F(LobbyMainTest, TheGoStopListShowsThePlayersMoneyReadablyAtEverySize) {
         for (int r : {0, 79}) {
             QQuickItem* row = matgo->rows.value(r);
             ASSERT_TRUE(row && row->isVisible());
-            QList<QQuickItem*> cells;
-            for (const char* cell : {"Title", "Limits", "Stake", "SeatedCell", "Enter"})
-                cells << qobject_cast<QQuickItem*>(FindByPath(row, QStringLiteral("Cells/") + cell));
-            for (qsizetype a = 0; a < cells.size(); ++a)
-                for (qsizetype b = a + 1; b < cells.size(); ++b)
-                    EXPECT_FALSE(sceneRect(cells[a]).intersected(sceneRect(cells[b])).width() > 1)
-                        << cells[a]->objectName().toStdString() << " / " << cells[b]->objectName().toStdString();
+            const QList<QQuickItem*> cells = CellsApart(row, {"Title", "Limits", "Stake", "SeatedCell", "Enter"});
             QQuickItem* enter = cells[4];
             EXPECT_LE(enter->property("implicitContentWidth").toDouble() + enter->property("leftPadding").toDouble() +
                           enter->property("rightPadding").toDouble(),
@@ -428,14 +440,12 @@ TEST_F(LobbyMainTest, TheGoStopListShowsThePlayersMoneyReadablyAtEverySize) {
                 if (!money->parentItem()->isVisible()) continue;
                 ++shown;
                 const QString text = money->property("text").toString();
-                const double drawn = money->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber() *
-                                     sceneRect(money).height() / money->height();
-                EXPECT_GE(drawn, 13) << text.toStdString() << " drawn too small";
+                EXPECT_GE(DrawnPixelSize(money), 13) << text.toStdString() << " drawn too small";
                 EXPECT_LE(money->property("contentWidth").toDouble(), money->width() + 1)
                     << text.toStdString() << " cut";
-                EXPECT_TRUE(sceneRect(cells[3]).adjusted(-1, -1, 1, 1).contains(sceneRect(money)))
+                EXPECT_TRUE(SceneRect(cells[3]).adjusted(-1, -1, 1, 1).contains(SceneRect(money)))
                     << text.toStdString() << " outside its cell";
-                EXPECT_TRUE(sceneRect(row).adjusted(-1, -1, 1, 1).contains(sceneRect(money)))
+                EXPECT_TRUE(SceneRect(row).adjusted(-1, -1, 1, 1).contains(SceneRect(money)))
                     << text.toStdString() << " outside its row";
             }
         }

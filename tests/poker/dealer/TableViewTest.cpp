@@ -327,6 +327,22 @@ protected:
         return out;
     }
 
+    // The player's turn after its call: the menu offers a call of 1,500,000
+    // and raises from 3,000,000, its raise part opened when `openRaise`.
+    BettingPanel* OfferTheTurn(bool openRaise) {
+        const auto me = std::int16_t(Slot().slot);
+        auto* betting = qobject_cast<BettingPanel*>(d->Find("BettingPanel"));
+        if (!betting) return nullptr;
+        Packet(w.WRITE_PT_HM_SEQUENCE(me, 0));
+        betting->ReadPacketUpdate(
+            QString::fromStdString(w.WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(me, 0, 0, 1, 0, 1500000, 3000000, 98765432100.0,
+                                                                        123456789012.0, 0, 1500000, 1, 0)),
+            0);
+        if (openRaise) betting->PressRaiseOpen();
+        d->RunFor(0.5);
+        return betting;
+    }
+
     // The seats lie apart, and the betting menu's parts and the bet stacks clear of them.
     void ExpectClear(int seats, const std::string& where) {
         d->SettleLayout();
@@ -569,16 +585,8 @@ TEST_F(TableViewTest, TheBettingMenuAndTheBetStacksCoverNoSeat) {
                 Open(seats, HoldemType::Normal, size);
                 // The player has called: its bet label shows while the menu is up.
                 PlayToTheTurn(seats, 2, true);
-                const auto me = std::int16_t(Slot().slot);
-                auto* betting = qobject_cast<BettingPanel*>(d->Find("BettingPanel"));
+                BettingPanel* betting = OfferTheTurn(type == Type::Base);
                 ASSERT_TRUE(betting);
-                Packet(w.WRITE_PT_HM_SEQUENCE(me, 0));
-                betting->ReadPacketUpdate(
-                    QString::fromStdString(w.WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(
-                        me, 0, 0, 1, 0, 1500000, 3000000, 98765432100.0, 123456789012.0, 0, 1500000, 1, 0)),
-                    0);
-                if (type == Type::Base) betting->PressRaiseOpen();
-                d->RunFor(0.5);
                 ASSERT_TRUE(betting->Action()) << "the player's turn";
                 ExpectClear(seats, where);
                 d->Screenshot(QStringLiteral("table_menu_%1_%2_%3x%4")
@@ -604,16 +612,8 @@ TEST_F(TableViewTest, ThePhonesTouchMenuCoversNoSeat) {
             SCOPED_TRACE(where);
             Open(seats, HoldemType::Normal, size);
             PlayToTheTurn(seats, 2, true);
-            const auto me = std::int16_t(Slot().slot);
-            auto* betting = qobject_cast<BettingPanel*>(d->Find("BettingPanel"));
+            BettingPanel* betting = OfferTheTurn(true);
             ASSERT_TRUE(betting);
-            Packet(w.WRITE_PT_HM_SEQUENCE(me, 0));
-            betting->ReadPacketUpdate(
-                QString::fromStdString(w.WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(
-                    me, 0, 0, 1, 0, 1500000, 3000000, 98765432100.0, 123456789012.0, 0, 1500000, 1, 0)),
-                0);
-            betting->PressRaiseOpen();
-            d->RunFor(0.5);
             ASSERT_TRUE(betting->Action()) << "the player's turn";
             ASSERT_TRUE(d->Find("PhoneElement")) << "the touch menu";
             ExpectClear(seats, where);
